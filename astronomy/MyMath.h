@@ -1,0 +1,19 @@
+#pragma once
+
+// Trigonometric helpers in radians, in 80-bit extended precision. Domain faults are raised as
+// EZeroDivide / EInvalidOp (platform/runtime/Exceptions.h) rather than returning NaN or infinity.
+
+// pi, pi/2 and 1/pi, each the nearest 80-bit value.
+inline constexpr long double Pi = 3.14159265358979323846L;
+inline constexpr long double PiDiv2 = 1.57079632679489661923L;
+inline constexpr long double OneDivPi = 0.31830988618379067154L;
+
+// sin x / cos x, x in radians; EZeroDivide when cos x is exactly 0.
+long double Tan(long double x);
+// Radians in (-pi/2, 3pi/2): arctan(y/x), plus pi when x < 0; never reduced to (-pi, pi].
+// x = 0 raises EZeroDivide (EInvalidOp for 0/0).
+long double ArcTan2(long double y, long double x);
+// Radians in (-pi/2, pi/2); |x| = 1 raises EZeroDivide, |x| > 1 EInvalidOp.
+long double ArcSin(long double x);
+// Radians in (0, pi), pi/2 - ArcSin(x); same faults as ArcSin.
+long double ArcCos(long double x);

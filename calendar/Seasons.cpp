@@ -1,0 +1,28 @@
+#include "Seasons.h"
+
+#include "TimeFunc.h"
+
+#include <cmath>
+#include <cstdint>
+
+TSeasonStarts SeasonStartsOfYear(int year) {
+    TSeasonStarts starts{};
+    for (std::uint8_t kind = 0; kind < starts.size(); ++kind) {
+        starts[kind] = static_cast<int>(DatePart(EquinoxOrSolstice(year, kind)));
+    }
+    return starts;
+}
+
+int SeasonOfDay(TDateTime date, const TSeasonStarts& starts) {
+    const double day = DatePart(date);
+    if (day >= starts[1] && day < starts[2]) {
+        return 1;
+    }
+    if (day >= starts[2] && day < starts[3]) {
+        return 2;
+    }
+    if (day >= starts[3] && day < starts[0]) {
+        return 3;
+    }
+    return 0;
+}

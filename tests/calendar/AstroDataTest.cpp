@@ -1,0 +1,95 @@
+#include "AstroData.h"
+
+#include "TimeFunc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ZoneShiftTest, HoursBecomeDays) {
+    EXPECT_EQ(0.0L, ZoneShift(0));
+    EXPECT_DOUBLE_EQ(2.0 / 24, static_cast<double>(ZoneShift(2)));
+    EXPECT_DOUBLE_EQ(-5.5 / 24, static_cast<double>(ZoneShift(-5.5L)));
+}
+
+TEST(MoonTrendTest, CodesFromTheThreeDailyMinima) {
+    struct Case {
+        long double before, day, after;
+        int trend;
+    };
+    const Case cases[] = {
+        {0.3L, 0.1L, 0.2L, 0}, // lower than both neighbours
+        {0.3L, 0.2L, 0.1L, 3}, // falling
+        {0.3L, 0.2L, 0.2L, 3}, // falling, then flat
+        {0.1L, 0.2L, 0.3L, 1}, // rising
+        {0.2L, 0.2L, 0.2L, 1}, // flat counts as rising
+        {0.1L, 0.3L, 0.2L, 2}, // the rise turns
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.trend, MoonTrend(c.before, c.day, c.after)) << c.before << " " << c.day << " " << c.after;
+    }
+}
+
+TEST(MoonTrendTest, MarksTheDaysOfNewAndFullMoon) {
+    // New moon 11 January 2024 11:57 UT, full moon 25 January 17:54 UT; the days around them.
+    struct Case {
+        int day, trend;
+    };
+    const Case cases[] = {
+        {9, 3}, {10, 3}, {11, 0}, {12, 1}, {13, 1}, {23, 1}, {24, 1}, {25, 2}, {26, 3}, {27, 3},
+    };
+    for (const Case& c : cases) {
+        const TDateTime date = EncodeDate(2024, 1, c.day) + 0.5;
+        EXPECT_EQ(c.trend, ComputeMoonData(date, 0, 51.6L, -7.5L).Trend) << "January " << c.day;
+    }
+}
+
+TEST(ComputeMoonDataTest, TheZoneShiftsTheThreeTimesAndTheFraction) {
+    const TDateTime date = EncodeDate(2024, 6, 14) + 15.0 / 24;
+    const TMoonData ut = ComputeMoonData(date, 0, 51.6L, -7.5L);
+    const TMoonData zone = ComputeMoonData(date, 2, 51.6L, -7.5L);
+    EXPECT_NEAR(ut.RiseTime + 2.0 / 24, zone.RiseTime, 1e-9);
+    EXPECT_NEAR(ut.SetTime + 2.0 / 24, zone.SetTime, 1e-9);
+    EXPECT_NEAR(ut.TransitTime + 2.0 / 24, zone.TransitTime, 1e-9);
+    // The fraction is that of the UT day's start moved by the zone, not of the selected instant.
+    EXPECT_EQ(MoonIlluminatedFraction(EncodeDate(2024, 6, 14)), ut.Fraction);
+    EXPECT_EQ(MoonIlluminatedFraction(EncodeDate(2024, 6, 14) + 2.0 / 24), zone.Fraction);
+    EXPECT_NE(ut.Fraction, zone.Fraction);
+    // The distance and the trend belong to the instant and the UT days.
+    EXPECT_EQ(ut.DistanceKm, zone.DistanceKm);
+    EXPECT_EQ(MoonDistance(date), ut.DistanceKm);
+    EXPECT_EQ(ut.Trend, zone.Trend);
+}
+
+TEST(ComputeMoonDataTest, ZoneZeroLeavesTheUniversalTimes) {
+    const TDateTime date = EncodeDate(2024, 6, 14) + 15.0 / 24;
+    const TMoonData ut = ComputeMoonData(date, 0, 51.6L, -7.5L);
+    EXPECT_EQ(MoonRise(date, 51.6L, -7.5L), ut.RiseTime);
+    EXPECT_EQ(MoonSet(date, 51.6L, -7.5L), ut.SetTime);
+    EXPECT_EQ(MoonTransit(date, 51.6L, -7.5L), ut.TransitTime);
+}
+
+TEST(ComputeSunDataTest, TheZoneShiftsTheThreeTimes) {
+    const TDateTime date = EncodeDate(2024, 6, 14) + 15.0 / 24;
+    const TSunData ut = ComputeSunData(date, 0, 51.6L, -7.5L);
+    const TSunData zone = ComputeSunData(date, -5.5L, 51.6L, -7.5L);
+    EXPECT_EQ(SunRise(date, 51.6L, -7.5L), ut.RiseTime);
+    EXPECT_EQ(SunSet(date, 51.6L, -7.5L), ut.SetTime);
+    EXPECT_EQ(SunTransit(date, 51.6L, -7.5L), ut.TransitTime);
+    EXPECT_NEAR(ut.RiseTime - 5.5 / 24, zone.RiseTime, 1e-9);
+    EXPECT_NEAR(ut.SetTime - 5.5 / 24, zone.SetTime, 1e-9);
+    EXPECT_NEAR(ut.TransitTime - 5.5 / 24, zone.TransitTime, 1e-9);
+    EXPECT_EQ(ut.DistanceKm, zone.DistanceKm);
+}
+
+TEST(ComputeSunDataTest, DistanceIsInKilometres) {
+    // Perihelion (about 147.1 million km) in early January, aphelion (152.1) in early July.
+    EXPECT_NEAR(147.1e6,
+                static_cast<double>(ComputeSunData(EncodeDate(2024, 1, 3), 0, 51.6L, -7.5L).DistanceKm),
+                0.1e6);
+    EXPECT_NEAR(152.1e6,
+                static_cast<double>(ComputeSunData(EncodeDate(2024, 7, 5), 0, 51.6L, -7.5L).DistanceKm),
+                0.1e6);
+}
+
+} // namespace

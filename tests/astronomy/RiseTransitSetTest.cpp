@@ -1,0 +1,124 @@
+#include "TimeFunc.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using EventFunction = TDateTime (*)(TDateTime, long double, long double);
+
+struct EventCase {
+    const char* name;
+    EventFunction event;
+    TDateTime published; // UT, truncated to the second
+};
+
+constexpr long double kStockholmLat = 59.33L;
+constexpr long double kStockholmLon = -18.07L; // 18.07 degrees east
+
+TEST(RiseTransitSet, StockholmOnMidsummerDay2024) {
+    const EventCase cases[] = {
+        {"SunRise", SunRise, At(2024, 6, 21, 1, 30, 55)},
+        {"SunTransit", SunTransit, At(2024, 6, 21, 10, 49, 36)},
+        {"SunSet", SunSet, At(2024, 6, 21, 20, 8, 14)},
+        {"MoonRise", MoonRise, At(2024, 6, 21, 21, 7, 9)},
+        {"MoonTransit", MoonTransit, At(2024, 6, 21, 22, 41, 11)},
+        // Just after midnight: the corrected day fraction lies above 1 and is kept so.
+        {"MoonSet", MoonSet, At(2024, 6, 22, 0, 7, 58)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectInPublishedSecond(c.event(At(2024, 6, 21), kStockholmLat, kStockholmLon), c.published);
+    }
+}
+
+TEST(RiseTransitSet, TimeOfDayMovesOnlyTheMoonsStandardAltitude) {
+    const TDateTime midnight = At(2024, 6, 21);
+    const TDateTime noon = At(2024, 6, 21, 12);
+    for (EventFunction sun : {SunRise, SunSet, SunTransit})
+        EXPECT_EQ(sun(noon, kStockholmLat, kStockholmLon), sun(midnight, kStockholmLat, kStockholmLon));
+    const double shift =
+        MoonRise(noon, kStockholmLat, kStockholmLon) - MoonRise(midnight, kStockholmLat, kStockholmLon);
+    EXPECT_NE(shift, 0);
+    EXPECT_LT(std::abs(shift), 30 * kSecond);
+    // The transit does not depend on the standard altitude.
+    EXPECT_EQ(MoonTransit(noon, kStockholmLat, kStockholmLon),
+              MoonTransit(midnight, kStockholmLat, kStockholmLon));
+}
+
+TEST(RiseTransitSet, MidnightSunGivesEqualRiseAndSet) {
+    const TDateTime date = At(2024, 6, 21);
+    const TDateTime rise = SunRise(date, 69.65L, -18.96L);
+    const TDateTime set = SunSet(date, 69.65L, -18.96L);
+    EXPECT_EQ(rise, set);
+    // With no crossing the single correction divides by a tiny sin H and moves the day far away;
+    // only the time of day is meaningful.
+    ExpectInPublishedSecond(TimePart(rise), EncodeTime(0, 37, 41, 0));
+    ExpectInPublishedSecond(SunTransit(date, 69.65L, -18.96L), At(2024, 6, 21, 10, 46, 2));
+}
+
+TEST(RiseTransitSet, PolarNightAlsoGivesEqualRiseAndSet) {
+    const TDateTime date = At(2024, 12, 21);
+    EXPECT_EQ(SunRise(date, 78.22L, -15.65L), SunSet(date, 78.22L, -15.65L));
+}
+
+TEST(RiseTransitSet, SydneySunriseFallsOnTheUtDayBeforeTheLocalMorning) {
+    const TDateTime rise = SunRise(At(2024, 6, 21), -33.87L, -151.21L);
+    EXPECT_NEAR(rise, At(2024, 6, 21, 21, 0), 60 * kSecond) << Format(rise);
+    // Ten hours east of Greenwich this is seven in the morning of 22 June.
+    EXPECT_NEAR(rise + 10.0 / 24, At(2024, 6, 22, 7, 0), 60 * kSecond);
+}
+
+TEST(RiseTransitSet, DateBefore1900WithAClockTimeKeepsItsDay) {
+    // A linear value: 1850-06-21 15:30 lies on 21 June, not on the 20th.
+    const TDateTime date = At(1850, 6, 21, 15, 30);
+    const TDateTime day = At(1850, 6, 21);
+    const TDateTime rise = SunRise(date, kStockholmLat, kStockholmLon);
+    const TDateTime transit = SunTransit(date, kStockholmLat, kStockholmLon);
+    const TDateTime set = SunSet(date, kStockholmLat, kStockholmLon);
+    EXPECT_EQ(rise, SunRise(day, kStockholmLat, kStockholmLon));
+    EXPECT_EQ(std::floor(rise), day);
+    EXPECT_EQ(std::floor(transit), day);
+    EXPECT_EQ(std::floor(set), day);
+    // Midsummer in Stockholm, as in 2024, to within a few minutes.
+    EXPECT_NEAR(TimePart(rise), EncodeTime(1, 30, 55, 0), 300 * kSecond) << Format(rise);
+    EXPECT_NEAR(TimePart(transit), EncodeTime(10, 49, 36, 0), 120 * kSecond) << Format(transit);
+    EXPECT_NEAR(TimePart(set), EncodeTime(20, 8, 14, 0), 300 * kSecond) << Format(set);
+}
+
+TEST(RiseTransitSet, EventOutsideZeroToTwoGivesZero) {
+    for (int event : {3, -1, 255}) {
+        EXPECT_EQ(RiseTransitSet(true, event, At(2024, 6, 21), kStockholmLat, kStockholmLon), 0);
+        EXPECT_EQ(RiseTransitSet(false, event, At(2024, 6, 21), kStockholmLat, kStockholmLon), 0);
+    }
+    EXPECT_EQ(RiseTransitSet(true, 0, At(2024, 6, 21), kStockholmLat, kStockholmLon),
+              SunRise(At(2024, 6, 21), kStockholmLat, kStockholmLon));
+    EXPECT_EQ(RiseTransitSet(false, 1, At(2024, 6, 21), kStockholmLat, kStockholmLon),
+              MoonSet(At(2024, 6, 21), kStockholmLat, kStockholmLon));
+}
+
+TEST(RiseTransitSet, PolesRaiseDivisionByZero) {
+    for (long double latitude : {90.0L, -90.0L}) {
+        EXPECT_THROW(SunRise(At(2024, 6, 21), latitude, 0), EZeroDivide);
+        EXPECT_THROW(MoonTransit(At(2024, 6, 21), latitude, 0), EZeroDivide);
+    }
+}
+
+TEST(Interpolate3, BridgesTheWrapOfRightAscension) {
+    struct Case {
+        long double y1, y2, y3, n, expected;
+    };
+    const Case cases[] = {
+        {350, 359, 8, 0.5L, 363.5L}, // not reduced to [0, 360)
+        {-80, -85, 268, 0.5L, -88.25L}, {10, 20, 30, 0.25L, 22.5L},
+        {10, 20, 40, -0.5L, 13.75L},    {1, 2, 3, 0, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(static_cast<double>(Interpolate3(c.y1, c.y2, c.y3, c.n)), static_cast<double>(c.expected),
+                    1e-12);
+}
+
+} // namespace

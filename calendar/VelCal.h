@@ -148,7 +148,7 @@ protected:
     bool SelectCell(int ACol, int ARow) override;
     void DrawCell(int ACol, int ARow, TRect ARect, TGridDrawState AState) override;
     void Click() override;
-    void KeyDown(int& Key, TShiftState Shift) override;
+    void KeyDown(Word& Key, TShiftState Shift) override;
     void Resize() override;
 
     virtual void BeforeChange();

@@ -1,0 +1,93 @@
+#include "MessageBoxService.h"
+
+#include "AnsiText.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace {
+
+QtMessageBoxService& QtService() {
+    static QtMessageBoxService service;
+    return service;
+}
+
+MessageBoxService* installed = nullptr;
+
+QMessageBox::Icon IconOf(unsigned flags) {
+    switch (flags & 0xF0) {
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons ButtonsOf(unsigned flags) {
+    switch (flags & 0x0F) {
+    case MB_OKCANCEL:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO:
+        return QMessageBox::Yes | QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+int AnswerOf(int button) {
+    switch (button) {
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return IDOK;
+    }
+}
+
+} // namespace
+
+int QtMessageBoxService::Show(const std::string& text, const std::string& caption, unsigned flags) {
+    const QString title = caption.empty() ? QGuiApplication::applicationDisplayName() : FromAnsi(caption);
+    QMessageBox box(IconOf(flags), title, FromAnsi(text), ButtonsOf(flags));
+    box.setTextFormat(Qt::PlainText);
+    return AnswerOf(box.exec());
+}
+
+int RecordingMessageBoxService::Show(const std::string& text, const std::string& caption, unsigned flags) {
+    entries_.push_back({text, caption, flags});
+    return answer_;
+}
+
+std::vector<std::string> RecordingMessageBoxService::Texts() const {
+    std::vector<std::string> texts;
+    for (const Entry& entry : entries_)
+        texts.push_back(entry.Text);
+    return texts;
+}
+
+MessageBoxService& CurrentMessageBoxService() {
+    return installed ? *installed : QtService();
+}
+
+void SetMessageBoxService(MessageBoxService* service) {
+    installed = service;
+}
+
+int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+    return CurrentMessageBoxService().Show(text, caption, flags);
+}
+
+void ShowMessage(const std::string& text) {
+    CurrentMessageBoxService().Show(text, std::string(), MB_OK);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "WinTypes.h"
+
+#include <string>
+#include <vector>
+
+// Results of ShellExecute at or below 32 are failures, as on Windows.
+inline constexpr int SE_ERR_OOM = 0;             // the launch itself failed
+inline constexpr int SE_ERR_FNF = 2;             // file not found
+inline constexpr int SE_ERR_PNF = 3;             // directory not found
+inline constexpr int SE_ERR_NOASSOC = 31;        // no way to carry out the operation
+inline constexpr int SHELL_EXECUTE_SUCCESS = 42; // any value above 32 means success
+
+// Hands a document, a link or a program to the desktop. Texts are 8-bit Windows-1252 and are passed
+// on whole; nothing goes through a shell interpreter.
+class ShellService {
+public:
+    virtual ~ShellService() = default;
+    // operation: "open" or empty (the default verb). file: a link ("https://...", "mailto:..."), a
+    // document or a program, relative names against directory (or the current directory when it is
+    // empty). parameters: the program's command line. showCommand: SW_SHOWNORMAL etc.
+    // Returns a value above 32 on success, SE_ERR_... otherwise.
+    virtual int ShellExecute(HWND owner, const std::string& operation, const std::string& file,
+                             const std::string& parameters, const std::string& directory,
+                             int showCommand) = 0;
+};
+
+// The desktop's opener (for links, mail and documents) and detached processes (for programs).
+// A program named with the Windows ".exe" suffix is also found under its name without it.
+class DesktopShellService : public ShellService {
+public:
+    int ShellExecute(HWND owner, const std::string& operation, const std::string& file,
+                     const std::string& parameters, const std::string& directory, int showCommand) override;
+
+protected:
+    // The two ways out of the process; a test overrides them to see what would be launched. Their
+    // texts are UTF-8, as the desktop takes them. url: an absolute, percent-encoded URL (file:// for
+    // documents).
+    virtual bool OpenWithDesktop(const std::string& url);
+    // program: an absolute path; directory: the working directory, empty for the current one.
+    virtual bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& directory);
+};
+
+// Records every call in order and answers with the chosen result.
+class RecordingShellService : public ShellService {
+public:
+    struct Call {
+        HWND Owner = nullptr;
+        std::string Operation;
+        std::string File;
+        std::string Parameters;
+        std::string Directory;
+        int ShowCommand = 0;
+        bool operator==(const Call&) const = default;
+    };
+
+    explicit RecordingShellService(int result = SHELL_EXECUTE_SUCCESS) : result_(result) {}
+    int ShellExecute(HWND owner, const std::string& operation, const std::string& file,
+                     const std::string& parameters, const std::string& directory, int showCommand) override;
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    void SetResult(int result) { result_ = result; }
+    void Clear() { calls_.clear(); }
+
+private:
+    int result_;
+    std::vector<Call> calls_;
+};
+
+// Splits a Windows command line into arguments: blanks separate, double quotes group, and
+// backslashes escape a quote as the Microsoft C run-time reads them.
+std::vector<std::string> SplitCommandLine(const std::string& commandLine);
+
+// The installed service (the desktop's until SetShellService installs another). Not owned.
+ShellService& CurrentShellService();
+// Installs a service (nullptr returns to the desktop's); the caller keeps it alive.
+void SetShellService(ShellService* service);
+
+// ShellExecute through the installed service.
+int ShellExecute(HWND owner, const std::string& operation, const std::string& file,
+                 const std::string& parameters, const std::string& directory, int showCommand);

@@ -246,7 +246,7 @@ long double Normalize360(long double x) {
     // Halves round to even, so the 32-bit range ends at these two halves.
     if (!(turns < 2147483647.5L && turns >= -2147483648.5L))
         throw EOverflow();
-    const auto n = static_cast<std::int64_t>(std::nearbyint(turns));
+    const auto n = static_cast<std::int64_t>(std::rint(turns)); // to nearest, halves to even
     long double r = x - static_cast<long double>(360 * n);
     while (r < 0)
         r += 360;

@@ -8,25 +8,11 @@ constexpr long double kLatitude = 59.33L;   // north positive
 constexpr long double kLongitude = -18.07L; // WEST positive: 18.07 degrees east
 const TDateTime kDay = EncodeDate(2024, 6, 21) + 0.5;
 
-// The smallest illuminated fraction over the whole UT hours of a day, as the calendar takes it.
-long double DailyMinimumFraction(TDateTime date) {
-    const TDateTime day = DatePart(date);
-    long double minimum = MoonIlluminatedFraction(day);
-    for (int hour = 1; hour < 24; ++hour) {
-        const long double fraction = MoonIlluminatedFraction(day + hour / 24.0L);
-        if (fraction < minimum)
-            minimum = fraction;
-    }
-    return minimum;
-}
-
-// Everything the calendar asks of the astronomy for one selected day and place.
+// One selected day and place: the six event times, the illuminated fraction and both distances.
 void BM_OneCalendarDay(benchmark::State& state) {
     const long double shift = 2.0L / 24;
     for (auto _ : state) {
         benchmark::DoNotOptimize(MoonDistance(kDay));
-        for (int d = -1; d <= 1; ++d)
-            benchmark::DoNotOptimize(DailyMinimumFraction(kDay + d));
         benchmark::DoNotOptimize(MoonRise(kDay, kLatitude, kLongitude));
         benchmark::DoNotOptimize(MoonSet(kDay, kLatitude, kLongitude));
         benchmark::DoNotOptimize(MoonTransit(kDay, kLatitude, kLongitude));
@@ -51,6 +37,13 @@ void BM_SixEventTimes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SixEventTimes)->Unit(benchmark::kMicrosecond);
+
+// The moon trend of a day takes 72 of these (24 hours of three days).
+void BM_MoonIlluminatedFraction(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MoonIlluminatedFraction(kDay));
+}
+BENCHMARK(BM_MoonIlluminatedFraction)->Unit(benchmark::kMicrosecond);
 
 void BM_MoonPosition(benchmark::State& state) {
     TBodyPosition position;

@@ -37,6 +37,16 @@ TEST(MoonPosition, ReproducesTheApparentPlaceOf1992April12) {
     EXPECT_NEAR(D(moon.Declination), 13.76836, kAngle);
     EXPECT_EQ(moon.Parallax, 0); // only the topocentric correction fills it
     EXPECT_EQ(MoonDistance(t), moon.Distance);
+    // Meeus's geometric longitude, before the nutation is added.
+    EXPECT_NEAR(D(moon.EclipticLongitude - nutation.Longitude), 133.162655, kAngle);
+}
+
+// Meeus, example 22.a; the 31 leading terms stay within a few milliarcseconds of the full series.
+TEST(Nutation, ReproducesTheValuesOf1987April10) {
+    const TNutation nutation = Nutation(At(1987, 4, 10));
+    EXPECT_NEAR(D(nutation.Longitude) * 3600, -3.788, 0.005);
+    EXPECT_NEAR(D(nutation.Obliquity) * 3600, 9.443, 0.005);
+    EXPECT_NEAR(D(nutation.TrueObliquity), 23.4435694, 1e-6); // 23 26' 36.850"
 }
 
 TEST(TopocentricCorrection, MovesTheMoonOf1992April12ForAnObserverAt59North18East) {

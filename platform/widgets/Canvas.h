@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Brush.h"
+#include "Color.h"
+#include "Font.h"
+#include "Gdi.h"
+#include "Geometry.h"
+#include "Pen.h"
+
+#include <memory>
+#include <string>
+
+class TGraphic;
+
+// A drawing surface: a control while it paints (TGraphicControl, TCustomControl, TCustomGrid) or a
+// bitmap. Coordinates are pixels of that surface; rectangles exclude their right and bottom edges.
+// Texts are Windows-1252 (the degree sign is byte 0xB0). Drawing outside a paint of its control does
+// nothing.
+class TCanvas : public TPersistent {
+public:
+    TCanvas();
+    ~TCanvas() override;
+
+    TBrush* Brush() const { return brush_.get(); }
+    TPen* Pen() const { return pen_.get(); }
+    TFont* Font() const { return font_.get(); }
+    void SetFont(const TFont* value) { font_->Assign(value); }
+    // The device context for DrawTextA and DrawFrameControl.
+    HDC Handle() { return this; }
+
+    // Fills rect with the brush (nothing with bsClear).
+    void FillRect(const TRect& rect);
+    // Outline in the pen (its width drawn inside), inside in the brush.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+    // A one-pixel frame in the brush's colour.
+    void FrameRect(const TRect& rect);
+    void MoveTo(int x, int y);
+    // A line in the pen from the pen position to (x, y), which is not drawn.
+    void LineTo(int x, int y);
+    // Text with its top-left at (x, y), on the brush unless its style is bsClear.
+    void TextOut(int x, int y, const std::string& text);
+    // Text clipped to rect, top-left at (x, y).
+    void TextRect(const TRect& rect, int x, int y, const std::string& text);
+    int TextWidth(const std::string& text);
+    int TextHeight(const std::string& text);
+    // Copies a graphic at its size with its top-left at (x, y); a transparent bitmap leaves out
+    // the pixels of its transparent colour.
+    void Draw(int x, int y, const TGraphic* graphic);
+    // Copies a graphic scaled to rect.
+    void StretchDraw(const TRect& rect, const TGraphic* graphic);
+
+    // Colour of one pixel (clNone outside the surface) and setting it.
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+
+    // Which part of the surface drawing may touch, in its coordinates.
+    TRect ClipRect() const;
+
+    // Platform internals: where drawing goes.
+    struct Target;
+    Target& Surface() const { return *target_; }
+
+private:
+    std::unique_ptr<TBrush> brush_;
+    std::unique_ptr<TPen> pen_;
+    std::unique_ptr<TFont> font_;
+    std::unique_ptr<Target> target_;
+    TPoint penPos_;
+};

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "Color.h"
+#include "Component.h"
+#include "Cursor.h"
+#include "Events.h"
+#include "Font.h"
+#include "Geometry.h"
+#include "Set.h"
+
+#include <memory>
+#include <string>
+
+class TWinControl;
+class TPopupMenu;
+struct TControlAccess;
+
+// csClickEvents: a left button press and release over the control raises Click (controls that
+// raise Click their own way, like lists and grids, leave it out). csOpaque: Paint covers the whole
+// client area.
+enum TControlStyleItem { csClickEvents, csOpaque, csCaptureMouse, csDoubleClicks };
+using TControlStyle = TSet<TControlStyleItem>;
+
+// A visible element with a place inside its parent. Left and Top are pixels relative to the
+// parent's client area, Width and Height the outer size. A control is shown when it and all its
+// parents are visible; among the controls of one parent a later one (by SetParent, or after
+// BringToFront) is drawn above an earlier one, and a parent clips its controls.
+//
+// Mouse: the control that receives a button press receives the moves and the release that follow,
+// wherever the pointer is; with csClickEvents the release of the left button raises Click (before
+// MouseUp) only when the pointer is still over the control. X and Y are in the control's pixels.
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return parent_; }
+    // Moves the control into another parent's list, on top of its controls; nullptr removes it.
+    virtual void SetParent(TWinControl* value);
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int value) { SetBounds(value, top_, width_, height_); }
+    void SetTop(int value) { SetBounds(left_, value, width_, height_); }
+    void SetWidth(int value) { SetBounds(left_, top_, value, height_); }
+    void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
+
+    // The inside of the control (the outer size less any border).
+    virtual int ClientWidth() const { return width_; }
+    virtual int ClientHeight() const { return height_; }
+    void SetClientWidth(int value);
+    void SetClientHeight(int value);
+    TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+    // Between the control's client pixels and screen pixels.
+    TPoint ClientToScreen(TPoint point) const;
+    TPoint ScreenToClient(TPoint point) const;
+
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Visible and all parents visible, and the top form shown.
+    bool Showing() const;
+
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool value);
+
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor value);
+
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& value);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool value);
+
+    // Not owned. A right-button click over the control pops it up (if its AutoPopup is set) at
+    // the pointer's screen position.
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* value) { popupMenu_ = value; }
+
+    // Windows-1252 text: the caption of a label, button, box or form.
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& value);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor value);
+    // The owned font; changing it repaints the control.
+    TFont* Font() const { return font_.get(); }
+    void SetFont(const TFont* value) { font_->Assign(value); }
+
+    TControlStyle ControlStyle() const { return controlStyle_; }
+    void SetControlStyle(TControlStyle value) { controlStyle_ = value; }
+
+    // Repaints the control soon (at once when Repaint is used).
+    virtual void Invalidate();
+    void Repaint();
+    void Refresh() { Repaint(); }
+    void BringToFront();
+    void SendToBack();
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnResize;
+
+    // Platform internals: the control's widget.
+    struct Native;
+    Native& Widget() const { return *native_; }
+
+protected:
+    // Raise the events; overrides call the inherited version where they want the event.
+    virtual void Click();
+    virtual void DblClick();
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // After every change of the size.
+    virtual void Resize();
+    // Draws the control; the canvas (TGraphicControl, TCustomControl) is ready while it runs.
+    virtual void Paint() {}
+    virtual void TextChanged() { Invalidate(); }
+    virtual void FontChanged() { Invalidate(); }
+
+private:
+    friend struct TControlAccess;
+    friend class TWinControl;
+
+    std::unique_ptr<Native> native_;
+    TWinControl* parent_ = nullptr;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    TCursor cursor_ = crDefault;
+    std::string hint_;
+    bool showHint_ = false;
+    TPopupMenu* popupMenu_ = nullptr;
+    std::string caption_;
+    TColor color_ = clBtnFace;
+    std::unique_ptr<TFont> font_;
+    TControlStyle controlStyle_;
+    bool clicked_ = false;
+};

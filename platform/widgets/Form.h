@@ -1,0 +1,78 @@
+#pragma once
+
+#include "BorderStyle.h"
+#include "Icon.h"
+#include "Reader.h"
+#include "Set.h"
+#include "WinControl.h"
+
+#include <memory>
+
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
+enum TPosition { poDesigned, poScreenCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+// A top-level window. Its constructor body (in a derived form) is its description: the form and
+// every component created meanwhile are loading until TApplication::CreateForm (or
+// FinishCreation) ends it, calls Loaded on them and then runs OnCreate. Left/Top are screen
+// pixels; Width/Height equal the client size (the window manager's frame is not counted).
+// With bsSingle the size is fixed; BorderIcons [biSystemMenu] gives a close box only. Closing
+// (Close, or the close box) runs OnClose with caHide; caNone keeps the form open, caFree frees it
+// later; closing the application's main form ends the application.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    // Ends the description: Loaded for every component created by it, then OnCreate. Called by
+    // TApplication::CreateForm; does nothing the second time.
+    void FinishCreation();
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle value);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons value);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition value) { position_ = value; }
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState value);
+    // The window's icon (copied on assignment).
+    TIcon* Icon() const { return icon_.get(); }
+    void SetIcon(const TIcon* value) { icon_->Assign(value); }
+    // Whether the window may have a task-bar button (see WindowStyle.h for WS_EX_TOOLWINDOW).
+    bool ShowInTaskBar() const { return showInTaskBar_; }
+    void SetShowInTaskBar(bool value);
+
+    void SetVisible(bool value) override;
+    void Close();
+    // The control that has the focus within the form, or nullptr.
+    TWinControl* ActiveControl() const;
+    void SetActiveControl(TWinControl* control);
+    // Moves the focus to the next (or previous) control in the focus order.
+    void SelectNext(TWinControl* current, bool forward);
+
+    TNotifyEvent OnCreate;
+    TCloseEvent OnClose;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+
+protected:
+    virtual void DoCreate();
+    virtual void DoClose(TCloseAction& Action);
+
+private:
+    friend struct TControlAccess;
+    void ApplyWindowFlags();
+    void PlaceOnScreen();
+
+    std::unique_ptr<TReader> reader_;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
+    TPosition position_ = poDesigned;
+    TWindowState windowState_ = wsNormal;
+    std::unique_ptr<TIcon> icon_;
+    bool showInTaskBar_ = true;
+    bool placed_ = false;
+};

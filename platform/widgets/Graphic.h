@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Color.h"
+#include "Events.h"
+#include "Persistent.h"
+
+#include <memory>
+#include <string>
+
+// A picture held in memory as 32-bit pixels: the common part of TBitmap and TIcon. Assign copies
+// the pixels (never shares them). Files and Qt resource paths (":/pictures/x.png") both load.
+class TGraphic : public TPersistent {
+public:
+    TGraphic();
+    ~TGraphic() override;
+
+    bool Empty() const;
+    int Width() const;
+    int Height() const;
+    // Resizes; new pixels are white, kept pixels stay.
+    void SetSize(int width, int height);
+    void SetWidth(int value) { SetSize(value, Height()); }
+    void SetHeight(int value) { SetSize(Width(), value); }
+
+    // The pixel's colour (clNone outside the picture; fully transparent pixels of an icon also clNone).
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+    // Reverses the columns (left becomes right).
+    void MirrorHorizontally();
+
+    // Raises EFOpenError ("Cannot open file ...") when the file cannot be read as a picture.
+    void LoadFromFile(const std::string& fileName);
+    // Raises EFCreateError when the file cannot be written; the format follows the extension.
+    void SaveToFile(const std::string& fileName) const;
+
+    void Assign(const TPersistent* Source) override;
+
+    // Runs after every change of the pixels or the size.
+    TNotifyEvent OnChange;
+
+    // Platform internals: the pixels.
+    struct Pixels;
+    Pixels& Data() const { return *pixels_; }
+    void Changed();
+
+private:
+    std::unique_ptr<Pixels> pixels_;
+};

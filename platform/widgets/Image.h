@@ -1,0 +1,36 @@
+#pragma once
+
+#include "GraphicControl.h"
+#include "Picture.h"
+
+#include <memory>
+
+// Shows a picture at its natural size from the top-left corner, or scaled to the control with
+// Stretch. With Transparent every pixel of the colour of the bitmap's bottom-left pixel is left out.
+// An image without a picture draws nothing but still receives the mouse.
+class TImage : public TGraphicControl {
+public:
+    explicit TImage(TComponent* AOwner);
+    ~TImage() override;
+
+    TPicture* Picture() const { return picture_.get(); }
+    void SetPicture(const TPicture* value) { picture_->Assign(value); }
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool value);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool value);
+    // The size follows the picture.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool value);
+
+protected:
+    void Paint() override;
+
+private:
+    void PictureChanged();
+
+    std::unique_ptr<TPicture> picture_;
+    bool stretch_ = false;
+    bool transparent_ = false;
+    bool autoSize_ = false;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Control.h"
+#include "WinTypes.h"
+
+#include <vector>
+
+// A control with a window handle: it can contain other controls, take the keyboard focus and
+// receive keys. Its controls are listed in drawing order (the last is drawn on top). The focus
+// moves with Tab and Shift+Tab through the visible, enabled controls with TabStop of a form, by
+// TabOrder within each parent and depth first.
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* AOwner);
+    ~TWinControl() override;
+
+    // The window handle (allocated at the first call); SW_HIDE/SW_SHOW/SW_RESTORE/SW_SHOWDEFAULT
+    // through ShowWindow act on the control's window directly, apart from Visible.
+    HWND Handle();
+    bool HandleAllocated() const { return handle_ != nullptr; }
+
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    // The controls whose parent this is, in drawing order.
+    TControl* Controls(int index) const;
+
+    // Position in the focus order among the controls of the same parent, 0 first; setting it moves
+    // the others along. -1 while the control has no parent.
+    int TabOrder() const;
+    void SetTabOrder(int value);
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool value);
+
+    bool CanFocus() const;
+    bool Focused() const;
+    void SetFocus();
+
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+protected:
+    // Key handling: KeyDown raises OnKeyDown; a control's own key handling follows the inherited
+    // call and sees the Key the handler left (0 when handled).
+    virtual void KeyDown(Word& Key, TShiftState Shift);
+    virtual void KeyUp(Word& Key, TShiftState Shift);
+    virtual void KeyPress(char& Key);
+    virtual void DoEnter();
+    virtual void DoExit();
+    // Whether the control takes the focus when clicked (lists, boxes, grids do; panels do not).
+    void SetAcceptsFocus(bool value);
+
+private:
+    friend class TControl;
+    friend struct TControlAccess;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+
+    std::vector<TControl*> controls_;
+    std::vector<TWinControl*> tabList_;
+    HWND handle_ = nullptr;
+    bool tabStop_ = false;
+    bool acceptsFocus_ = false;
+};

@@ -1,8 +1,8 @@
 #include "MessageBoxService.h"
 
 #include "AnsiText.h"
+#include "Application.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace {
@@ -58,7 +58,7 @@ int AnswerOf(int button) {
 } // namespace
 
 int QtMessageBoxService::Show(const std::string& text, const std::string& caption, unsigned flags) {
-    const QString title = caption.empty() ? QGuiApplication::applicationDisplayName() : FromAnsi(caption);
+    const QString title = FromAnsi(caption.empty() ? Application->Title() : caption);
     QMessageBox box(IconOf(flags), title, FromAnsi(text), ButtonsOf(flags));
     box.setTextFormat(Qt::PlainText);
     return AnswerOf(box.exec());

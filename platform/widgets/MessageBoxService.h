@@ -23,7 +23,8 @@ inline constexpr int IDNO = 7;
 class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
-    // An empty caption stands for the application's title. Returns IDOK, IDCANCEL, IDYES or IDNO.
+    // An empty caption stands for the application's title (Application->Title()). Returns IDOK, IDCANCEL,
+    // IDYES or IDNO.
     virtual int Show(const std::string& text, const std::string& caption, unsigned flags) = 0;
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Component.h"
+#include "Events.h"
+#include "Geometry.h"
+#include "MenuItem.h"
+
+// A menu that pops up at a point of the screen. Its items hang below Items (owned by the menu).
+class TPopupMenu : public TComponent {
+public:
+    explicit TPopupMenu(TComponent* AOwner);
+    ~TPopupMenu() override;
+
+    TMenuItem* Items() const { return items_; }
+    // Whether a right click on a control that carries the menu pops it up (default true).
+    bool AutoPopup() const { return autoPopup_; }
+    void SetAutoPopup(bool value) { autoPopup_ = value; }
+    // The component the menu was last popped up for (set by whoever pops it up). Not owned.
+    TComponent* PopupComponent() const { return popupComponent_; }
+    void SetPopupComponent(TComponent* value) { popupComponent_ = value; }
+    // Where the menu was last popped up, in screen pixels.
+    TPoint PopupPoint() const { return popupPoint_; }
+
+    // Shows the menu with its top-left corner at the screen point (X, Y), after OnPopup. The
+    // chosen item's Click runs once the menu has closed.
+    virtual void Popup(int X, int Y);
+
+    TNotifyEvent OnPopup;
+
+private:
+    TMenuItem* items_;
+    bool autoPopup_ = true;
+    TComponent* popupComponent_ = nullptr;
+    TPoint popupPoint_;
+};

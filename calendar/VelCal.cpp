@@ -2,11 +2,11 @@
 
 #include "Exceptions.h"
 #include "Holidays.h"
+#include "Locale.h"
 #include "MonthLayout.h"
 #include "Numbers.h"
 #include "TimeFunc.h"
 #include "VelUtils.h"
-#include "WeekdayNames.h"
 #include "Zodiac.h"
 
 #include <algorithm>
@@ -342,7 +342,7 @@ int TVelCalendar::GetHolidayCode(TGermanState State, TDateTime Date) const {
 
 std::string TVelCalendar::GetCellText(int ACol, int ARow) const {
     if (ARow == 0) {
-        return ShortDayName(ColumnWeekday(startOfWeek_, ACol));
+        return ShortDayNames()[ColumnWeekday(startOfWeek_, ACol) - 1];
     }
     const int n = CellDay(firstDayOffset_, ACol, ARow);
     if (n < 1 || n > DaysInMonth()) {

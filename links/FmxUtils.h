@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// Starts a file, document or program through the shell with its default verb, owned by the main
+// form's window. The texts (Windows-1252) reach the shell whole, whatever their length; a bare file
+// name is left to the shell to find, so callers that mean the program itself pass its absolute path.
+// showCommand: SW_SHOW etc. Returns the shell's result: above 32 on success.
+int ShellLaunch(const std::string& fileName, const std::string& parameters, const std::string& defaultDir,
+                int showCommand);

@@ -546,7 +546,7 @@ RIGHT_COLUMN = 680
 # The sun times (black text) lie over the glow: captions at x 698, y 343,
 # 374, 406 and values 13 pixels below each.
 SUN_TEXT = (696, 341, 792, 434)
-# Places where white labels lie directly on the sky; stars keep out of them.
+# Places where labels, icons and buttons lie on the sky; stars keep out of them.
 TEXT_AREAS = [
     (36, 314, 178, 456),      # quarter captions and dates
     (308, 3, 392, 22),        # "Time Zone:"
@@ -555,6 +555,7 @@ TEXT_AREAS = [
     (692, 164, 800, 330),     # moon times, phase and distance
     (674, 450, 800, 472),     # credit line
     (4, 309, 40, 465),        # quarter icons
+    (684, 10, 800, 152),      # command buttons
 ]
 
 
@@ -683,6 +684,7 @@ def background():
     rho = ((np.abs(xx - cx) / ax) ** 4 + (np.abs(yy - cy) / ay) ** 4) ** 0.25
     core = 1 - smoothstep(0.93, 1.0, rho)
     halo = np.exp(-np.maximum(rho - 0.95, 0) / 0.16) * (1 - core)
+    halo = halo * smoothstep(RIGHT_COLUMN - 12, RIGHT_COLUMN + 4, xx)   # stays in its column
     dist = np.hypot((xx - cx) / ax, (yy - cy) / ay)
     core_col = mix(np.array([1.0, 0.985, 0.93]), np.array([1.0, 0.86, 0.52]), smoothstep(0.2, 1.3, dist))
     glow_col = np.array([0.95, 0.52, 0.16])
@@ -690,6 +692,8 @@ def background():
     lin = lin + srgb_to_linear(glow_col) * (halo * 0.55)[..., None]
     srgb = linear_to_srgb(lin)
     srgb = mix(srgb, core_col, core)
+    # A little dither keeps the dark gradients free of steps.
+    srgb = srgb + rng.uniform(-0.5, 0.5, srgb.shape) / 255.0
     img = to_u8(srgb)
 
     # The five command buttons in their pressed look, exactly where the

@@ -32,6 +32,7 @@ import tarfile
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+sys.dont_write_bytecode = True   # leave no cache files in the checkout
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import rlazyload  # noqa: E402
 
@@ -67,14 +68,18 @@ def fetch_members(package, members, cache):
         subprocess.run(["apt-get", "download", package], cwd=cache, check=True)
         debs = [f for f in os.listdir(cache) if f.startswith(package + "_") and f.endswith(".deb")]
     deb = os.path.join(cache, sorted(debs)[-1])
-    tar_bytes = subprocess.run(["dpkg-deb", "--fsys-tarfile", deb], check=True,
-                               stdout=subprocess.PIPE).stdout
-    with tarfile.open(fileobj=io.BytesIO(tar_bytes)) as tar:
-        for member, path in zip(members, paths):
-            data = tar.extractfile(member).read()
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(data)
+    wanted = dict(zip(members, paths))
+    proc = subprocess.Popen(["dpkg-deb", "--fsys-tarfile", deb], stdout=subprocess.PIPE)
+    with tarfile.open(fileobj=proc.stdout, mode="r|") as tar:   # streamed, not kept
+        for info in tar:
+            if info.name in wanted:
+                path = wanted.pop(info.name)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "wb") as f:
+                    f.write(tar.extractfile(info).read())
+    proc.stdout.close()
+    if proc.wait() != 0 or wanted:
+        raise SystemExit(f"could not unpack {', '.join(wanted) or deb}")
     return paths
 
 
@@ -454,7 +459,6 @@ def world_map(rdb_stem):
     coast_f = down(land.filter(ImageFilter.FIND_EDGES)) * 1.0
 
     lat = 90.0 - np.arange(180)[:, None] * np.ones((1, 360))
-    lon = np.arange(360)[None, :] - 180.0 + 0 * lat
     t = np.abs(lat) / 90.0
 
     # Sea: deep blue, a little lighter near the equator.

@@ -7,6 +7,12 @@
 // nobody; the calendar repaints when a whole set is assigned to it.
 class TCalendarColors : public TPersistent {
 public:
+    TCalendarColors() = default;
+    TCalendarColors(TColor headers, TColor holiday, TColor marked, TColor selected, TColor standard,
+                    TColor today, TColor weekend)
+        : Headers(headers), Holiday(holiday), Marked(marked), Selected(selected), Standard(standard),
+          Today(today), Weekend(weekend) {}
+
     TColor Headers = clBlack;
     TColor Holiday = clBlack;
     TColor Marked = clBlack;

@@ -22,20 +22,25 @@ Word DatePartWord(int value) {
     return static_cast<Word>(std::min(value, 0xFFFF));
 }
 
+// A property setter's store: false, and nothing written, when the value is unchanged.
+template <class T> bool Store(T& field, T value) {
+    if (field == value) {
+        return false;
+    }
+    field = value;
+    return true;
+}
+
 } // namespace
 
+// Colour sets in the order Headers, Holiday, Marked, Selected, Standard, Today, Weekend.
 TVelCalendar::TVelCalendar(TComponent* AOwner)
-    : TCustomGrid(AOwner), backgroundColors_(std::make_unique<TCalendarColors>()),
-      textColors_(std::make_unique<TCalendarColors>()) {
+    : TCustomGrid(AOwner), backgroundColors_(std::make_unique<TCalendarColors>(
+                               clBtnFace, clWindow, clAqua, clHighlight, clWindow, clWindow, clWindow)),
+      textColors_(std::make_unique<TCalendarColors>(clBtnText, clRed, clWindowText, clHighlightText,
+                                                    clWindowText, clBlue, clMaroon)) {
     SetColCount(7);
     SetGridLineWidth(1);
-    backgroundColors_->Headers = clBtnFace;
-    backgroundColors_->Holiday = clWindow;
-    backgroundColors_->Marked = clAqua;
-    backgroundColors_->Selected = clHighlight;
-    backgroundColors_->Standard = clWindow;
-    backgroundColors_->Today = clWindow;
-    backgroundColors_->Weekend = clWindow;
     germanState_ = gsNordrhein_Westfalen;
     latitude_ = static_cast<float>(StateLatitudes[gsNordrhein_Westfalen]);
     longitude_ = static_cast<float>(StateLongitudes[gsNordrhein_Westfalen]);
@@ -44,13 +49,6 @@ TVelCalendar::TVelCalendar(TComponent* AOwner)
     SetFixedRows(1);
     calendarOptions_ = {coAutoDeleteMarks, coCalcAstroData, coCalcHolidays,  coGridLines,
                         coFrameSelection,  coShowMarks,     coUseCurrentDate};
-    textColors_->Headers = clBtnText;
-    textColors_->Holiday = clRed;
-    textColors_->Marked = clWindowText;
-    textColors_->Selected = clHighlightText;
-    textColors_->Standard = clWindowText;
-    textColors_->Today = clBlue;
-    textColors_->Weekend = clMaroon;
     SetDefaultDrawing(true);
     SetHeight(115);
     SetOptions({goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goDrawFocusSelected});
@@ -125,44 +123,34 @@ void TVelCalendar::SetCalendarOptions(TCalendarOptions value) {
 }
 
 void TVelCalendar::SetDrawStyle(TCalendarDrawStyle value) {
-    if (value == drawStyle_) {
-        return;
+    if (Store(drawStyle_, value)) {
+        SetDefaultDrawing(value != cdsButtons);
+        Invalidate();
     }
-    drawStyle_ = value;
-    SetDefaultDrawing(value != cdsButtons);
-    Invalidate();
 }
 
 void TVelCalendar::SetLatitude(float value) {
-    if (value == latitude_) {
-        return;
+    if (Store(latitude_, value)) {
+        UpdateCalendar(0);
     }
-    latitude_ = value;
-    UpdateCalendar(0);
 }
 
 void TVelCalendar::SetLongitude(float value) {
-    if (value == longitude_) {
-        return;
+    if (Store(longitude_, value)) {
+        UpdateCalendar(0);
     }
-    longitude_ = value;
-    UpdateCalendar(0);
 }
 
 void TVelCalendar::SetSaturdayAsSunday(bool value) {
-    if (value == saturdayAsSunday_) {
-        return;
+    if (Store(saturdayAsSunday_, value)) {
+        Invalidate();
     }
-    saturdayAsSunday_ = value;
-    Invalidate();
 }
 
 void TVelCalendar::SetStartOfWeek(TDayOfWeek value) {
-    if (value == startOfWeek_) {
-        return;
+    if (Store(startOfWeek_, value)) {
+        UpdateCalendar(0);
     }
-    startOfWeek_ = value;
-    UpdateCalendar(0);
 }
 
 // ---- Date operations ----
@@ -222,17 +210,7 @@ void TVelCalendar::SetDatePart(int Index, int Value) {
         // An impossible date (29 February, day 31 after a month change, year > 9999) keeps the old one.
     }
     calendarOptions_ >> coUseCurrentDate;
-    if (yearChanged) {
-        PrepareNewYear();
-    }
-    UpdateCalendar(0);
-    Change();
-    if (monthChanged) {
-        MonthChange();
-    }
-    if (yearChanged) {
-        YearChange();
-    }
+    DateChanged(monthChanged, yearChanged);
 }
 
 void TVelCalendar::SetSelectedDate(TDateTime Value) {
@@ -250,6 +228,10 @@ void TVelCalendar::SetSelectedDate(TDateTime Value) {
     const bool monthChanged = m != GetDatePart(2);
     const bool yearChanged = y != GetDatePart(1);
     selectedDate_ = Value;
+    DateChanged(monthChanged, yearChanged);
+}
+
+void TVelCalendar::DateChanged(bool monthChanged, bool yearChanged) {
     if (yearChanged) {
         PrepareNewYear();
     }

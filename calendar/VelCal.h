@@ -165,6 +165,8 @@ protected:
     void DrawButtonFrame(TRect ARect, bool Pushed);
 
 private:
+    // After a new SelectedDate: update, then OnChange, OnMonthChange and OnYearChange as they apply.
+    void DateChanged(bool monthChanged, bool yearChanged);
     // Recomputes the season starts ahead of the update after a change of year, so that Season is
     // right at once; an out-of-range year keeps the old starts and YearChange reports it.
     void PrepareNewYear();

@@ -50,6 +50,9 @@ void TMenuItem::Clear() {
 }
 
 void TMenuItem::Click() {
-    if (enabled_ && OnClick)
-        OnClick(this);
+    if (!enabled_ || !OnClick)
+        return;
+    // A copy: the handler may free the menu, and this item with it.
+    const TNotifyEvent handler = OnClick;
+    handler(this);
 }

@@ -98,6 +98,11 @@ bool QtPopupMenuService::IsOpen(const TPopupMenu& menu) const {
     return shown && shown->isVisible();
 }
 
+TPoint QtPopupMenuService::ShownAt(const TPopupMenu& menu) const {
+    const QMenu* shown = Find(menu);
+    return shown ? Point(shown->x(), shown->y()) : TPoint{};
+}
+
 std::vector<std::string> QtPopupMenuService::ShownCaptions(const TPopupMenu& menu) const {
     std::vector<std::string> captions;
     if (const QMenu* shown = Find(menu))

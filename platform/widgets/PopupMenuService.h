@@ -36,6 +36,8 @@ public:
 
     // What is on the screen: whether the menu is open, and its entries as shown ("-" for a line).
     bool IsOpen(const TPopupMenu& menu) const;
+    // The screen point of the open menu's top-left corner.
+    TPoint ShownAt(const TPopupMenu& menu) const;
     std::vector<std::string> ShownCaptions(const TPopupMenu& menu) const;
     // Chooses the open menu's entry with this caption as a user would; false when there is no
     // such enabled entry.

@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "WinTypes.h"
 
+#include <exception>
 #include <string>
 
 // The program: its title, its forms and its message loop. The first form created with CreateForm
@@ -42,6 +43,11 @@ public:
     // Whether the application may show task-bar buttons (false after WS_EX_TOOLWINDOW).
     bool ShowTaskBarButtons() const { return showTaskBarButtons_; }
     void SetShowTaskBarButtons(bool value);
+    // Whether the application's own window was last shown (ShowWindow on Handle) rather than hidden.
+    bool WindowShown() const { return windowShown_; }
+
+    // The default report of an error that escaped an event handler: a message box with its text.
+    void ShowException(const std::exception& error);
 
 private:
     void FormCreated(TForm* form);
@@ -52,6 +58,7 @@ private:
     bool terminated_ = false;
     bool running_ = false;
     bool showTaskBarButtons_ = true;
+    bool windowShown_ = true;
     HWND handle_ = nullptr;
 };
 

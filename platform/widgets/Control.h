@@ -49,9 +49,10 @@ public:
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
 
-    // The inside of the control (the outer size less any border).
-    virtual int ClientWidth() const { return width_; }
-    virtual int ClientHeight() const { return height_; }
+    // The inside of the control (the outer size less any border). Mouse coordinates and the
+    // canvas of Paint are relative to the inside's top-left corner.
+    virtual int ClientWidth() const { return width_ - 2 * BorderSize(); }
+    virtual int ClientHeight() const { return height_ - 2 * BorderSize(); }
     void SetClientWidth(int value);
     void SetClientHeight(int value);
     TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
@@ -125,6 +126,8 @@ protected:
     // Draws the control; the canvas (TGraphicControl, TCustomControl) is ready while it runs.
     virtual void Paint() {}
     virtual void TextChanged() { Invalidate(); }
+    // Pixels of sunken border on each side, drawn around the client area (0: none).
+    virtual int BorderSize() const { return 0; }
     virtual void FontChanged() { Invalidate(); }
 
 private:

@@ -75,10 +75,8 @@ public:
     bool MouseToCell(int X, int Y, int& ACol, int& ARow) const;
     void InvalidateCell(int ACol, int ARow);
 
-    int ClientWidth() const override;
-    int ClientHeight() const override;
-
 protected:
+    int BorderSize() const override { return borderStyle_ == bsSingle ? 2 : 0; }
     // Whether (ACol, ARow) may become the current cell; the grid allows every non-fixed cell.
     virtual bool SelectCell(int ACol, int ARow);
     // Paints one cell after the default drawing; Rect excludes the grid lines.

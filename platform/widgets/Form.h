@@ -45,12 +45,16 @@ public:
     void SetShowInTaskBar(bool value);
 
     void SetVisible(bool value) override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void Close();
     // The control that has the focus within the form, or nullptr.
     TWinControl* ActiveControl() const;
     void SetActiveControl(TWinControl* control);
     // Moves the focus to the next (or previous) control in the focus order.
     void SelectNext(TWinControl* current, bool forward);
+
+    // The form whose window handle this is, or nullptr.
+    static TForm* FromHandle(HWND wnd);
 
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
@@ -61,10 +65,13 @@ public:
 protected:
     virtual void DoCreate();
     virtual void DoClose(TCloseAction& Action);
+    void TextChanged() override;
 
 private:
     friend struct TControlAccess;
+    friend class TApplication;
     void ApplyWindowFlags();
+    void ApplyTaskBarState();
     void PlaceOnScreen();
 
     std::unique_ptr<TReader> reader_;

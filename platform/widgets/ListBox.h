@@ -28,10 +28,11 @@ public:
     int ItemAtPos(TPoint pos, bool existing) const;
     TRect ItemRect(int index) const;
 
+    // Less the scroll bar when the rows do not fit.
     int ClientWidth() const override;
-    int ClientHeight() const override;
 
 protected:
+    int BorderSize() const override { return 2; }
     void Paint() override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;

@@ -16,6 +16,7 @@ public:
 
 protected:
     void Paint() override;
+    int BorderSize() const override { return 2; }
 
 private:
     std::unique_ptr<TStrings> lines_;

@@ -50,6 +50,8 @@ protected:
     virtual void DoExit();
     // Whether the control takes the focus when clicked (lists, boxes, grids do; panels do not).
     void SetAcceptsFocus(bool value);
+    // The controls inside that Tab reaches, in focus order.
+    void AppendTabOrder(std::vector<TWinControl*>& list) const;
 
 private:
     friend class TControl;

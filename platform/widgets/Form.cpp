@@ -1,0 +1,313 @@
+#include "Form.h"
+
+#include "AnsiText.h"
+#include "Application.h"
+#include "IconImage.h"
+#include "NativeWidget.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::vector<TForm*>& Forms() {
+    static std::vector<TForm*> forms;
+    return forms;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// Under X11 the window manager leaves a window out of the task bar when its _NET_WM_STATE holds
+// _NET_WM_STATE_SKIP_TASKBAR. Qt keeps states it finds on a window that is not yet mapped, and a
+// mapped window is asked to change through the root window.
+void SetSkipTaskBar(QWidget* window, bool skip) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskBar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skipTaskBar == XCB_ATOM_NONE)
+        return;
+    if (window->isVisible()) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = id;
+        event.type = state;
+        event.data.data32[0] = skip ? 1 : 0; // add or remove
+        event.data.data32[1] = skipTaskBar;
+        event.data.data32[3] = 1;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+    }
+    // The property itself, merged with the states already there.
+    std::vector<xcb_atom_t> atoms;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            atoms.assign(values, values + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+    }
+    atoms.erase(std::remove(atoms.begin(), atoms.end(), skipTaskBar), atoms.end());
+    if (skip)
+        atoms.push_back(skipTaskBar);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    xcb_flush(connection);
+}
+
+} // namespace
+
+TForm::TForm(TComponent* AOwner)
+    : TWinControl(AOwner), reader_(std::make_unique<TReader>()), icon_(std::make_unique<TIcon>()) {
+    reader_->Add(this);
+    Forms().push_back(this);
+    SetVisible(false);
+    SetControlStyle(ControlStyle() >> csClickEvents);
+    icon_->OnChange = [this](TObject*) {
+        QWidget* widget = TControlAccess::WidgetOf(this);
+        if (icon_->Empty())
+            widget->setWindowIcon(QIcon());
+        else
+            widget->setWindowIcon(QIcon(QPixmap::fromImage(icon_->Data().Image)));
+    };
+    SetBounds(0, 0, 320, 240);
+    ApplyWindowFlags();
+}
+
+TForm::~TForm() {
+    if (OnDestroy)
+        OnDestroy(this);
+    icon_->OnChange = nullptr;
+    Forms().erase(std::remove(Forms().begin(), Forms().end(), this), Forms().end());
+    // Owned components go first, in ownership order, while the window still exists.
+    DestroyComponents();
+}
+
+TForm* TForm::FromHandle(HWND wnd) {
+    for (TForm* form : Forms())
+        if (form->HandleAllocated() && form->Handle() == wnd)
+            return form;
+    return nullptr;
+}
+
+void TForm::FinishCreation() {
+    if (!reader_)
+        return;
+    const std::unique_ptr<TReader> reader = std::move(reader_);
+    reader->Finish();
+    DoCreate();
+}
+
+void TForm::DoCreate() {
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TForm::TextChanged() {
+    TControlAccess::WidgetOf(this)->setWindowTitle(FromAnsi(Caption()));
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle value) {
+    borderStyle_ = value;
+    ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(TBorderIcons value) {
+    borderIcons_ = value;
+    ApplyWindowFlags();
+}
+
+void TForm::SetShowInTaskBar(bool value) {
+    showInTaskBar_ = value;
+    ApplyTaskBarState();
+}
+
+void TForm::ApplyTaskBarState() {
+    QWidget* widget = TControlAccess::WidgetOf(this);
+    if (widget->testAttribute(Qt::WA_WState_Created) || widget->isVisible())
+        SetSkipTaskBar(widget, !showInTaskBar_ || !Application->ShowTaskBarButtons());
+}
+
+void TForm::ApplyWindowFlags() {
+    QWidget* widget = TControlAccess::WidgetOf(this);
+    const bool wasVisible = widget->isVisible();
+    Qt::WindowFlags flags =
+        (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) ? Qt::Tool : Qt::Window;
+    if (borderStyle_ == bsNone) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (borderIcons_.Contains(biSystemMenu))
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (borderIcons_.Contains(biSystemMenu) && borderIcons_.Contains(biMinimize) &&
+            borderStyle_ != bsDialog)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (borderIcons_.Contains(biSystemMenu) && borderIcons_.Contains(biMaximize) &&
+            (borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin))
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    widget->setWindowFlags(flags);
+    // Only sizeable borders let the user change the size.
+    if (borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin) {
+        widget->setMinimumSize(0, 0);
+        widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        widget->setFixedSize(Width(), Height());
+    }
+    if (wasVisible)
+        widget->show();
+}
+
+void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin)
+        TControlAccess::WidgetOf(this)->setFixedSize(Width(), Height());
+}
+
+void TForm::PlaceOnScreen() {
+    if (position_ != poScreenCenter)
+        return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    SetBounds(area.left() + (area.width() - Width()) / 2, area.top() + (area.height() - Height()) / 2,
+              Width(), Height());
+}
+
+void TForm::SetWindowState(TWindowState value) {
+    windowState_ = value;
+    QWidget* widget = TControlAccess::WidgetOf(this);
+    if (!widget->isVisible())
+        return;
+    switch (value) {
+    case wsNormal:
+        widget->showNormal();
+        break;
+    case wsMinimized:
+        widget->showMinimized();
+        break;
+    case wsMaximized:
+        widget->showMaximized();
+        break;
+    }
+}
+
+void TForm::SetVisible(bool value) {
+    QWidget* widget = TControlAccess::WidgetOf(this);
+    TWinControl::SetVisible(value);
+    if (value == widget->isVisible())
+        return;
+    if (value) {
+        if (!placed_) {
+            placed_ = true;
+            PlaceOnScreen();
+        }
+        widget->setAttribute(Qt::WA_DontShowOnScreen, false);
+        widget->winId();
+        SetSkipTaskBar(widget, !showInTaskBar_ || !Application->ShowTaskBarButtons());
+        switch (windowState_) {
+        case wsNormal:
+            widget->show();
+            break;
+        case wsMinimized:
+            widget->showMinimized();
+            break;
+        case wsMaximized:
+            widget->showMaximized();
+            break;
+        }
+        if (OnShow)
+            OnShow(this);
+    } else {
+        widget->hide();
+        if (OnHide)
+            OnHide(this);
+    }
+}
+
+void TForm::DoClose(TCloseAction& Action) {
+    if (OnClose)
+        OnClose(this, Action);
+}
+
+void TForm::Close() {
+    TCloseAction action = caHide;
+    DoClose(action);
+    if (action == caNone)
+        return;
+    if (Application->MainForm() == this) {
+        Hide();
+        Application->Terminate();
+        return;
+    }
+    if (action == caMinimize) {
+        SetWindowState(wsMinimized);
+        return;
+    }
+    Hide();
+    if (action == caFree) {
+        // Freed once the handler that closed it has returned; not at all if its owner frees it first.
+        QPointer<QWidget> alive = TControlAccess::WidgetOf(this);
+        QTimer::singleShot(0, qApp, [this, alive] {
+            if (alive)
+                delete this;
+        });
+    }
+}
+
+TWinControl* TForm::ActiveControl() const {
+    QWidget* focus = TControlAccess::WidgetOf(this)->focusWidget();
+    auto* widget = dynamic_cast<ControlWidget*>(focus);
+    auto* control = widget ? dynamic_cast<TWinControl*>(widget->Control()) : nullptr;
+    return control == this ? nullptr : control;
+}
+
+void TForm::SetActiveControl(TWinControl* control) {
+    if (control)
+        control->SetFocus();
+}
+
+void TForm::SelectNext(TWinControl* current, bool forward) {
+    std::vector<TWinControl*> order;
+    AppendTabOrder(order);
+    if (order.empty())
+        return;
+    const auto found = std::find(order.begin(), order.end(), current);
+    std::size_t next = 0;
+    if (found == order.end())
+        next = forward ? 0 : order.size() - 1;
+    else if (forward)
+        next = (static_cast<std::size_t>(found - order.begin()) + 1) % order.size();
+    else
+        next = (static_cast<std::size_t>(found - order.begin()) + order.size() - 1) % order.size();
+    order[next]->SetFocus();
+}

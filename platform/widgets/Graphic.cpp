@@ -1,0 +1,93 @@
+#include "Graphic.h"
+
+#include "AnsiText.h"
+#include "NativeWidget.h"
+#include "StreamErrors.h"
+
+TGraphic::TGraphic() : pixels_(std::make_unique<Pixels>()) {}
+
+TGraphic::~TGraphic() = default;
+
+bool TGraphic::Empty() const {
+    return pixels_->Image.isNull();
+}
+
+int TGraphic::Width() const {
+    return pixels_->Image.width();
+}
+
+int TGraphic::Height() const {
+    return pixels_->Image.height();
+}
+
+void TGraphic::SetSize(int width, int height) {
+    if (width == Width() && height == Height())
+        return;
+    QImage resized;
+    if (width > 0 && height > 0) {
+        resized = QImage(width, height, QImage::Format_ARGB32);
+        resized.fill(Qt::white);
+        if (!Empty()) {
+            QPainter painter(&resized);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPoint(0, 0), pixels_->Image);
+        }
+    }
+    pixels_->Image = resized;
+    Changed();
+}
+
+TColor TGraphic::Pixel(int x, int y) const {
+    const QImage& image = pixels_->Image;
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return clNone;
+    const QRgb pixel = image.pixel(x, y);
+    if (qAlpha(pixel) == 0)
+        return clNone;
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+void TGraphic::SetPixel(int x, int y, TColor color) {
+    QImage& image = pixels_->Image;
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return;
+    image.setPixel(x, y, ToQColor(color).rgb());
+    Changed();
+}
+
+void TGraphic::MirrorHorizontally() {
+    if (Empty())
+        return;
+    pixels_->Image = pixels_->Image.mirrored(true, false);
+    Changed();
+}
+
+void TGraphic::LoadFromFile(const std::string& fileName) {
+    QImage image(FromAnsi(fileName));
+    if (image.isNull())
+        throw EFOpenError("Cannot open file \"" + fileName + "\"");
+    pixels_->Image = image.convertToFormat(QImage::Format_ARGB32);
+    Changed();
+}
+
+void TGraphic::SaveToFile(const std::string& fileName) const {
+    if (!pixels_->Image.save(FromAnsi(fileName)))
+        throw EFCreateError("Cannot create file \"" + fileName + "\"");
+}
+
+void TGraphic::Assign(const TPersistent* Source) {
+    const auto* other = dynamic_cast<const TGraphic*>(Source);
+    if (!other) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    if (other == this)
+        return;
+    pixels_->Image = other->pixels_->Image;
+    Changed();
+}
+
+void TGraphic::Changed() {
+    if (OnChange)
+        OnChange(this);
+}

@@ -1,0 +1,158 @@
+#include "WinControl.h"
+
+#include "Form.h"
+#include "MessageWindow.h"
+#include "NativeWidget.h"
+
+#include <algorithm>
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+    // Children owned elsewhere stay alive, parentless and hidden, until their owner frees them,
+    // so that owners free in ownership order; children without an owner go with their parent.
+    while (!controls_.empty()) {
+        TControl* child = controls_.back();
+        if (child->Owner())
+            child->SetParent(nullptr);
+        else
+            delete child;
+    }
+    if (handle_)
+        DeallocateHWnd(handle_);
+}
+
+HWND TWinControl::Handle() {
+    if (!handle_) {
+        handle_ = AllocateWindowHandle(nullptr, [this](int command) {
+            QWidget* widget = TControlAccess::WidgetOf(this);
+            const bool wasVisible = widget->isVisible();
+            const bool topLevel = widget->isWindow();
+            switch (command) {
+            case SW_HIDE:
+                widget->hide();
+                break;
+            case SW_MINIMIZE:
+            case SW_SHOWMINIMIZED:
+            case SW_SHOWMINNOACTIVE:
+                if (topLevel)
+                    widget->showMinimized();
+                break;
+            case SW_MAXIMIZE:
+                if (topLevel)
+                    widget->showMaximized();
+                break;
+            case SW_RESTORE:
+            case SW_SHOWNORMAL:
+                if (topLevel)
+                    widget->showNormal();
+                else if (Parent())
+                    widget->show();
+                break;
+            default:
+                if (topLevel || Parent())
+                    widget->show();
+                break;
+            }
+            return wasVisible;
+        });
+    }
+    return handle_;
+}
+
+TControl* TWinControl::Controls(int index) const {
+    if (index < 0 || index >= ControlCount())
+        return nullptr;
+    return controls_[static_cast<std::size_t>(index)];
+}
+
+void TWinControl::InsertControl(TControl* control) {
+    controls_.push_back(control);
+    if (auto* windowed = dynamic_cast<TWinControl*>(control))
+        tabList_.push_back(windowed);
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), control), tabList_.end());
+}
+
+int TWinControl::TabOrder() const {
+    if (!Parent())
+        return -1;
+    const auto& list = Parent()->tabList_;
+    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int value) {
+    if (!Parent())
+        return;
+    auto& list = Parent()->tabList_;
+    list.erase(std::find(list.begin(), list.end(), this));
+    value = std::clamp(value, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + value, this);
+}
+
+void TWinControl::SetTabStop(bool value) {
+    tabStop_ = value;
+    SetAcceptsFocus(acceptsFocus_);
+}
+
+void TWinControl::SetAcceptsFocus(bool value) {
+    acceptsFocus_ = value;
+    TControlAccess::WidgetOf(this)->setFocusPolicy(!acceptsFocus_ ? Qt::NoFocus
+                                                   : tabStop_     ? Qt::StrongFocus
+                                                                  : Qt::ClickFocus);
+}
+
+bool TWinControl::CanFocus() const {
+    if (!acceptsFocus_)
+        return false;
+    for (const TControl* control = this; control; control = control->Parent())
+        if (!control->Visible() || !control->Enabled())
+            return false;
+    return true;
+}
+
+bool TWinControl::Focused() const {
+    QWidget* widget = TControlAccess::WidgetOf(this);
+    return widget->window()->focusWidget() == widget;
+}
+
+void TWinControl::SetFocus() {
+    if (CanFocus())
+        TControlAccess::WidgetOf(this)->setFocus(Qt::OtherFocusReason);
+}
+
+void TWinControl::KeyDown(Word& Key, TShiftState Shift) {
+    if (OnKeyDown)
+        OnKeyDown(this, Key, Shift);
+}
+
+void TWinControl::KeyUp(Word& Key, TShiftState Shift) {
+    if (OnKeyUp)
+        OnKeyUp(this, Key, Shift);
+}
+
+void TWinControl::KeyPress(char& Key) {
+    if (OnKeyPress)
+        OnKeyPress(this, Key);
+}
+
+void TWinControl::DoEnter() {
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+    if (OnExit)
+        OnExit(this);
+}
+
+void TWinControl::AppendTabOrder(std::vector<TWinControl*>& list) const {
+    for (TWinControl* control : tabList_) {
+        if (control->tabStop_ && control->CanFocus())
+            list.push_back(control);
+        control->AppendTabOrder(list);
+    }
+}

@@ -44,9 +44,9 @@ void TMenuItem::Remove(TMenuItem* item) {
 }
 
 void TMenuItem::Clear() {
-    // Each one leaves the list as it is freed.
+    // In menu order; each one leaves the list as it is freed.
     while (!items_.empty())
-        delete items_.back();
+        delete items_.front();
 }
 
 void TMenuItem::Click() {

@@ -78,13 +78,11 @@ void QtNotifyIconService::Apply(Icon& icon, const TNotifyIconData& data) {
 }
 
 bool QtNotifyIconService::NotifyIcon(UINT message, const TNotifyIconData& data) {
-    if (!Available())
-        return false;
     const std::pair<HWND, UINT> key{data.Wnd, data.uID};
     auto found = icons_.find(key);
     switch (message) {
     case NIM_ADD: {
-        if (found != icons_.end())
+        if (found != icons_.end() || !Available())
             return false;
         auto icon = std::make_unique<Icon>();
         icon->Tray = new QSystemTrayIcon();

@@ -59,8 +59,8 @@ public:
 class QSystemTrayIcon;
 
 // Icons of the desktop's system tray (QSystemTrayIcon). The desktop's activations arrive as the
-// record's callback message at its window. Without a system tray every call fails, as when the
-// shell is not running.
+// record's callback message at its window. Without a system tray no icon can be added, as when the
+// shell is not running; an icon is removed whether or not the tray is still there.
 class QtNotifyIconService : public NotifyIconService {
 public:
     QtNotifyIconService();

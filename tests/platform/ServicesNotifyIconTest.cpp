@@ -185,7 +185,7 @@ TEST(RecordingNotifyIcon, AnActivationStopsWhenAHandlerRemovesTheIcon) {
 }
 
 TEST(QtNotifyIcon, FailsLikeAShellThatIsNotRunningWhenThereIsNoSystemTray) {
-    // The tests run without a desktop (and without a Qt application here): no tray is offered.
+    // The tests run offscreen, where no system tray is offered.
     QtNotifyIconService tray;
     ASSERT_FALSE(QtNotifyIconService::Available());
     Listener listener;

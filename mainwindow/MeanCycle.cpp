@@ -72,7 +72,7 @@ void AddQuarterDay(std::string& label, int d, int apartOver) {
 
 } // namespace
 
-int TargetSlot(int d0, int d1) {
+int TargetSlotFor(int d0, int d1) {
     return d0 < d1 ? SlotFrom(kWaxing, d0) : SlotFrom(kWaning, d0);
 }
 

@@ -17,7 +17,7 @@ double PhaseFraction(int year, int month, int day);
 int PhaseValue(int year, int month, int day);
 
 // Target picture slot 1 ... 31 for the phase value of the day (d0) and of the next day (d1).
-int TargetSlot(int d0, int d1);
+int TargetSlotFor(int d0, int d1);
 
 // Number k of the picture Image<k> and of the tray icon TrayIcon<k> that slot 1 ... 31 shows.
 int SlotPicture(int slot);

@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 const PreferenceLines& DefaultPreferenceLines() {
@@ -15,35 +13,7 @@ const PreferenceLines& DefaultPreferenceLines() {
     return lines;
 }
 
-PreferenceLines ReadPreferenceLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw Exception("Cannot open " + path);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        throw Exception("Cannot read " + path);
-    PreferenceLines lines;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
-
-void WritePreferenceLines(const std::string& path, const PreferenceLines& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
+void WritePreferenceFile(const std::string& path, const std::string& text) {
     const std::string temporary = path + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file)

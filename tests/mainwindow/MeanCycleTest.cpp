@@ -36,7 +36,7 @@ TEST(PhaseValue, GivesTheValuesAndSlotsOfJanuary2000) {
         const int d1 = PhaseValue(2000, 1, c.day + 1);
         EXPECT_EQ(d0, c.d0);
         EXPECT_EQ(d1, c.d1);
-        EXPECT_EQ(TargetSlot(d0, d1), c.slot);
+        EXPECT_EQ(TargetSlotFor(d0, d1), c.slot);
     }
 }
 
@@ -74,7 +74,7 @@ TEST(PhaseValue, StaysWithinTheScaleAndReachesBothEnds) {
     EXPECT_GT(highest, 9650);
 }
 
-TEST(TargetSlot, FollowsTheWaxingAndWaningSteps) {
+TEST(TargetSlotFor, FollowsTheWaxingAndWaningSteps) {
     const struct {
         int d0, d1, slot;
     } cases[] = {{0, 1, 1},         {349, 400, 1},     {350, 400, 2},    {499, 600, 2},    {500, 600, 3},
@@ -84,13 +84,13 @@ TEST(TargetSlot, FollowsTheWaxingAndWaningSteps) {
                  {7919, 0, 22},     {7920, 0, 21},     {8711, 0, 21},    {8712, 0, 19},    {9294, 0, 19},
                  {9295, 0, 17},     {10000, 9000, 17}, {5000, 5000, 25}};
     for (const auto& c : cases)
-        EXPECT_EQ(TargetSlot(c.d0, c.d1), c.slot) << c.d0 << " -> " << c.d1;
+        EXPECT_EQ(TargetSlotFor(c.d0, c.d1), c.slot) << c.d0 << " -> " << c.d1;
 }
 
-TEST(TargetSlot, NeverChoosesTheInBetweenSlots) {
+TEST(TargetSlotFor, NeverChoosesTheInBetweenSlots) {
     for (int d0 = 0; d0 <= 10000; ++d0)
         for (int d1 : {d0 - 1, d0 + 1}) {
-            const int slot = TargetSlot(d0, d1);
+            const int slot = TargetSlotFor(d0, d1);
             ASSERT_TRUE(slot != 13 && slot != 18 && slot != 20) << d0;
         }
 }

@@ -37,54 +37,34 @@ protected:
     std::string path;
 };
 
-TEST_F(PreferencesFile, WritesEveryLineEndedByCarriageReturnLineFeed) {
-    WritePreferenceLines(path, DefaultPreferenceLines());
-    EXPECT_EQ(ReadRaw(), "59\r\n-18\r\n1\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n");
+TEST_F(PreferencesFile, ReplacesTheFileWithTheTextAndLeavesNoTemporaryFile) {
+    WriteRaw("old, longer than the new text\r\n");
+    WritePreferenceFile(path, "59\r\n-18\r\n");
+    EXPECT_EQ(ReadRaw(), "59\r\n-18\r\n");
     EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
-TEST_F(PreferencesFile, ReadsBackWhatWasWrittenIncludingExtraLines) {
-    const PreferenceLines lines = {"120", "200", "-3", "8", "0", "1",    "0.5",
-                                   "33",  "7",   "1",  "0", "1", "note", "x\xB0"};
-    WritePreferenceLines(path, lines);
-    EXPECT_EQ(ReadPreferenceLines(path), lines);
-}
-
-TEST_F(PreferencesFile, AcceptsLineFeedAndCarriageReturnEndingsAndALastLineWithoutEnding) {
-    const struct {
-        const char* text;
-        PreferenceLines expected;
-    } cases[] = {{"1\n2\n3", {"1", "2", "3"}},
-                 {"1\r2\r\n3\r\n", {"1", "2", "3"}},
-                 {"1\r\n\r\n3\r\n", {"1", "", "3"}},
-                 {"", {}}};
-    for (const auto& c : cases) {
-        WriteRaw(c.text);
-        EXPECT_EQ(ReadPreferenceLines(path), c.expected) << c.text;
-    }
-}
-
-TEST_F(PreferencesFile, AMissingFileRaises) {
-    EXPECT_THROW(ReadPreferenceLines(path), Exception);
+TEST_F(PreferencesFile, CreatesAMissingFile) {
+    WritePreferenceFile(path, "x\xB0\r\n");
+    EXPECT_EQ(ReadRaw(), "x\xB0\r\n");
 }
 
 TEST_F(PreferencesFile, AFailedSaveLeavesTheOldFileWholeAndNoTemporaryFile) {
     WriteRaw("old\r\n");
     // A directory where the temporary file should go makes the save fail before the rename.
     fs::create_directory(path + ".tmp");
-    EXPECT_THROW(WritePreferenceLines(path, DefaultPreferenceLines()), Exception);
+    EXPECT_THROW(WritePreferenceFile(path, "new\r\n"), Exception);
     EXPECT_EQ(ReadRaw(), "old\r\n");
     fs::remove(path + ".tmp");
     if (::geteuid() != 0) {
         fs::permissions(dir, fs::perms::owner_write, fs::perm_options::remove);
-        EXPECT_THROW(WritePreferenceLines(path, DefaultPreferenceLines()), Exception);
+        EXPECT_THROW(WritePreferenceFile(path, "new\r\n"), Exception);
         EXPECT_EQ(ReadRaw(), "old\r\n");
     }
 }
 
 TEST_F(PreferencesFile, SavingIntoAMissingFolderRaises) {
-    EXPECT_THROW(WritePreferenceLines((dir / "none" / "mfpref.ini").string(), DefaultPreferenceLines()),
-                 Exception);
+    EXPECT_THROW(WritePreferenceFile((dir / "none" / "mfpref.ini").string(), "new\r\n"), Exception);
 }
 
 TEST(RepairPreferenceLines, FillsMissingLinesAndReplacesNumbersThatAreNotWhole) {

@@ -156,6 +156,9 @@ void ControlWidget::mousePressEvent(QMouseEvent* event) {
     TMouseButton button;
     if (!control_ || !ButtonOf(event->button(), button))
         return;
+    // A press gives the focus to a control that takes it.
+    if ((focusPolicy() & Qt::ClickFocus) && !hasFocus())
+        setFocus(Qt::MouseFocusReason);
     const QPoint pos = event->position().toPoint();
     const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
     Guarded([&] { TControlAccess::MouseDown(control_, button, shift, pos.x(), pos.y(), false); });

@@ -104,6 +104,7 @@ struct TCanvas::Target {
 struct TControlAccess {
     static QWidget* WidgetOf(const TControl* control);
     static TCanvas* GraphicCanvas(TGraphicControl* control);
+    static int BorderOf(const TControl* control) { return control->BorderSize(); }
     static void Paint(TControl* control, QPainter& painter, const QRect& area);
     static void MouseDown(TControl* control, TMouseButton button, TShiftState shift, int x, int y, bool dbl);
     static void MouseMove(TControl* control, TShiftState shift, int x, int y);

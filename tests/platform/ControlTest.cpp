@@ -1,0 +1,324 @@
+#include "Application.h"
+#include "ControlTesting.h"
+#include "Form.h"
+#include "Image.h"
+#include "Label.h"
+#include "ListBox.h"
+#include "MessageWindow.h"
+#include "Panel.h"
+#include "PopupMenu.h"
+#include "PopupMenuService.h"
+#include "ShowWindowService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A form shown on the virtual screen, with a 200 x 100 panel at (10, 10).
+class ControlTest : public ::testing::Test {
+protected:
+    ControlTest() {
+        form = std::make_unique<TForm>(nullptr);
+        form->FinishCreation();
+        form->SetBounds(0, 0, 300, 200);
+        form->SetColor(clWhite);
+        panel = new TPanel(form.get());
+        panel->SetParent(form.get());
+        panel->SetBounds(10, 10, 200, 100);
+        panel->SetBevelOuter(bvNone);
+        panel->SetColor(clBlue);
+        ShowForm(form.get());
+    }
+
+    // A picture control painted in one colour, inside parent.
+    TImage* Block(TWinControl* parent, int left, int top, int width, int height, TColor color) {
+        auto* image = new TImage(form.get());
+        image->SetParent(parent);
+        image->SetBounds(left, top, width, height);
+        TBitmap bitmap;
+        bitmap.SetSize(width, height);
+        bitmap.Canvas()->Brush()->SetColor(color);
+        bitmap.Canvas()->FillRect(Rect(0, 0, width, height));
+        image->Picture()->SetBitmap(&bitmap);
+        return image;
+    }
+
+    std::unique_ptr<TForm> form;
+    TPanel* panel = nullptr;
+};
+
+struct MouseLog {
+    std::vector<std::string> Entries;
+    void Attach(TControl* control, const std::string& name) {
+        control->OnClick = [this, name](TObject*) { Entries.push_back(name + " click"); };
+        control->OnMouseDown = [this, name](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+            Entries.push_back(name + " down " + std::to_string(b) + " " + std::to_string(x) + "," +
+                              std::to_string(y) + (s.Contains(ssShift) ? " shift" : ""));
+        };
+        control->OnMouseUp = [this, name](TObject*, TMouseButton b, TShiftState, int x, int y) {
+            Entries.push_back(name + " up " + std::to_string(b) + " " + std::to_string(x) + "," +
+                              std::to_string(y));
+        };
+        control->OnMouseMove = [this, name](TObject*, TShiftState s, int x, int y) {
+            Entries.push_back(name + " move " + std::to_string(x) + "," + std::to_string(y) +
+                              (s.Contains(ssLeft) ? " left" : ""));
+        };
+    }
+};
+
+TEST_F(ControlTest, BoundsAreKeptAndClientRectStartsAtZero) {
+    auto* label = new TLabel(form.get());
+    label->SetParent(panel);
+    label->SetAutoSize(false);
+    label->SetBounds(5, 6, 70, 20);
+    EXPECT_EQ(label->BoundsRect(), Rect(5, 6, 75, 26));
+    EXPECT_EQ(label->ClientRect(), Rect(0, 0, 70, 20));
+    label->SetLeft(8);
+    label->SetWidth(-3); // a size is never negative
+    EXPECT_EQ(label->BoundsRect(), Rect(8, 6, 8, 26));
+    EXPECT_EQ(label->ClientToScreen(TPoint{0, 0}).X - panel->ClientToScreen(TPoint{0, 0}).X, 8);
+}
+
+TEST_F(ControlTest, ShowingNeedsTheControlAndAllItsParentsVisible) {
+    auto* image = Block(panel, 0, 0, 10, 10, clRed);
+    EXPECT_TRUE(image->Showing());
+    panel->Hide();
+    EXPECT_TRUE(image->Visible());
+    EXPECT_FALSE(image->Showing());
+    panel->Show();
+    image->SetVisible(false);
+    EXPECT_FALSE(image->Showing());
+    auto* orphan = new TLabel(form.get());
+    EXPECT_TRUE(orphan->Visible());
+    EXPECT_FALSE(orphan->Showing());
+}
+
+TEST_F(ControlTest, WindowedControlsHaveHandlesAndGraphicOnesDoNot) {
+    auto* label = new TLabel(form.get());
+    TControl* asControl = label;
+    EXPECT_EQ(dynamic_cast<TWinControl*>(asControl), nullptr);
+    EXPECT_FALSE(panel->HandleAllocated());
+    const HWND handle = panel->Handle();
+    EXPECT_TRUE(panel->HandleAllocated());
+    EXPECT_TRUE(IsWindow(handle));
+    EXPECT_EQ(panel->Handle(), handle);
+    // ShowWindow acts on the window, not on the Visible property.
+    EXPECT_TRUE(ShowWindow(handle, SW_HIDE));
+    EXPECT_FALSE(panel->Showing());
+    EXPECT_TRUE(panel->Visible());
+    EXPECT_FALSE(ShowWindow(handle, SW_SHOWDEFAULT));
+    EXPECT_TRUE(panel->Showing());
+}
+
+TEST_F(ControlTest, FreedWindowedControlReleasesItsHandle) {
+    auto* inner = new TPanel(form.get());
+    const HWND handle = inner->Handle();
+    delete inner;
+    EXPECT_FALSE(IsWindow(handle));
+}
+
+TEST_F(ControlTest, ClickNeedsPressAndReleaseOverTheControl) {
+    auto* image = Block(panel, 20, 20, 50, 30, clRed);
+    MouseLog log;
+    log.Attach(image, "image");
+    UserClick(image, 5, 6);
+    EXPECT_EQ(log.Entries, (std::vector<std::string>{"image down 0 5,6", "image click", "image up 0 5,6"}));
+}
+
+TEST_F(ControlTest, ReleaseOutsideGoesToThePressedControlWithoutClick) {
+    auto* image = Block(panel, 20, 20, 50, 30, clRed);
+    auto* other = Block(panel, 100, 20, 50, 30, clGreen);
+    MouseLog log;
+    log.Attach(image, "image");
+    log.Attach(other, "other");
+    UserMouseDown(image, 10, 10, mbLeft, TShiftState{ssShift});
+    UserMouseMove(image, 90, 12, TShiftState{ssLeft});
+    UserMouseUp(image, 90, 12);
+    EXPECT_EQ(log.Entries, (std::vector<std::string>{"image down 0 10,10 shift", "image move 90,12 left",
+                                                     "image up 0 90,12"}));
+}
+
+TEST_F(ControlTest, RightAndMiddleButtonsRaiseNoClick) {
+    auto* image = Block(panel, 20, 20, 50, 30, clRed);
+    MouseLog log;
+    log.Attach(image, "image");
+    UserClick(image, 1, 2, mbRight);
+    UserClick(image, 3, 4, mbMiddle);
+    EXPECT_EQ(log.Entries, (std::vector<std::string>{"image down 1 1,2", "image up 1 1,2", "image down 2 3,4",
+                                                     "image up 2 3,4"}));
+}
+
+TEST_F(ControlTest, PointerMovesReachTheControlUnderThePointer) {
+    auto* image = Block(panel, 20, 20, 50, 30, clRed);
+    MouseLog log;
+    log.Attach(image, "image");
+    UserMouseMove(image, 7, 8);
+    EXPECT_EQ(log.Entries, (std::vector<std::string>{"image move 7,8"}));
+}
+
+TEST_F(ControlTest, LaterControlIsDrawnAboveAndReceivesTheMouse) {
+    auto* below = Block(panel, 0, 0, 60, 60, clRed);
+    auto* above = Block(panel, 30, 30, 60, 60, clLime);
+    MouseLog log;
+    log.Attach(below, "below");
+    log.Attach(above, "above");
+    UserClick(below, 40, 40); // inside both: the later one is on top
+    EXPECT_EQ(log.Entries.at(0), "above down 0 10,10");
+    auto picture = RenderControl(panel);
+    EXPECT_EQ(picture->Pixel(40, 40), clLime);
+    EXPECT_EQ(picture->Pixel(10, 10), clRed);
+    below->BringToFront();
+    EXPECT_EQ(panel->Controls(panel->ControlCount() - 1), below);
+    EXPECT_EQ(RenderControl(panel)->Pixel(40, 40), clRed);
+    below->SendToBack();
+    EXPECT_EQ(panel->Controls(0), below);
+    EXPECT_EQ(RenderControl(panel)->Pixel(40, 40), clLime);
+}
+
+TEST_F(ControlTest, ContainerClipsItsControls) {
+    Block(panel, 180, 80, 60, 60, clRed); // reaches beyond the panel's right and bottom edges
+    auto picture = RenderControl(form.get());
+    EXPECT_EQ(picture->Pixel(10 + 190, 10 + 90), clRed);
+    EXPECT_EQ(picture->Pixel(10 + 205, 10 + 90), clWhite);
+    EXPECT_EQ(picture->Pixel(10 + 190, 10 + 105), clWhite);
+}
+
+TEST_F(ControlTest, HiddenControlIsNotDrawnAndGetsNoMouse) {
+    auto* below = Block(panel, 0, 0, 60, 60, clRed);
+    auto* above = Block(panel, 0, 0, 60, 60, clLime);
+    above->Hide();
+    MouseLog log;
+    log.Attach(below, "below");
+    log.Attach(above, "above");
+    UserClick(below, 5, 5);
+    EXPECT_EQ(log.Entries.at(0), "below down 0 5,5");
+    EXPECT_EQ(RenderControl(panel)->Pixel(5, 5), clRed);
+}
+
+TEST_F(ControlTest, DisabledControlGetsNoMouse) {
+    auto* image = Block(panel, 0, 0, 60, 60, clRed);
+    image->SetEnabled(false);
+    MouseLog log;
+    log.Attach(image, "image");
+    UserClick(image, 5, 5);
+    EXPECT_TRUE(log.Entries.empty());
+}
+
+TEST_F(ControlTest, RightClickPopsUpTheControlsMenuAtThePointer) {
+    RecordingPopupMenuService menus;
+    SetPopupMenuService(&menus);
+    auto* image = Block(panel, 20, 20, 50, 30, clRed);
+    TPopupMenu menu(nullptr);
+    image->SetPopupMenu(&menu);
+    UserClick(image, 4, 5, mbRight);
+    ASSERT_EQ(menus.Popups().size(), 1u);
+    EXPECT_EQ(menus.Popups()[0].Menu, &menu);
+    EXPECT_EQ(menus.Popups()[0].At, image->ClientToScreen(TPoint{4, 5}));
+    EXPECT_EQ(menu.PopupComponent(), image);
+    menu.SetAutoPopup(false);
+    UserClick(image, 4, 5, mbRight);
+    EXPECT_EQ(menus.Popups().size(), 1u);
+    image->SetPopupMenu(nullptr);
+    SetPopupMenuService(nullptr);
+}
+
+TEST_F(ControlTest, HintCursorAndColourAreKept) {
+    auto* label = new TLabel(form.get());
+    label->SetHint("1");
+    label->SetShowHint(false);
+    label->SetCursor(crCross);
+    label->SetColor(clAqua);
+    EXPECT_EQ(label->Hint(), "1");
+    EXPECT_FALSE(label->ShowHint());
+    EXPECT_EQ(label->Cursor(), crCross);
+    EXPECT_EQ(label->Color(), clAqua);
+}
+
+TEST_F(ControlTest, ResizeRunsOnlyWhenTheSizeChanges) {
+    auto* image = Block(panel, 0, 0, 10, 10, clRed);
+    int resized = 0;
+    image->OnResize = [&](TObject*) { ++resized; };
+    image->SetLeft(5);
+    EXPECT_EQ(resized, 0);
+    image->SetWidth(20);
+    image->SetBounds(5, 0, 20, 30);
+    EXPECT_EQ(resized, 2);
+}
+
+// Three focusable lists in panel and form; the focus order is the TabOrder within each parent.
+class FocusTest : public ControlTest {
+protected:
+    TListBox* List(TWinControl* parent, int top) {
+        auto* list = new TListBox(form.get());
+        list->SetParent(parent);
+        list->SetBounds(0, top, 50, 30);
+        return list;
+    }
+};
+
+TEST_F(FocusTest, TabMovesThroughTheControlsByTabOrder) {
+    TListBox* a = List(form.get(), 120);
+    TListBox* b = List(form.get(), 150);
+    TListBox* inPanel = List(panel, 0);
+    // The panel (no tab stop) comes first in the form, then a, then b.
+    EXPECT_EQ(panel->TabOrder(), 0);
+    EXPECT_EQ(a->TabOrder(), 1);
+    b->SetTabOrder(0);
+    EXPECT_EQ(b->TabOrder(), 0);
+    EXPECT_EQ(panel->TabOrder(), 1);
+    EXPECT_EQ(a->TabOrder(), 2);
+    b->SetFocus();
+    EXPECT_TRUE(b->Focused());
+    EXPECT_EQ(form->ActiveControl(), b);
+    UserKeyPressFocused(form.get(), VK_TAB);
+    EXPECT_EQ(form->ActiveControl(), inPanel);
+    UserKeyPressFocused(form.get(), VK_TAB);
+    EXPECT_EQ(form->ActiveControl(), a);
+    UserKeyPressFocused(form.get(), VK_TAB);
+    EXPECT_EQ(form->ActiveControl(), b);
+    UserKeyPressFocused(form.get(), VK_TAB, TShiftState{ssShift});
+    EXPECT_EQ(form->ActiveControl(), a);
+}
+
+TEST_F(FocusTest, TabSkipsHiddenDisabledAndNonStopControls) {
+    TListBox* a = List(form.get(), 120);
+    TListBox* hidden = List(form.get(), 130);
+    TListBox* disabled = List(form.get(), 140);
+    TListBox* noStop = List(form.get(), 150);
+    TListBox* last = List(form.get(), 160);
+    hidden->Hide();
+    disabled->SetEnabled(false);
+    noStop->SetTabStop(false);
+    a->SetFocus();
+    UserKeyPressFocused(form.get(), VK_TAB);
+    EXPECT_EQ(form->ActiveControl(), last);
+    EXPECT_FALSE(hidden->CanFocus());
+    EXPECT_FALSE(disabled->CanFocus());
+}
+
+TEST_F(FocusTest, EnterAndExitFollowTheFocus) {
+    TListBox* a = List(form.get(), 120);
+    TListBox* b = List(form.get(), 150);
+    std::vector<std::string> log;
+    a->OnEnter = [&](TObject*) { log.push_back("enter a"); };
+    a->OnExit = [&](TObject*) { log.push_back("exit a"); };
+    b->OnEnter = [&](TObject*) { log.push_back("enter b"); };
+    a->SetFocus();
+    b->SetFocus();
+    EXPECT_EQ(log, (std::vector<std::string>{"enter a", "exit a", "enter b"}));
+}
+
+TEST_F(FocusTest, ClickingAListGivesItTheFocus) {
+    TListBox* a = List(form.get(), 120);
+    a->Items()->Add("row");
+    TListBox* b = List(form.get(), 150);
+    b->SetFocus();
+    UserClick(a, 3, 3);
+    EXPECT_EQ(form->ActiveControl(), a);
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "ControlTesting.h"
+
+#include "NativeWidget.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+
+namespace {
+
+// The widget that holds the mouse between a press and the release.
+QPointer<QWidget>& Grabber() {
+    static QPointer<QWidget> grabber;
+    return grabber;
+}
+
+Qt::MouseButtons held;
+
+Qt::MouseButton QtButton(TMouseButton button) {
+    switch (button) {
+    case mbRight:
+        return Qt::RightButton;
+    case mbMiddle:
+        return Qt::MiddleButton;
+    case mbLeft:
+        break;
+    }
+    return Qt::LeftButton;
+}
+
+Qt::KeyboardModifiers Modifiers(TShiftState shift) {
+    Qt::KeyboardModifiers modifiers;
+    if (shift.Contains(ssShift))
+        modifiers |= Qt::ShiftModifier;
+    if (shift.Contains(ssCtrl))
+        modifiers |= Qt::ControlModifier;
+    if (shift.Contains(ssAlt))
+        modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
+// The point (X, Y) of the control's client area in its window's pixels.
+QPoint WindowPoint(TControl* control, int X, int Y, QWidget*& window) {
+    QWidget* widget = TControlAccess::WidgetOf(control);
+    window = widget->window();
+    const int border = TControlAccess::BorderOf(control);
+    return widget->mapTo(window, QPoint(X + border, Y + border));
+}
+
+// The topmost widget under a point of the window, as the window system would find it.
+QWidget* WidgetAt(QWidget* window, QPoint point) {
+    QWidget* child = window->childAt(point);
+    return child ? child : window;
+}
+
+void Send(QWidget* target, QEvent::Type type, QWidget* window, QPoint windowPoint, Qt::MouseButton button,
+          Qt::KeyboardModifiers modifiers) {
+    if (!target || !target->isEnabled())
+        return;
+    const QPointF local = target->mapFrom(window, windowPoint);
+    const QPointF global = window->mapToGlobal(windowPoint);
+    QMouseEvent event(type, local, local, global, button, held, modifiers);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+std::unique_ptr<TBitmap> RenderControl(TControl* control) {
+    auto bitmap = std::make_unique<TBitmap>();
+    QWidget* widget = TControlAccess::WidgetOf(control);
+    if (!control->Visible())
+        return bitmap;
+    QWidget* window = widget->window();
+    // Render the window and cut the control out, so that what lies above it is seen too.
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint origin = widget->mapTo(window, QPoint(0, 0));
+    bitmap->Data().Image = image.copy(QRect(origin, widget->size()));
+    bitmap->Changed();
+    return bitmap;
+}
+
+void ShowForm(TForm* form) {
+    form->Show();
+    QWidget* window = TControlAccess::WidgetOf(form);
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+}
+
+void UserMouseDown(TControl* control, int X, int Y, TMouseButton button, TShiftState shift) {
+    QWidget* window = nullptr;
+    const QPoint point = WindowPoint(control, X, Y, window);
+    QWidget* target = WidgetAt(window, point);
+    if (!Grabber())
+        Grabber() = target;
+    held |= QtButton(button);
+    Send(Grabber(), QEvent::MouseButtonPress, window, point, QtButton(button), Modifiers(shift));
+}
+
+void UserMouseMove(TControl* control, int X, int Y, TShiftState shift) {
+    QWidget* window = nullptr;
+    const QPoint point = WindowPoint(control, X, Y, window);
+    QWidget* target = Grabber() ? Grabber().data() : WidgetAt(window, point);
+    Send(target, QEvent::MouseMove, window, point, Qt::NoButton, Modifiers(shift));
+}
+
+void UserMouseUp(TControl* control, int X, int Y, TMouseButton button, TShiftState shift) {
+    QWidget* window = nullptr;
+    const QPoint point = WindowPoint(control, X, Y, window);
+    QWidget* target = Grabber() ? Grabber().data() : WidgetAt(window, point);
+    held &= ~QtButton(button);
+    if (held == Qt::NoButton)
+        Grabber() = nullptr;
+    Send(target, QEvent::MouseButtonRelease, window, point, QtButton(button), Modifiers(shift));
+}
+
+void UserClick(TControl* control, int X, int Y, TMouseButton button, TShiftState shift) {
+    UserMouseDown(control, X, Y, button, shift);
+    UserMouseUp(control, X, Y, button, shift);
+}
+
+void UserDoubleClick(TControl* control, int X, int Y) {
+    UserClick(control, X, Y);
+    QWidget* window = nullptr;
+    const QPoint point = WindowPoint(control, X, Y, window);
+    QWidget* target = WidgetAt(window, point);
+    held |= Qt::LeftButton;
+    Send(target, QEvent::MouseButtonDblClick, window, point, Qt::LeftButton, Qt::NoModifier);
+    held &= ~Qt::LeftButton;
+    Send(target, QEvent::MouseButtonRelease, window, point, Qt::LeftButton, Qt::NoModifier);
+}
+
+void UserKeyPress(TWinControl* control, Word key, TShiftState shift, char text) {
+    QWidget* widget = TControlAccess::WidgetOf(control);
+    const QString typed = text ? QString(QChar(static_cast<unsigned char>(text))) : QString();
+    QKeyEvent press(QEvent::KeyPress, QtKeyOf(key), Modifiers(shift), typed);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, QtKeyOf(key), Modifiers(shift), typed);
+    QApplication::sendEvent(widget, &release);
+}
+
+void UserKeyPressFocused(TForm* form, Word key, TShiftState shift, char text) {
+    TWinControl* focused = form->ActiveControl();
+    UserKeyPress(focused ? focused : form, key, shift, text);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Control.h"
+#include "Form.h"
+#include "Input.h"
+#include "WinControl.h"
+
+#include <memory>
+
+// What the user sees and does, for tests that run without a screen (QT_QPA_PLATFORM=offscreen).
+// Coordinates are pixels of the control's client area, as in its mouse events.
+
+// The control with everything drawn inside and above it within its window, as it would be on the
+// screen now. A hidden control renders as nothing (an empty bitmap).
+std::unique_ptr<TBitmap> RenderControl(TControl* control);
+
+// Puts the form on the (virtual) screen and makes it the active window, so that it takes the focus.
+void ShowForm(TForm* form);
+
+// The pointer at (X, Y) of control: a press goes to whatever control is topmost there, which then
+// receives the moves and the release until the button is up, wherever the pointer is.
+void UserMouseDown(TControl* control, int X, int Y, TMouseButton button = mbLeft, TShiftState shift = {});
+void UserMouseMove(TControl* control, int X, int Y, TShiftState shift = {});
+void UserMouseUp(TControl* control, int X, int Y, TMouseButton button = mbLeft, TShiftState shift = {});
+// Press and release at the same point.
+void UserClick(TControl* control, int X, int Y, TMouseButton button = mbLeft, TShiftState shift = {});
+// Two clicks in quick succession.
+void UserDoubleClick(TControl* control, int X, int Y);
+
+// A key pressed and released while the control has the focus; text is the character it types
+// (0 for none). Tab and Shift+Tab move the focus as on the screen.
+void UserKeyPress(TWinControl* control, Word key, TShiftState shift = {}, char text = 0);
+// The same for whatever control of the form has the focus.
+void UserKeyPressFocused(TForm* form, Word key, TShiftState shift = {}, char text = 0);

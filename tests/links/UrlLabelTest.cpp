@@ -1,0 +1,223 @@
+#include "UrlLabel.h"
+
+#include "Clipboard.h"
+#include "MessageWindow.h"
+#include "PopupMenuService.h"
+#include "Screen.h"
+#include "ShellService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Reaches the label's mouse and click handling as the control library calls it.
+class TProbeLabel : public TUrlLabel {
+public:
+    using TUrlLabel::Click;
+    using TUrlLabel::MouseDown;
+    using TUrlLabel::MouseUp;
+    using TUrlLabel::TUrlLabel;
+};
+
+class UrlLabelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetShellService(&shell);
+        SetClipboard(&clipboard);
+        SetPopupMenuService(&menus);
+    }
+    void TearDown() override {
+        SetPopupMenuService(nullptr);
+        SetClipboard(nullptr);
+        SetShellService(nullptr);
+    }
+
+    RecordingShellService shell;
+    MemoryClipboard clipboard;
+    RecordingPopupMenuService menus;
+};
+
+TEST_F(UrlLabelTest, LooksLikeALinkUnderTheHandWithItsCopyMenu) {
+    TUrlLabel label(nullptr);
+    EXPECT_EQ(5, label.Cursor());
+    EXPECT_EQ(clBlue, label.Font()->Color());
+    EXPECT_EQ(0xFF0000, label.Font()->Color()) << "pure blue in blue-green-red order";
+    EXPECT_EQ(TFontStyles{fsUnderline}, label.Font()->Style());
+    EXPECT_EQ(0x800080, label.ActiveColor());
+    EXPECT_EQ("", label.URL());
+
+    ASSERT_NE(nullptr, label.LinkMenu());
+    EXPECT_EQ(label.LinkMenu(), label.PopupMenu());
+    EXPECT_EQ(&label, label.LinkMenu()->Owner());
+    ASSERT_EQ(1, label.LinkMenu()->Items()->Count());
+    EXPECT_EQ(label.CopyItem(), label.LinkMenu()->Items()->Items(0));
+    EXPECT_EQ("Copy", label.CopyItem()->Caption());
+    EXPECT_EQ(label.LinkMenu(), label.CopyItem()->Owner());
+}
+
+TEST_F(UrlLabelTest, InstallsTheTwoColourHandAsCursorFive) {
+    TUrlLabel label(nullptr);
+    const HCURSOR hand = Screen->Cursors[5];
+    ASSERT_NE(nullptr, hand);
+    EXPECT_EQ(32, hand->Width);
+    EXPECT_EQ(32, hand->Height);
+    EXPECT_EQ((TPoint{5, 0}), hand->HotSpot);
+    std::size_t black = 0, white = 0;
+    for (TCursorPixel pixel : hand->Pixels) {
+        black += pixel == TCursorPixel::Black;
+        white += pixel == TCursorPixel::White;
+    }
+    EXPECT_GT(black, 0u);
+    EXPECT_GT(white, 0u);
+    EXPECT_EQ(TCursorPixel::Black, hand->Pixels[0 * 32 + 5]) << "the fingertip is at the hot spot";
+}
+
+TEST_F(UrlLabelTest, EveryLabelInstallsCursorFiveAgainAndAllShareIt) {
+    TUrlLabel first(nullptr);
+    const HCURSOR hand = Screen->Cursors[5];
+    // Something else takes number 5 meanwhile.
+    Screen->Cursors[5] = LoadCursor(":/pictures/marker_dot.png", {0, 0});
+    ASSERT_NE(hand->Pixels, static_cast<HCURSOR>(Screen->Cursors[5])->Pixels);
+    TUrlLabel second(nullptr);
+    const HCURSOR again = Screen->Cursors[5];
+    EXPECT_EQ(hand->Pixels, again->Pixels);
+    EXPECT_EQ(hand->HotSpot, again->HotSpot);
+    EXPECT_EQ(first.Cursor(), second.Cursor());
+}
+
+TEST_F(UrlLabelTest, LeftButtonShowsTheActiveColourUntilItIsReleased) {
+    const struct {
+        TMouseButton Button;
+        TColor WhileDown;
+    } cases[] = {
+        {mbLeft, clPurple},
+        {mbRight, clYellow},
+        {mbMiddle, clYellow},
+    };
+    for (const auto& c : cases) {
+        TProbeLabel label(nullptr);
+        // As the main window sets it up.
+        label.Font()->SetColor(clYellow);
+        label.MouseDown(c.Button, {}, 3, 4);
+        EXPECT_EQ(c.WhileDown, label.Font()->Color()) << c.Button;
+        label.MouseUp(c.Button, {}, 300, -40);
+        EXPECT_EQ(clYellow, label.Font()->Color()) << c.Button;
+    }
+}
+
+TEST_F(UrlLabelTest, ActiveColourCanBeChangedAndTheSavedColourIsTheOneAtTheButtonDown) {
+    TProbeLabel label(nullptr);
+    label.SetActiveColor(clRed);
+    label.Font()->SetColor(clAqua);
+    label.MouseDown(mbLeft, {}, 0, 0);
+    EXPECT_EQ(clRed, label.Font()->Color());
+    label.MouseUp(mbLeft, {}, 0, 0);
+    EXPECT_EQ(clAqua, label.Font()->Color());
+    // A right button meanwhile neither saves nor restores.
+    label.MouseDown(mbLeft, {}, 0, 0);
+    label.MouseDown(mbRight, {}, 0, 0);
+    label.MouseUp(mbRight, {}, 0, 0);
+    EXPECT_EQ(clRed, label.Font()->Color());
+    label.MouseUp(mbLeft, {}, 0, 0);
+    EXPECT_EQ(clAqua, label.Font()->Color());
+}
+
+TEST_F(UrlLabelTest, MouseEventsStillReachTheirHandlers) {
+    TProbeLabel label(nullptr);
+    std::vector<std::string> seen;
+    label.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        seen.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+    };
+    label.OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        seen.push_back("up " + std::to_string(x) + "," + std::to_string(y));
+    };
+    label.MouseDown(mbLeft, {}, 1, 2);
+    label.MouseUp(mbLeft, {}, 3, 4);
+    EXPECT_EQ((std::vector<std::string>{"down 1,2", "up 3,4"}), seen);
+}
+
+TEST_F(UrlLabelTest, ClickOpensTheUrlOrElseTheCaptionAsTheyStand) {
+    const struct {
+        std::string Url;
+        std::string Caption;
+        std::vector<std::string> Opened;
+    } cases[] = {
+        {"http://www.example.org", "www.example.org", {"http://www.example.org"}},
+        {"  http://www.example.org  ", "Home", {"  http://www.example.org  "}},
+        {"", "mailto:someone@example.org", {"mailto:someone@example.org"}},
+        {"   ", "www.example.org", {"www.example.org"}},
+        {"\t \r\n", " www.example.org ", {" www.example.org "}},
+        {"", "", {}},
+        {"  ", "   ", {}},
+        {"", "\t", {}},
+    };
+    for (const auto& c : cases) {
+        shell.Clear();
+        TProbeLabel label(nullptr);
+        label.SetURL(c.Url);
+        label.SetCaption(c.Caption);
+        label.Click();
+        std::vector<std::string> opened;
+        for (const auto& call : shell.Calls()) {
+            opened.push_back(call.File);
+            EXPECT_EQ(GetDesktopWindow(), call.Owner);
+            EXPECT_EQ("open", call.Operation);
+            EXPECT_EQ("", call.Parameters);
+            EXPECT_EQ("", call.Directory);
+            EXPECT_EQ(1, call.ShowCommand);
+        }
+        EXPECT_EQ(c.Opened, opened) << "URL '" << c.Url << "', caption '" << c.Caption << "'";
+    }
+}
+
+TEST_F(UrlLabelTest, ClickRaisesOnClickBeforeTheShellAndIgnoresItsResult) {
+    shell.SetResult(SE_ERR_FNF);
+    TProbeLabel label(nullptr);
+    label.SetURL("mailto:someone@example.org");
+    std::size_t callsAtOnClick = 99;
+    label.OnClick = [&](TObject* sender) {
+        EXPECT_EQ(&label, sender);
+        callsAtOnClick = shell.Calls().size();
+    };
+    label.Click();
+    EXPECT_EQ(0u, callsAtOnClick);
+    EXPECT_EQ(1u, shell.Calls().size());
+    label.Click();
+    EXPECT_EQ(2u, shell.Calls().size()) << "a failed open changes nothing";
+}
+
+TEST_F(UrlLabelTest, CopyPutsTheCaptionNotTheUrlOnTheClipboard) {
+    TUrlLabel label(nullptr);
+    label.SetURL("mailto:someone@example.org");
+    label.SetCaption("someone@example.org");
+    clipboard.SetAsText("before");
+    label.LinkMenu()->Popup(10, 20);
+    ASSERT_EQ(label.LinkMenu(), menus.OpenMenu());
+    EXPECT_EQ(std::vector<std::string>{"Copy"}, menus.ShownCaptions());
+    ASSERT_TRUE(menus.Choose("Copy"));
+    EXPECT_EQ("someone@example.org", clipboard.GetAsText());
+    EXPECT_TRUE(shell.Calls().empty()) << "copying opens nothing";
+}
+
+TEST_F(UrlLabelTest, CopyOfAnEmptyCaptionEmptiesTheClipboardText) {
+    TUrlLabel label(nullptr);
+    label.SetURL("http://www.example.org");
+    clipboard.SetAsText("before");
+    label.CopyItem()->Click();
+    EXPECT_EQ("", clipboard.GetAsText());
+}
+
+TEST_F(UrlLabelTest, OwnerFreesTheLabelWithItsMenu) {
+    TComponent owner(nullptr);
+    auto* label = new TUrlLabel(&owner);
+    EXPECT_EQ(1, owner.ComponentCount());
+    EXPECT_EQ(label, owner.Components(0));
+    EXPECT_EQ(1, label->ComponentCount()) << "the label owns only its menu";
+    // The owner's destructor frees the label, which frees the menu and its item (checked by the sanitizers).
+}
+
+} // namespace

@@ -1,13 +1,1057 @@
 #include "nivara3Unit.h"
 
-TForm1* Form1 = nullptr;
+#include "Application.h"
+#include "Exceptions.h"
+#include "FmxUtils.h"
+#include "Locale.h"
+#include "MeanCycle.h"
+#include "MessageBoxService.h"
+#include "Numbers.h"
+#include "Preferences.h"
+#include "ProgramPath.h"
+#include "TimeZoneChoice.h"
 
-TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
-    SetCaption("Nivara 3.3 - the Southern Hemisphere");
+#include <cmath>
+#include <exception>
+
+TForm1* Form1 = nullptr;
+double TimeZoneHours = 0;
+std::array<TImage*, 32> PhaseSlots{};
+int TargetSlot = 0;
+int ShownSlot = 1;
+int CalendarReady = 0;
+int HiddenToTray = 0;
+int StartHidden = 0;
+bool RestartPending = false;
+bool MapHover = false;
+int MapLatitude = 0;
+int MapLongitude = 0;
+bool PicturesMirrored = false;
+bool MirrorPending = false;
+
+namespace {
+
+// The working date of the phase computation: day, month, year and an unused fourth word.
+std::array<Word, 4> WorkingDate{};
+
+// Stands in for "MS Sans Serif", which is not installed here; the condensed face keeps every
+// text inside the places the window gives it.
+const char* const kFontName = "DejaVu Sans Condensed";
+const char* const kTitle = "Nivara 3.3 - the Southern Hemisphere";
+const char* const kDayError = "Day error, please choose day manually";
+
+constexpr int kSlotCount = 31;
+
+void UseFont(TControl* control, TColor color, bool bold, int height = -11, TFontStyles extra = {}) {
+    TFont* font = control->Font();
+    font->SetName(kFontName);
+    font->SetHeight(height);
+    font->SetColor(color);
+    TFontStyles style = extra;
+    if (bold)
+        style << fsBold;
+    font->SetStyle(style);
+}
+
+template <class T>
+T* Create(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
+          int height) {
+    T* control = new T(owner);
+    control->SetName(name);
+    control->SetParent(parent);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
+TImage* Picture(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
+                int height, const char* resource, bool transparent = false) {
+    TImage* image = Create<TImage>(owner, parent, name, left, top, width, height);
+    if (resource)
+        image->Picture()->LoadFromFile(std::string(":/pictures/") + resource);
+    image->SetTransparent(transparent);
+    return image;
+}
+
+// A label in the window's font: bold white unless told otherwise; its size follows the text.
+TLabel* Text(TComponent* owner, TWinControl* parent, const char* name, int left, int top,
+             const std::string& caption, TColor color = clWhite, bool bold = true, int height = -11,
+             TFontStyles extra = {}) {
+    TLabel* label = Create<TLabel>(owner, parent, name, left, top, 0, 0);
+    label->SetTransparent(true);
+    UseFont(label, color, bold, height, extra);
+    label->SetCaption(caption);
+    return label;
+}
+
+TCheckBox* Box(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
+               int height, const char* caption) {
+    TCheckBox* box = Create<TCheckBox>(owner, parent, name, left, top, width, height);
+    box->SetColor(clBlack);
+    UseFont(box, clWhite, true);
+    box->SetCaption(caption);
+    box->SetTabStop(true);
+    return box;
+}
+
+TListBox* List(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
+               int height) {
+    TListBox* list = Create<TListBox>(owner, parent, name, left, top, width, height);
+    UseFont(list, clWindowText, false);
+    list->SetColor(clWindow);
+    list->SetTabStop(true);
+    return list;
+}
+
+std::string SelectedText(const TListBox* list) {
+    return list->Items()->Strings(list->ItemIndex());
+}
+
+} // namespace
+
+TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
+    SetName("Form1");
+    SetCaption(kTitle);
     SetBorderStyle(bsSingle);
     SetBorderIcons({biSystemMenu});
     SetPosition(poScreenCenter);
-    SetColor(RGB(0, 0, 32));
     SetClientWidth(800);
     SetClientHeight(480);
+    UseFont(this, clWindowText, false);
+    TIcon icon;
+    icon.LoadFromFile(":/pictures/program_icon.png");
+    SetIcon(&icon);
+
+    Image29 = Picture(this, this, "Image29", 0, 0, 800, 480, "background.png");
+    Image29->SetStretch(true);
+    CreateMoonPhotos();
+    CreateQuarterDates();
+    CreateLocationLists();
+    CreateDateAndZoneControls();
+    CreateMap();
+    CreateReadoutsAndLinks();
+    CreatePictureButtons();
+    CreateTimesAndValues();
+    CreateHiddenComponents();
+    SetFocusOrder();
+
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
+}
+
+void TForm1::CreateMoonPhotos() {
+    Panel1 = Create<TPanel>(this, this, "Panel1", 0, -8, 310, 310);
+    Panel1->SetColor(clBlack);
+    Panel1->SetBevelOuter(bvNone);
+    // Drawing order of the photographs as designed; they lie on top of each other.
+    struct Place {
+        int k, left, top;
+    };
+    const Place places[] = {
+        {23, 5, 5},   {22, 10, 10}, {21, 10, 10}, {20, 10, 10}, {19, 10, 10}, {18, 10, 10}, {17, 10, 10},
+        {16, 10, 10}, {14, 10, 10}, {13, 10, 10}, {12, 10, 10}, {11, 10, 10}, {10, 10, 10}, {9, 10, 10},
+        {8, 10, 10},  {7, 10, 10},  {6, 10, 10},  {5, 10, 10},  {4, 10, 10},  {3, 10, 10},  {2, 10, 10},
+        {1, 10, 10},  {28, 5, 2},   {27, 10, 10}, {26, 10, 10}, {25, 10, 10}, {24, 10, 10}, {15, 10, 10}};
+    for (const Place& p : places) {
+        const std::string number = (p.k < 10 ? "0" : "") + IntToStr(p.k);
+        const std::string name = "Image" + IntToStr(p.k);
+        Images[p.k] =
+            Picture(this, Panel1, name.c_str(), p.left, p.top, 300, 300, ("moon" + number + ".png").c_str());
+    }
+    Label9 = Text(this, Panel1, "Label9", 2, 294, "+/- 1 day", clWhite, false);
+    CreateHelpPanel();
+}
+
+void TForm1::CreateHelpPanel() {
+    PanelHelp = Create<TPanel>(this, Panel1, "PanelHelp", 0, 8, 307, 305);
+    PanelHelp->SetColor(clBlack);
+    PanelHelp->SetBevelOuter(bvNone);
+    UseFont(PanelHelp, clWhite, false);
+    PanelHelp->SetVisible(false);
+    struct Line {
+        const char* name;
+        int left, top;
+        const char* text;
+        bool underlined;
+    };
+    const Line lines[] = {
+        {"Label25", 8, 32, "How to get correct Moon and Sun data about your location:", true},
+        {"Label26", 8, 56, "1. Choose Time Zone (hint from the numbers under the map)", false},
+        {"Label33", 10, 72, "Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9", false},
+        {"Label27", 8, 88, "2. Mark +0.5 h (+30 min) if you are in for example:", false},
+        {"Label28", 21, 104, "Middle Australia, India, Burma, Afghanistan or Venezuela", false},
+        {"Label29", 8, 120, "3. Mark Summer Time (added 1 h) if daylight saving time", false},
+        {"Label24", 8, 136, "4. Click on map where you are located", false},
+        {"Label30", 8, 152, "5. Look in map book or search the Internet and refine", false},
+        {"Label31", 20, 168, "latitude and longitude to the left of the  map", false},
+        {"Label32", 8, 184, "6. Click on \"Save settings\"", false},
+        {"Label12", 8, 216, "Button \"Change start of week\":", true},
+        {"Label20", 8, 232, " A week starts with Sunday or Monday in different countries", false},
+        {"Label34", 8, 264, "Mark \"Show Good Fish Days\":", true},
+        {"Label35", 8, 280, "Shows a Fish Calendar (good fish days are marked green)", false},
+    };
+    Text(this, PanelHelp, "Label23", 8, 8, "Help", clWhite, true, -13);
+    for (const Line& line : lines)
+        Text(this, PanelHelp, line.name, line.left, line.top, line.text, clWhite, false, -11,
+             line.underlined ? TFontStyles{fsUnderline} : TFontStyles{});
+}
+
+void TForm1::CreateQuarterDates() {
+    newimg = Picture(this, this, "newimg", 7, 312, 30, 30, "quarter_new.png");
+    firstimg = Picture(this, this, "firstimg", 7, 352, 30, 30, "quarter_first.png");
+    fullimg = Picture(this, this, "fullimg", 7, 392, 30, 30, "quarter_full.png");
+    lastimg = Picture(this, this, "lastimg", 7, 432, 30, 30, "quarter_last.png");
+    Label5 = Text(this, this, "Label5", 40, 320, "New Moon:");
+    Label6 = Text(this, this, "Label6", 40, 360, "First Quarter:");
+    Label7 = Text(this, this, "Label7", 40, 400, "Full Moon:");
+    Label8 = Text(this, this, "Label8", 40, 440, "Last Quarter:");
+    newmoon = Text(this, this, "newmoon", 114, 320, "newmoon");
+    firstq = Text(this, this, "firstq", 114, 360, "firstq");
+    fullmoon = Text(this, this, "fullmoon", 114, 400, "fullmoon");
+    lastq = Text(this, this, "lastq", 114, 440, "lastq");
+}
+
+void TForm1::CreateLocationLists() {
+    Imagelat = Picture(this, this, "Imagelat", 166, 311, 9, 45, "word_latitude.png", true);
+    Imagelong = Picture(this, this, "Imagelong", 166, 359, 11, 56, "word_longitude.png", true);
+    ListLat1 = List(this, this, "ListLat1", 179, 310, 73, 52);
+    ListLat2 = List(this, this, "ListLat2", 253, 310, 56, 52);
+    Listlatdeg = List(this, this, "Listlatdeg", 253, 310, 56, 52);
+    ListLong1 = List(this, this, "ListLong1", 179, 362, 73, 52);
+    ListLong2 = List(this, this, "ListLong2", 253, 362, 56, 52);
+    Listlongdeg = List(this, this, "Listlongdeg", 253, 362, 56, 52);
+    for (int row = 0; row < kLatitudeRows; ++row)
+        ListLat1->Items()->Add(LatitudeRowText(row));
+    for (int row = 0; row < kLongitudeRows; ++row)
+        ListLong1->Items()->Add(LongitudeRowText(row));
+    for (int row = 0; row < kHundredthsRows; ++row) {
+        ListLat2->Items()->Add(TwoDigitRowText(row));
+        ListLong2->Items()->Add(TwoDigitRowText(row));
+    }
+    for (int row = 0; row < kMinutesRows; ++row) {
+        Listlatdeg->Items()->Add(TwoDigitRowText(row));
+        Listlongdeg->Items()->Add(TwoDigitRowText(row));
+    }
+    Listlatdeg->SetVisible(false);
+    Listlongdeg->SetVisible(false);
+    ListLat1->OnClick = [this](TObject* Sender) { ListLat1Click(Sender); };
+    ListLong1->OnClick = [this](TObject* Sender) { ListLong1Click(Sender); };
+    ListLat2->OnClick = [this](TObject* Sender) { ListLat2Click(Sender); };
+    ListLong2->OnClick = [this](TObject* Sender) { ListLong2Click(Sender); };
+    Listlatdeg->OnClick = [this](TObject* Sender) { ListlatdegClick(Sender); };
+    Listlongdeg->OnClick = [this](TObject* Sender) { ListlongdegClick(Sender); };
+
+    RadioGroup1 = Create<TRadioGroup>(this, this, "RadioGroup1", 176, 415, 133, 59);
+    RadioGroup1->SetCaption("Show Lat. / Long.");
+    RadioGroup1->SetColor(clWhite);
+    UseFont(RadioGroup1, clBlack, false);
+    RadioGroup1->Items()->Add("Decimal Degrees");
+    RadioGroup1->Items()->Add("Degrees, Minutes");
+    RadioGroup1->SetItemIndex(0);
+    RadioGroup1->SetTabStop(true);
+    RadioGroup1->OnClick = [this](TObject* Sender) { RadioGroup1Click(Sender); };
+}
+
+void TForm1::CreateDateAndZoneControls() {
+    Label17 = Text(this, this, "Label17", 313, 7, "Time Zone:");
+    Check05 = Box(this, this, "Check05", 388, 8, 110, 14, "+0.5h (+30 min)");
+    Checksommar = Box(this, this, "Checksommar", 516, 8, 100, 14, "Summer Time");
+    ListBox3 = List(this, this, "ListBox3", 310, 24, 360, 61);
+    for (int row = 0; row < kZoneRows; ++row)
+        ListBox3->Items()->Add(ZoneRowText(row));
+    Label1 = Text(this, this, "Label1", 311, 87, "Year:");
+    Label2 = Text(this, this, "Label2", 363, 87, "Month:");
+    Label4 = Text(this, this, "Label4", 409, 87, "Day:");
+    CheckStart = Box(this, this, "CheckStart", 516, 88, 156, 14, "Start Program Minimized");
+    ListBox1 = List(this, this, "ListBox1", 311, 104, 50, 129);
+    for (int year = 1600; year <= 2999; ++year)
+        ListBox1->Items()->Add(IntToStr(year));
+    ListBox2 = List(this, this, "ListBox2", 363, 104, 41, 129);
+    for (int month = 1; month <= 12; ++month)
+        ListBox2->Items()->Add(IntToStr(month));
+
+    VelCalendar = Create<TVelCalendar>(this, this, "VelCalendar", 406, 104, 265, 129);
+    UseFont(VelCalendar, clWindowText, false);
+    VelCalendar->SetBackgroundColors(
+        TCalendarColors(clBtnFace, clWindow, clLime, clHighlight, clWindow, clWindow, clWindow));
+    VelCalendar->SetTextColors(
+        TCalendarColors(clBtnText, clRed, clGray, clHighlightText, clWindowText, clBlue, clMaroon));
+    VelCalendar->SetGermanState(gsNone);
+    VelCalendar->SetCalendarOptions(
+        {coAutoDeleteMarks, coCalcAstroData, coGridLines, coFrameSelection, coShowMarks, coUseCurrentDate});
+    VelCalendar->SetDrawStyle(cdsColorGrid);
+    VelCalendar->SetLatitude(150.0f);
+    VelCalendar->SetLongitude(150.0f);
+    VelCalendar->SetSaturdayAsSunday(false);
+    VelCalendar->SetStartOfWeek(dowSunday);
+    VelCalendar->SetHint("1");
+    VelCalendar->SetTabStop(true);
+
+    Checkfiske = Box(this, this, "Checkfiske", 518, 214, 153, 19, "Show Good Fish Days");
+
+    Check05->OnClick = [this](TObject* Sender) { Check05Click(Sender); };
+    Checksommar->OnClick = [this](TObject* Sender) { ChecksommarClick(Sender); };
+    CheckStart->OnClick = [this](TObject* Sender) { CheckStartClick(Sender); };
+    Checkfiske->OnClick = [this](TObject* Sender) { CheckfiskeClick(Sender); };
+    ListBox3->OnClick = [this](TObject* Sender) { ListBox3Click(Sender); };
+    ListBox1->OnClick = [this](TObject* Sender) { ListBox1Click(Sender); };
+    ListBox2->OnClick = [this](TObject* Sender) { ListBox2Click(Sender); };
+    VelCalendar->OnChange = [this](TObject* Sender) { CalendarChange(Sender); };
+    VelCalendar->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
+}
+
+void TForm1::CreateMap() {
+    Panelmap = Create<TPanel>(this, this, "Panelmap", 311, 235, 360, 180);
+    Panelmap->SetBevelOuter(bvNone);
+    map = Picture(this, Panelmap, "map", 0, 0, 360, 180, "map.png", true);
+    map->SetCursor(crCross);
+    latlongmap = Text(this, Panelmap, "latlongmap", 0, 160, "----", clWhite, true, -16);
+    latlongmap->SetTransparent(false);
+    latlongmap->SetColor(clBlack);
+    latlongmap->SetVisible(false);
+    prick = Picture(this, Panelmap, "prick", 180, 32, 4, 4, "marker_dot.png", true);
+    vansterhoger1 = Picture(this, Panelmap, "vansterhoger1", 0, 32, 360, 1, "crosshair_horizontal.png");
+    vansterhoger2 = Picture(this, Panelmap, "vansterhoger2", 0, 34, 360, 1, "crosshair_horizontal.png");
+    uppner1 = Picture(this, Panelmap, "uppner1", 0, 0, 1, 180, "crosshair_vertical.png");
+    uppner2 = Picture(this, Panelmap, "uppner2", 8, 0, 1, 180, "crosshair_vertical.png");
+    for (TImage* line : {vansterhoger1, vansterhoger2, uppner1, uppner2})
+        line->SetVisible(false);
+    prickvanst = Picture(this, Panelmap, "prickvanst", 188, 40, 5, 2, "dash_horizontal.png");
+    prickhoger = Picture(this, Panelmap, "prickhoger", 196, 48, 5, 2, "dash_horizontal.png");
+    prickupp = Picture(this, Panelmap, "prickupp", 204, 56, 2, 5, "dash_vertical.png");
+    prickner = Picture(this, Panelmap, "prickner", 212, 64, 2, 5, "dash_vertical.png");
+    map->OnClick = [this](TObject* Sender) { mapClick(Sender); };
+    map->OnMouseMove = [this](TObject* Sender, TShiftState Shift, int X, int Y) {
+        mapMouseMove(Sender, Shift, X, Y);
+    };
+}
+
+void TForm1::CreateReadoutsAndLinks() {
+    latlongdec = Text(this, this, "latlongdec", 314, 415, "-----", clWhite, true, -13);
+    latlongdeg = Text(this, this, "latlongdeg", 645, 415, "-----", clSilver, true, -13);
+    latlongdeg->SetAlignment(taRightJustify);
+    latlongdeg->SetLeft(671 - latlongdeg->Width());
+    Labeldec = Text(this, this, "Labeldec", 314, 432, "Decimal Degrees");
+    Labeldeg = Text(this, this, "Labeldeg", 571, 432, "Degrees, Minutes", clSilver);
+    Labeldeg->SetAlignment(taRightJustify);
+    Labeldeg->SetLeft(671 - Labeldeg->Width());
+    Label10 =
+        Text(this, this, "Label10", 314, 448, "Nivara 3.3 - a moon almanac for the Southern Hemisphere");
+
+    // The contact line; the two links lie exactly over their parts of it.
+    const std::string homeLead = "Home page: ";
+    const std::string home = "www.example.org";
+    const std::string mailLead = "   E-mail: ";
+    const std::string mail = "nivara@example.org";
+    Label3 = Text(this, this, "Label3", 314, 461, homeLead + home + mailLead + mail, clWhite, false);
+    Label3->SetCaption(homeLead);
+    const int homeLeft = Label3->Left() + Label3->Width();
+    Label3->SetCaption(homeLead + home + mailLead);
+    const int mailLeft = Label3->Left() + Label3->Width();
+    Label3->SetCaption(homeLead + home + mailLead + mail);
+    auto link = [this](const char* name, int left, int top, const std::string& caption,
+                       const std::string& url) {
+        TUrlLabel* label = Create<TUrlLabel>(this, this, name, left, top, 0, 0);
+        label->SetTransparent(true);
+        UseFont(label, clYellow, false, -11, {fsUnderline});
+        label->SetCaption(caption);
+        label->SetURL(url);
+        return label;
+    };
+    UrlLabel1 = link("UrlLabel1", homeLeft, 461, home, "https://www.example.org/");
+    UrlLabel3 = link("UrlLabel3", mailLeft, 461, mail, "mailto:" + mail);
+
+    Label15 = Text(this, this, "Label15", 678, 454, "Credit:", clWhite, false);
+    UrlLabel2 = link("UrlLabel2", Label15->Left() + Label15->Width() + 3, 454, "pictures.example.org",
+                     "https://pictures.example.org/");
+}
+
+void TForm1::CreatePictureButtons() {
+    hideimg = Picture(this, this, "hideimg", 690, 45, 99, 16, "button_minimize.png");
+    exitimg = Picture(this, this, "exitimg", 690, 16, 99, 16, "button_exit.png");
+    saveimg = Picture(this, this, "saveimg", 690, 74, 99, 16, "button_save.png");
+    changeimg = Picture(this, this, "changeimg", 690, 101, 98, 18, "button_week.png");
+    hideimg2 = Picture(this, this, "hideimg2", 690, 45, 99, 16, "button_minimize_lit.png");
+    hideknapp = Picture(this, this, "hideknapp", 688, 44, 105, 19, nullptr);
+    exitimg2 = Picture(this, this, "exitimg2", 690, 16, 99, 16, "button_exit_lit.png");
+    exitknapp = Picture(this, this, "exitknapp", 688, 15, 105, 19, nullptr);
+    saveimg2 = Picture(this, this, "saveimg2", 690, 74, 99, 16, "button_save_lit.png");
+    saveknapp = Picture(this, this, "saveknapp", 688, 72, 105, 20, nullptr);
+    changeimg2 = Picture(this, this, "changeimg2", 690, 101, 98, 18, "button_week_lit.png");
+    changeknapp = Picture(this, this, "changeknapp", 688, 100, 105, 20, nullptr);
+    Helpimg = Picture(this, this, "Helpimg", 690, 130, 99, 16, "button_help.png");
+    helpimg2 = Picture(this, this, "helpimg2", 690, 130, 99, 16, "button_help_lit.png");
+    helpknapp = Picture(this, this, "helpknapp", 688, 129, 105, 20, nullptr);
+    for (TImage* twin : {hideimg2, exitimg2, saveimg2, changeimg2, helpimg2})
+        twin->SetVisible(false);
+
+    exitknapp->OnClick = [this](TObject* S) { exitknappClick(S); };
+    exitknapp->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
+        exitknappMouseDown(S, B, H, X, Y);
+    };
+    exitknapp->OnMouseMove = [this](TObject* S, TShiftState H, int X, int Y) {
+        exitknappMouseMove(S, H, X, Y);
+    };
+    exitknapp->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
+        exitknappMouseUp(S, B, H, X, Y);
+    };
+    hideknapp->OnClick = [this](TObject* S) { hideknappClick(S); };
+    hideknapp->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
+        hideknappMouseDown(S, B, H, X, Y);
+    };
+    hideknapp->OnMouseMove = [this](TObject* S, TShiftState H, int X, int Y) {
+        hideknappMouseMove(S, H, X, Y);
+    };
+    hideknapp->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
+        hideknappMouseUp(S, B, H, X, Y);
+    };
+    saveknapp->OnClick = [this](TObject* S) { saveknappClick(S); };
+    saveknapp->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
+        saveknappMouseDown(S, B, H, X, Y);
+    };
+    saveknapp->OnMouseMove = [this](TObject* S, TShiftState H, int X, int Y) {
+        saveknappMouseMove(S, H, X, Y);
+    };
+    saveknapp->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
+        saveknappMouseUp(S, B, H, X, Y);
+    };
+    changeknapp->OnClick = [this](TObject* S) { changeknappClick(S); };
+    changeknapp->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
+        changeknappMouseDown(S, B, H, X, Y);
+    };
+    changeknapp->OnMouseMove = [this](TObject* S, TShiftState H, int X, int Y) {
+        changeknappMouseMove(S, H, X, Y);
+    };
+    changeknapp->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
+        changeknappMouseUp(S, B, H, X, Y);
+    };
+    helpknapp->OnClick = [this](TObject* S) { helpknappClick(S); };
+    helpknapp->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
+        helpknappMouseDown(S, B, H, X, Y);
+    };
+    helpknapp->OnMouseMove = [this](TObject* S, TShiftState H, int X, int Y) {
+        helpknappMouseMove(S, H, X, Y);
+    };
+    helpknapp->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
+        helpknappMouseUp(S, B, H, X, Y);
+    };
+}
+
+void TForm1::CreateTimesAndValues() {
+    Label11 = Text(this, this, "Label11", 698, 169, "Moon Rise:");
+    uppgang = Text(this, this, "uppgang", 698, 182, "1-");
+    Label14 = Text(this, this, "Label14", 698, 201, "Moon Transit:");
+    hogstupp = Text(this, this, "hogstupp", 698, 214, "1-");
+    Label13 = Text(this, this, "Label13", 698, 233, "Moon Set:");
+    nedgang = Text(this, this, "nedgang", 698, 246, "1-");
+    Label19 = Text(this, this, "Label19", 698, 265, "Moon Phase:");
+    ManFasVarde = Text(this, this, "ManFasVarde", 711, 278, "1-");
+    Imagestrack2 = Picture(this, this, "Imagestrack2", 699, 281, 10, 7, "approx.png", true);
+    Label22 = Text(this, this, "Label22", 698, 297, "Moon Distance:");
+    mandistans = Text(this, this, "mandistans", 711, 310, "1-");
+    Imagedstrack = Picture(this, this, "Imagedstrack", 699, 313, 10, 7, "approx.png", true);
+    Label16 = Text(this, this, "Label16", 698, 343, "Sun Rise:", clBlack);
+    soluppgang = Text(this, this, "soluppgang", 698, 356, "1-", clBlack);
+    Label21 = Text(this, this, "Label21", 698, 374, "Sun Transit:", clBlack);
+    solhogstupp = Text(this, this, "solhogstupp", 698, 387, "1-", clBlack);
+    Label18 = Text(this, this, "Label18", 698, 406, "Sun Set:", clBlack);
+    solnedgang = Text(this, this, "solnedgang", 698, 419, "1-", clBlack);
+    for (TImage* marker : {Imagestrack2, Imagedstrack}) {
+        marker->OnClick = [this](TObject* S) { changeknappClick(S); };
+        marker->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
+            changeknappMouseDown(S, B, H, X, Y);
+        };
+        marker->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
+            changeknappMouseUp(S, B, H, X, Y);
+        };
+    }
+}
+
+void TForm1::CreateHiddenComponents() {
+    Memospara = Create<TMemo>(this, this, "Memospara", 0, 0, 10, 10);
+    Memospara->SetVisible(false);
+    for (const std::string& line : DefaultPreferenceLines())
+        Memospara->Lines()->Add(line);
+
+    auto timer = [this](const char* name, int interval, bool enabled, void (TForm1::*handler)(TObject*)) {
+        TTimer* t = new TTimer(this);
+        t->SetName(name);
+        t->SetInterval(interval);
+        t->SetEnabled(enabled);
+        t->OnTimer = [this, handler](TObject* Sender) { (this->*handler)(Sender); };
+        return t;
+    };
+    Timer1 = timer("Timer1", 100, false, &TForm1::Timer1Timer);
+    Timer3 = timer("Timer3", 10000, true, &TForm1::Timer3Timer);
+    Timer4 = timer("Timer4", 1000, false, &TForm1::Timer4Timer);
+    Timer5 = timer("Timer5", 300, true, &TForm1::Timer5Timer);
+    Timerprickrorlig = timer("Timerprickrorlig", 100, true, &TForm1::TimerprickrorligTimer);
+    Timerstartaom = timer("Timerstartaom", 14400000, true, &TForm1::TimerstartaomTimer);
+
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->SetName("PopupMenu1");
+    auto item = [this](const char* name, const char* caption) {
+        TMenuItem* menuItem = new TMenuItem(this);
+        menuItem->SetName(name);
+        menuItem->SetCaption(caption);
+        PopupMenu1->Items()->Add(menuItem);
+        return menuItem;
+    };
+    Open1 = item("Open1", "Open");
+    N1 = item("N1", "-");
+    Close1 = item("Close1", "Exit");
+    Open1->OnClick = [this](TObject* Sender) { Open1Click(Sender); };
+    Close1->OnClick = [this](TObject* Sender) { Close1Click(Sender); };
+
+    Traymoon = new TTrayIcon(this);
+    Traymoon->SetName("Traymoon");
+    Traymoon->SetHint("Nivara SH");
+    Traymoon->SetShowHint(true);
+    TIcon programIcon;
+    programIcon.LoadFromFile(":/pictures/program_icon.png");
+    Traymoon->SetIcon(&programIcon);
+    Traymoon->SetPopupMenu(PopupMenu1);
+    Traymoon->SetLeftPopup(true);
+    Traymoon->SetStartMinimized(true);
+    Traymoon->SetIconVisible(true);
+    for (int k = 1; k <= 28; ++k) {
+        TTrayIcon* tray = new TTrayIcon(this);
+        tray->SetName("TrayIcon" + IntToStr(k));
+        tray->SetShowHint(false);
+        tray->SetIconVisible(false);
+        TIcon phaseIcon;
+        phaseIcon.LoadFromFile(":/pictures/tray" + std::string(k < 10 ? "0" : "") + IntToStr(k) + ".png");
+        tray->SetIcon(&phaseIcon);
+        TrayIcons[k] = tray;
+    }
+}
+
+void TForm1::SetFocusOrder() {
+    TWinControl* order[] = {ListBox1,    ListBox2,   VelCalendar, Checkfiske, ListBox3,
+                            Checksommar, Check05,    ListLat1,    ListLat2,   ListLong1,
+                            ListLong2,   CheckStart, RadioGroup1, Listlatdeg, Listlongdeg};
+    int tabOrder = 0;
+    for (TWinControl* control : order)
+        control->SetTabOrder(tabOrder++);
+}
+
+// ---------------------------------------------------------------- start-up and preferences
+
+std::string TForm1::Line(int index) const {
+    const TStrings* lines = Memospara->Lines();
+    return index < lines->Count() ? lines->Strings(index) : std::string();
+}
+
+void TForm1::SetLine(int index, const std::string& value) {
+    TStrings* lines = Memospara->Lines();
+    while (lines->Count() <= index)
+        lines->Add(DefaultPreferenceLines()[lines->Count()]);
+    lines->SetStrings(index, value);
+}
+
+void TForm1::FormCreate(TObject* Sender) {
+    RestartPending = false;
+    MapHover = false;
+    CalendarReady = 0;
+    StartHidden = 0;
+    PicturesMirrored = false;
+    MirrorPending = false;
+    try {
+        Memospara->Lines()->LoadFromFile(kPreferenceFileName);
+    } catch (const std::exception&) {
+        ShowMessage("An error occurred while loading preferences");
+    }
+    // A short or damaged file falls back line by line; extra lines stay and are saved back.
+    PreferenceLines lines;
+    for (int i = 0; i < Memospara->Lines()->Count(); ++i)
+        lines.push_back(Memospara->Lines()->Strings(i));
+    const PreferenceLines repaired = RepairPreferenceLines(lines);
+    if (repaired != lines) {
+        Memospara->Lines()->Clear();
+        for (const std::string& line : repaired)
+            Memospara->Lines()->Add(line);
+    }
+
+    ListLat1->SetItemIndex(RowFromLine(Line(0), kLatitudeRows));
+    ListLong1->SetItemIndex(RowFromLine(Line(1), kLongitudeRows));
+    ListLat2->SetItemIndex(RowFromLine(Line(7), kHundredthsRows));
+    ListLong2->SetItemIndex(RowFromLine(Line(8), kHundredthsRows));
+    TimeZoneHours = StrToInt(Line(2));
+    ListBox3->SetItemIndex(RowFromLine(Line(3), kZoneRows));
+    Checksommar->SetChecked(Line(4) == "1");
+    Checkfiske->SetChecked(Line(5) == "1");
+    Check05->SetChecked(Line(6) == "0.5");
+    CheckStart->SetChecked(Line(10) == "1");
+    if (CheckStart->Checked())
+        StartHidden = 1;
+    VelCalendar->SetStartOfWeek(Line(9) == "0" ? dowSunday : dowMonday);
+    HiddenToTray = 0;
+
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        PhaseSlots[slot] = Images[SlotPicture(slot)];
+    ShownSlot = 1;
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        PhaseSlots[slot]->SetVisible(false);
+
+    Button1Click(Sender);
+    ListLat1Click(Sender);
+    if (Line(11) == "1") {
+        RadioGroup1->SetItemIndex(1);
+        RadioGroup1Click(Sender);
+    }
+    Timer4->SetEnabled(true);
+}
+
+void TForm1::ButtonSparaClick(TObject*) {
+    try {
+        WritePreferenceFile(kPreferenceFileName, Memospara->Lines()->Text());
+    } catch (const std::exception&) {
+        ShowMessage("An error occurred during saving settings");
+        return;
+    }
+    ShowMessage("Settings saved");
+}
+
+void TForm1::CheckStartClick(TObject*) {
+    SetLine(10, CheckStart->Checked() ? "1" : "0");
+}
+
+// ---------------------------------------------------------------- phase display
+
+void TForm1::Button1Click(TObject*) {
+    bool firstRun = false;
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        PhaseSlots[slot]->SetVisible(false);
+    WorkingDate = {static_cast<Word>(VelCalendar->Day()), static_cast<Word>(VelCalendar->Month()),
+                   static_cast<Word>(VelCalendar->Year()), 0};
+    const int day = WorkingDate[0], month = WorkingDate[1], year = WorkingDate[2];
+    ManFasVarde->SetCaption(IntToStr(Round(VelCalendar->MoonFraction() * 100)) + "%");
+    mandistans->SetCaption(IntToStr(Round(VelCalendar->MoonDistanceKm())) + " km");
+
+    if (ListBox1->ItemIndex() == -1) {
+        firstRun = true;
+        int row = 0;
+        ListBox1->SetItemIndex(row);
+        while (StrToInt(ListBox1->Items()->Strings(row)) != year &&
+               StrToInt(ListBox1->Items()->Strings(row)) < 2400)
+            ListBox1->SetItemIndex(++row);
+        row = 0;
+        ListBox2->SetItemIndex(row);
+        while (StrToInt(ListBox2->Items()->Strings(row)) != month &&
+               StrToInt(ListBox2->Items()->Strings(row)) < 12)
+            ListBox2->SetItemIndex(++row);
+    }
+
+    const int d0 = PhaseValue(year, month, day);
+    const int d1 = PhaseValue(year, month, day + 1);
+    TargetSlot = TargetSlotFor(d0, d1);
+
+    const MonthScanResult scan = ScanMonth(year, month);
+    newmoon->SetCaption(scan.newMoon);
+    fullmoon->SetCaption(scan.fullMoon);
+    firstq->SetCaption(scan.firstQuarter);
+    lastq->SetCaption(scan.lastQuarter);
+    for (int d = 1; d <= scan.length; ++d)
+        if (scan.marks[d - 1] != FishMark::Unchanged)
+            VelCalendar->SetMark(d, scan.marks[d - 1] == FishMark::Marked);
+    if (!Checkfiske->Checked())
+        for (int d = 1; d <= scan.length; ++d)
+            VelCalendar->SetMark(d, false);
+
+    if (firstRun || HiddenToTray == 1) {
+        Traymoon->SetIcon(TrayIcons[SlotPicture(TargetSlot)]->Icon());
+        Traymoon->SetIconVisible(false);
+        Traymoon->SetIconVisible(true);
+    }
+    if (StartHidden == 0)
+        Timer1->SetEnabled(true);
+}
+
+void TForm1::Timer1Timer(TObject*) {
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        PhaseSlots[slot]->SetVisible(false);
+    if (ShownSlot < TargetSlot)
+        ++ShownSlot;
+    else if (ShownSlot > TargetSlot)
+        --ShownSlot;
+    PhaseSlots[ShownSlot]->SetVisible(true);
+    if (ShownSlot == TargetSlot) {
+        Timer1->SetEnabled(false);
+        if (HiddenToTray == 1)
+            Traymoon->HideWindows();
+    }
+}
+
+void TForm1::ButtonsnurraClick(TObject*) {
+    for (int k = 1; k <= 28; ++k) {
+        Images[k]->Picture()->Bitmap()->MirrorHorizontally();
+        TrayIcons[k]->Icon()->MirrorHorizontally();
+    }
+    // The icon in the notification area is a copy of one of them: turn it too and show it anew.
+    Traymoon->Icon()->MirrorHorizontally();
+    if (Traymoon->IconVisible()) {
+        Traymoon->SetIconVisible(false);
+        Traymoon->SetIconVisible(true);
+    }
+    PicturesMirrored = !PicturesMirrored;
+    MirrorPending = false;
+}
+
+// ---------------------------------------------------------------- date selection
+
+void TForm1::ShowTimes() {
+    uppgang->SetCaption(TimeToStr(VelCalendar->MoonRiseTime()));
+    nedgang->SetCaption(TimeToStr(VelCalendar->MoonSetTime()));
+    hogstupp->SetCaption(TimeToStr(VelCalendar->MoonTransitTime()));
+    soluppgang->SetCaption(TimeToStr(VelCalendar->SunRiseTime()));
+    solnedgang->SetCaption(TimeToStr(VelCalendar->SunSetTime()));
+    solhogstupp->SetCaption(TimeToStr(VelCalendar->SunTransitTime()));
+    if (uppgang->Caption() == nedgang->Caption()) {
+        uppgang->SetCaption("-");
+        nedgang->SetCaption("-");
+        hogstupp->SetCaption("-");
+    }
+    if (soluppgang->Caption() == solnedgang->Caption()) {
+        soluppgang->SetCaption("-");
+        solnedgang->SetCaption("-");
+    }
+}
+
+void TForm1::CalendarChange(TObject* Sender) {
+    VelCalendar->UpdateCalendar(TimeZoneHours);
+    try {
+        const int month = StrToInt(SelectedText(ListBox2));
+        ShowTimes();
+        if (month == VelCalendar->Month())
+            Button1Click(Sender);
+    } catch (const std::exception&) {
+        ShowMessage(kDayError);
+    }
+}
+
+void TForm1::ListBox1Click(TObject* Sender) {
+    try {
+        const int year = StrToInt(SelectedText(ListBox1));
+        // 29 February of a common year does not exist; the calendar would stay in the old year.
+        if (VelCalendar->Month() == 2 && VelCalendar->Day() == 29 && !IsLeapYear(static_cast<Word>(year)))
+            VelCalendar->SetDay(28);
+        VelCalendar->SetYear(year);
+        if (CalendarReady == 1)
+            CalendarChange(Sender);
+    } catch (const std::exception&) {
+        ShowMessage(kDayError);
+    }
+}
+
+void TForm1::ListBox2Click(TObject* Sender) {
+    try {
+        const int month = StrToInt(SelectedText(ListBox2));
+        if (VelCalendar->Day() > 30 && (month == 4 || month == 6 || month == 9 || month == 11)) {
+            VelCalendar->SetDay(30);
+            VelCalendar->SetMonth(month);
+        }
+        if (VelCalendar->Day() > 28 && month == 2) {
+            VelCalendar->SetDay(28);
+            VelCalendar->SetMonth(month);
+        }
+        VelCalendar->SetMonth(month);
+        if (CalendarReady == 1)
+            CalendarChange(Sender);
+    } catch (const std::exception&) {
+        ShowMessage(kDayError);
+    }
+}
+
+void TForm1::CheckfiskeClick(TObject* Sender) {
+    SetLine(5, Checkfiske->Checked() ? "1" : "0");
+    if (CalendarReady == 1)
+        CalendarChange(Sender);
+}
+
+void TForm1::ButtonweekClick(TObject*) {
+    if (VelCalendar->StartOfWeek() == dowMonday) {
+        VelCalendar->SetStartOfWeek(dowSunday);
+        SetLine(9, "0");
+    } else {
+        VelCalendar->SetStartOfWeek(dowMonday);
+        SetLine(9, "1");
+    }
+}
+
+void TForm1::PlaceDashesAtMarker() {
+    prickvanst->SetLeft(prick->Left() - 5);
+    prickhoger->SetLeft(prick->Left() + prick->Width());
+    prickupp->SetTop(prick->Top() - 5);
+    prickner->SetTop(prick->Top() + prick->Height());
+}
+
+void TForm1::Timer4Timer(TObject* Sender) {
+    if (prick->Visible()) {
+        prick->SetVisible(false);
+        Timer4->SetInterval(2000);
+    } else {
+        prick->SetVisible(true);
+        Timer4->SetInterval(1000);
+        PlaceDashesAtMarker();
+    }
+    if (StartHidden == 1) {
+        StartHidden = 0;
+        Timer1->SetEnabled(true);
+        Button2Click(Sender);
+    }
+    if (CalendarReady == 0) {
+        CalendarReady = 1;
+        CalendarChange(Sender);
+    }
+}
+
+// ---------------------------------------------------------------- place and time zone
+
+void TForm1::mapMouseMove(TObject*, TShiftState, int X, int Y) {
+    MapHover = true;
+    for (TControl* control :
+         std::initializer_list<TControl*>{vansterhoger1, vansterhoger2, uppner1, uppner2, latlongmap})
+        control->SetVisible(true);
+    Timer3->SetEnabled(true);
+    MapLatitude = MapLatitudeAt(Y);
+    MapLongitude = MapLongitudeAt(X);
+    vansterhoger1->SetTop(Y - 5);
+    vansterhoger2->SetTop(Y + 5);
+    uppner1->SetLeft(X - 5);
+    uppner2->SetLeft(X + 5);
+    latlongmap->SetCaption(PointerReadout(MapLatitude, MapLongitude));
+}
+
+void TForm1::mapClick(TObject* Sender) {
+    if (MapHover) {
+        // The top pixel row (90 deg N) has no list row; it is taken as 89 deg N.
+        if (MapLatitude > 89)
+            MapLatitude = 89;
+        ListLat1->SetItemIndex(LatitudeRowFor(MapLatitude));
+        ListLong1->SetItemIndex(LongitudeRowFor(MapLongitude));
+    }
+    const int latitudeRow = ListLat1->ItemIndex(), longitudeRow = ListLong1->ItemIndex();
+    const int latitudeHundredths = ListLat2->ItemIndex(), longitudeHundredths = ListLong2->ItemIndex();
+    SetLine(0, IntToStr(latitudeRow));
+    SetLine(1, IntToStr(longitudeRow));
+    SetLine(7, IntToStr(latitudeHundredths));
+    SetLine(8, IntToStr(longitudeHundredths));
+
+    const MarkerPlace marker = MarkerFor(MapLatitude, MapLongitude);
+    prick->SetTop(marker.top);
+    prick->SetLeft(marker.left);
+    PlaceDashesAtMarker();
+    prick->SetVisible(true);
+    Timer4->SetInterval(1000);
+
+    // The photographs show the Moon as seen from the chosen hemisphere.
+    if ((latitudeRow < 90) != PicturesMirrored) {
+        MirrorPending = true;
+        ButtonsnurraClick(Sender);
+    }
+
+    VelCalendar->SetLatitude(CalendarLatitude(latitudeRow, MapLatitude, latitudeHundredths));
+    VelCalendar->SetLongitude(CalendarLongitude(longitudeRow, MapLongitude, longitudeHundredths));
+    latlongdec->SetCaption(
+        DecimalReadout(latitudeRow, latitudeHundredths, longitudeRow, longitudeHundredths));
+    Listlatdeg->SetItemIndex(MinutesFromHundredths(latitudeHundredths));
+    Listlongdeg->SetItemIndex(MinutesFromHundredths(longitudeHundredths));
+    latlongdeg->SetCaption(
+        DegreesMinutesReadout(latitudeRow, latitudeHundredths, longitudeRow, longitudeHundredths));
+    VelCalendar->UpdateCalendar(TimeZoneHours);
+    ShowTimes();
+}
+
+void TForm1::ListLat1Click(TObject* Sender) {
+    MapHover = false;
+    MapLatitude = LatitudeFromRow(ListLat1->ItemIndex());
+    MapLongitude = LongitudeFromRow(ListLong1->ItemIndex());
+    mapClick(Sender);
+}
+
+void TForm1::ListLong1Click(TObject* Sender) {
+    ListLat1Click(Sender);
+}
+
+void TForm1::ListLat2Click(TObject* Sender) {
+    ListLat1Click(Sender);
+}
+
+void TForm1::ListLong2Click(TObject* Sender) {
+    ListLat1Click(Sender);
+}
+
+void TForm1::ListlatdegClick(TObject* Sender) {
+    ListLat2->SetItemIndex(HundredthsFromMinutes(Listlatdeg->ItemIndex()));
+    ListLat2Click(Sender);
+}
+
+void TForm1::ListlongdegClick(TObject* Sender) {
+    ListLong2->SetItemIndex(HundredthsFromMinutes(Listlongdeg->ItemIndex()));
+    ListLong2Click(Sender);
+}
+
+void TForm1::RadioGroup1Click(TObject*) {
+    const bool minutes = RadioGroup1->ItemIndex() == 1;
+    Listlatdeg->SetVisible(minutes);
+    Listlongdeg->SetVisible(minutes);
+    latlongdeg->Font()->SetColor(minutes ? clWhite : clSilver);
+    Labeldeg->Font()->SetColor(minutes ? clWhite : clSilver);
+    latlongdec->Font()->SetColor(minutes ? clSilver : clWhite);
+    Labeldec->Font()->SetColor(minutes ? clSilver : clWhite);
+    SetLine(11, IntToStr(RadioGroup1->ItemIndex()));
+}
+
+void TForm1::Timer3Timer(TObject*) {
+    for (TControl* control :
+         std::initializer_list<TControl*>{vansterhoger1, vansterhoger2, uppner1, uppner2, latlongmap})
+        control->SetVisible(false);
+    Timer3->SetEnabled(false);
+}
+
+void TForm1::TimerprickrorligTimer(TObject*) {
+    const MarkerPlace marker{prick->Left(), prick->Top()};
+    Dashes dashes{prickvanst->Left(), prickvanst->Top(), prickhoger->Left(), prickhoger->Top(),
+                  prickupp->Left(),   prickupp->Top(),   prickner->Left(),   prickner->Top()};
+    DriftDashes(dashes, marker);
+    prickvanst->SetBounds(dashes.leftDashLeft, dashes.leftDashTop, prickvanst->Width(), prickvanst->Height());
+    prickhoger->SetBounds(dashes.rightDashLeft, dashes.rightDashTop, prickhoger->Width(),
+                          prickhoger->Height());
+    prickupp->SetBounds(dashes.upperDashLeft, dashes.upperDashTop, prickupp->Width(), prickupp->Height());
+    prickner->SetBounds(dashes.lowerDashLeft, dashes.lowerDashTop, prickner->Width(), prickner->Height());
+}
+
+void TForm1::ListBox3Click(TObject* Sender) {
+    const int row = ListBox3->ItemIndex();
+    TimeZoneHours = ZoneHours(row, Line(4), Line(6));
+    SetLine(2, ZoneHoursLine(TimeZoneHours));
+    SetLine(3, IntToStr(row));
+    VelCalendar->UpdateCalendar(TimeZoneHours);
+    if (CalendarReady == 1)
+        CalendarChange(Sender);
+}
+
+void TForm1::ChecksommarClick(TObject* Sender) {
+    SetLine(4, Checksommar->Checked() ? "1" : "0");
+    ListBox3Click(Sender);
+}
+
+void TForm1::Check05Click(TObject* Sender) {
+    SetLine(6, Check05->Checked() ? "0.5" : "0");
+    ListBox3Click(Sender);
+}
+
+// ---------------------------------------------------------------- window chrome and tray
+
+void TForm1::Button2Click(TObject*) {
+    HiddenToTray = 1;
+    Traymoon->HideWindows();
+}
+
+void TForm1::Button3Click(TObject*) {
+    Close();
+}
+
+void TForm1::ButtonHelpknappClick(TObject*) {
+    PanelHelp->SetVisible(!PanelHelp->Visible());
+}
+
+void TForm1::Open1Click(TObject*) {
+    Traymoon->HideWindows();
+    Traymoon->RestoreWindows();
+    SetWindowState(wsNormal);
+    HiddenToTray = 0;
+}
+
+void TForm1::Close1Click(TObject*) {
+    Close();
+}
+
+void TForm1::Timer5Timer(TObject*) {
+    for (TImage* twin : {exitimg2, hideimg2, saveimg2, changeimg2, helpimg2})
+        twin->SetVisible(false);
+}
+
+void TForm1::TimerstartaomTimer(TObject*) {
+    RestartPending = true;
+    Close();
+}
+
+void TForm1::FormClose(TObject*, TCloseAction&) {
+    // The new copy is started by the absolute path of this program, never by a bare name that
+    // the shell would look up in the current directory; it inherits the working directory.
+    if (RestartPending && !relaunched_) {
+        relaunched_ = true;
+        ShellLaunch(OwnExecutablePath(), "", "", SW_SHOW);
+    }
+}
+
+void TForm1::ShowTwinIfLit(TImage* normal, TImage* twin) {
+    if (normal->Visible())
+        twin->SetVisible(true);
+}
+
+void TForm1::exitknappClick(TObject* Sender) {
+    Button3Click(Sender);
+}
+void TForm1::exitknappMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+    exitimg->SetVisible(false);
+}
+void TForm1::exitknappMouseMove(TObject*, TShiftState, int, int) {
+    ShowTwinIfLit(exitimg, exitimg2);
+}
+void TForm1::exitknappMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    exitimg->SetVisible(true);
+}
+
+void TForm1::hideknappClick(TObject* Sender) {
+    Button2Click(Sender);
+}
+void TForm1::hideknappMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+    hideimg->SetVisible(false);
+    hideimg2->SetVisible(false);
+}
+void TForm1::hideknappMouseMove(TObject*, TShiftState, int, int) {
+    ShowTwinIfLit(hideimg, hideimg2);
+}
+void TForm1::hideknappMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    hideimg->SetVisible(true);
+}
+
+void TForm1::saveknappClick(TObject* Sender) {
+    ButtonSparaClick(Sender);
+}
+void TForm1::saveknappMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+    saveimg->SetVisible(false);
+}
+void TForm1::saveknappMouseMove(TObject*, TShiftState, int, int) {
+    ShowTwinIfLit(saveimg, saveimg2);
+}
+void TForm1::saveknappMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    saveimg->SetVisible(true);
+}
+
+void TForm1::changeknappClick(TObject* Sender) {
+    ButtonweekClick(Sender);
+}
+void TForm1::changeknappMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+    changeimg->SetVisible(false);
+}
+void TForm1::changeknappMouseMove(TObject*, TShiftState, int, int) {
+    ShowTwinIfLit(changeimg, changeimg2);
+}
+void TForm1::changeknappMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    changeimg->SetVisible(true);
+}
+
+void TForm1::helpknappClick(TObject* Sender) {
+    ButtonHelpknappClick(Sender);
+}
+void TForm1::helpknappMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+    Helpimg->SetVisible(false);
+}
+void TForm1::helpknappMouseMove(TObject*, TShiftState, int, int) {
+    ShowTwinIfLit(Helpimg, helpimg2);
+}
+void TForm1::helpknappMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    Helpimg->SetVisible(true);
 }

@@ -1,12 +1,186 @@
 #pragma once
 
+#include "CheckBox.h"
 #include "Form.h"
+#include "Image.h"
+#include "Label.h"
+#include "ListBox.h"
+#include "Location.h"
+#include "Memo.h"
+#include "Panel.h"
+#include "PopupMenu.h"
+#include "RadioGroup.h"
+#include "Timer.h"
+#include "TrayIcon.h"
+#include "UrlLabel.h"
+#include "VelCal.h"
 
-// The program's one window: a fixed 800 x 480 client area.
+#include <array>
+#include <string>
+
+// The program's one window: the phase of the Moon for the calendar's date and the chosen place.
+// Texts are Windows-1252. Handlers are named after their control and event and call each other
+// directly, so one click can be followed through them.
 class TForm1 : public TForm {
 public:
-    explicit TForm1(TComponent* Owner);
+    explicit TForm1(TComponent* AOwner);
+
+    // ---- Controls, all owned by the form ----
+    TImage* Image29;                  // background
+    TPanel* Panel1;                   // the moon photo area
+    std::array<TImage*, 29> Images{}; // Image1 ... Image28 at index 1 ... 28
+    TLabel* Label9;
+    TPanel* PanelHelp;
+
+    TImage *newimg, *firstimg, *fullimg, *lastimg;
+    TLabel *Label5, *Label6, *Label7, *Label8;
+    TLabel *newmoon, *firstq, *fullmoon, *lastq;
+
+    TImage *Imagelat, *Imagelong;
+    TListBox *ListLat1, *ListLat2, *Listlatdeg, *ListLong1, *ListLong2, *Listlongdeg;
+    TRadioGroup* RadioGroup1;
+
+    TLabel* Label17;
+    TCheckBox *Check05, *Checksommar, *CheckStart, *Checkfiske;
+    TListBox* ListBox3; // time zones
+    TLabel *Label1, *Label2, *Label4;
+    TListBox* ListBox1; // years
+    TListBox* ListBox2; // months
+    TVelCalendar* VelCalendar;
+
+    TPanel* Panelmap;
+    TImage* map;
+    TLabel* latlongmap;
+    TImage *prick, *vansterhoger1, *vansterhoger2, *uppner1, *uppner2;
+    TImage *prickvanst, *prickhoger, *prickupp, *prickner;
+
+    TLabel *latlongdec, *latlongdeg, *Labeldec, *Labeldeg, *Label10, *Label3, *Label15;
+    TUrlLabel *UrlLabel1, *UrlLabel2, *UrlLabel3;
+
+    TImage *hideimg, *exitimg, *saveimg, *changeimg;
+    TImage *hideimg2, *hideknapp, *exitimg2, *exitknapp, *saveimg2, *saveknapp, *changeimg2, *changeknapp;
+    TImage *Helpimg, *helpimg2, *helpknapp;
+
+    TLabel *Label11, *Label14, *Label13, *Label19, *Label22, *Label16, *Label21, *Label18;
+    TLabel *uppgang, *hogstupp, *nedgang, *ManFasVarde, *mandistans, *soluppgang, *solhogstupp, *solnedgang;
+    TImage *Imagestrack2, *Imagedstrack;
+
+    TMemo* Memospara; // the preference lines
+    TTimer *Timer1, *Timer3, *Timer4, *Timer5, *Timerprickrorlig, *Timerstartaom;
+    TPopupMenu* PopupMenu1;
+    TMenuItem *Open1, *N1, *Close1;
+    TTrayIcon* Traymoon;
+    std::array<TTrayIcon*, 29> TrayIcons{}; // TrayIcon1 ... TrayIcon28 at index 1 ... 28
+
+    // ---- Start-up, preferences ----
+    void FormCreate(TObject* Sender);
+    void ButtonSparaClick(TObject* Sender);
+    void CheckStartClick(TObject* Sender);
+
+    // ---- Phase display ----
+    void Button1Click(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
+    // Turns the phase photographs and tray icons to the other hemisphere's view.
+    void ButtonsnurraClick(TObject* Sender);
+
+    // ---- Date selection ----
+    void CalendarChange(TObject* Sender);
+    void ListBox1Click(TObject* Sender);
+    void ListBox2Click(TObject* Sender);
+    void CheckfiskeClick(TObject* Sender);
+    void ButtonweekClick(TObject* Sender);
+    void Timer4Timer(TObject* Sender);
+
+    // ---- Place and time zone ----
+    // X, Y: map pixels, 0 ... 359 and 0 ... 179.
+    void mapMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void mapClick(TObject* Sender);
+    void ListLat1Click(TObject* Sender);
+    void ListLong1Click(TObject* Sender);
+    void ListLat2Click(TObject* Sender);
+    void ListLong2Click(TObject* Sender);
+    void ListlatdegClick(TObject* Sender);
+    void ListlongdegClick(TObject* Sender);
+    void RadioGroup1Click(TObject* Sender);
+    void Timer3Timer(TObject* Sender);
+    void TimerprickrorligTimer(TObject* Sender);
+    void ListBox3Click(TObject* Sender);
+    void ChecksommarClick(TObject* Sender);
+    void Check05Click(TObject* Sender);
+
+    // ---- Window chrome and tray ----
+    void Button2Click(TObject* Sender); // hide to the notification area
+    void Button3Click(TObject* Sender); // exit
+    void ButtonHelpknappClick(TObject* Sender);
+    void Open1Click(TObject* Sender);
+    void Close1Click(TObject* Sender);
+    void Timer5Timer(TObject* Sender);
+    void TimerstartaomTimer(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+
+    void exitknappClick(TObject* Sender);
+    void exitknappMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void exitknappMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void exitknappMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void hideknappClick(TObject* Sender);
+    void hideknappMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void hideknappMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void hideknappMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void saveknappClick(TObject* Sender);
+    void saveknappMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void saveknappMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void saveknappMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void changeknappClick(TObject* Sender);
+    void changeknappMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void changeknappMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void changeknappMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void helpknappClick(TObject* Sender);
+    void helpknappMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void helpknappMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void helpknappMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+private:
+    void CreateMoonPhotos();
+    void CreateQuarterDates();
+    void CreateLocationLists();
+    void CreateDateAndZoneControls();
+    void CreateMap();
+    void CreateReadoutsAndLinks();
+    void CreatePictureButtons();
+    void CreateTimesAndValues();
+    void CreateHelpPanel();
+    void CreateHiddenComponents();
+    void SetFocusOrder();
+
+    // The six rise, transit and set times of the calendar's last update, with the "-" rule.
+    void ShowTimes();
+    // The preference line, or "" when the memo has fewer lines.
+    std::string Line(int index) const;
+    void SetLine(int index, const std::string& value);
+    void PlaceDashesAtMarker();
+    void ShowTwinIfLit(TImage* normal, TImage* twin);
+    bool relaunched_ = false;
 };
 
-// The main form, created by the program entry.
+// ---- State shared by the handlers; exists once ----
 extern TForm1* Form1;
+// Hours to add to Universal Time, east positive: zone + summer hour + optional half hour.
+extern double TimeZoneHours;
+// The picture of each phase slot 1 ... 31 (index 0 unused).
+extern std::array<TImage*, 32> PhaseSlots;
+extern int TargetSlot;    // 1 ... 31, the slot the animation walks to
+extern int ShownSlot;     // 1 ... 31, the slot shown now
+extern int CalendarReady; // 1 once start-up has finished (first tick of Timer4)
+extern int HiddenToTray;  // 1 while the window is hidden to the notification area
+extern int StartHidden;   // 1 from start until the first tick of Timer4 when starting hidden
+extern bool RestartPending;
+extern bool MapHover; // the pointer has moved over the map since the last list choice
+// Whole degrees of the last map point or list choice: latitude north positive, longitude WEST positive.
+extern int MapLatitude;
+extern int MapLongitude;
+// The photographs are shown mirrored (the northern view); as supplied they show the southern one.
+extern bool PicturesMirrored;
+extern bool MirrorPending;
+
+// The preference file, opened by its bare name in the current directory.
+inline constexpr const char* kPreferenceFileName = "mfpref.ini";

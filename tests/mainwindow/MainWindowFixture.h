@@ -1,0 +1,141 @@
+#pragma once
+
+#include "Application.h"
+#include "Clock.h"
+#include "CursorService.h"
+#include "DateTime.h"
+#include "ManualTimerService.h"
+#include "MessageBoxService.h"
+#include "NotifyIconService.h"
+#include "PopupMenuService.h"
+#include "ShellService.h"
+#include "ShowWindowService.h"
+#include "nivara3Unit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+// The window on the manual clock with every outside service replaced, started in a folder of
+// its own so that "mfpref.ini" is the test's.
+class MainWindow : public ::testing::Test {
+protected:
+    MainWindow() : clock(EncodeDate(2000, 1, 6) + EncodeTime(12, 0, 0, 0)), timers(clock) {}
+
+    void SetUp() override {
+        SetClock(&clock);
+        SetTimerService(&timers);
+        SetMessageBoxService(&messages);
+        SetShellService(&shell);
+        SetNotifyIconService(&notify);
+        SetPopupMenuService(&popups);
+        SetCursorService(&cursor);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 ("nivara-window-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        previousFolder = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+    }
+
+    void TearDown() override {
+        Stop();
+        std::filesystem::current_path(previousFolder);
+        std::filesystem::remove_all(folder);
+        SetCursorService(nullptr);
+        SetPopupMenuService(nullptr);
+        SetNotifyIconService(nullptr);
+        SetShellService(nullptr);
+        SetMessageBoxService(nullptr);
+        SetTimerService(nullptr);
+        SetClock(nullptr);
+    }
+
+    // Creates the window as the program entry does, with the clock at noon of the given day.
+    void Start(TDateTime day = EncodeDate(2000, 1, 6)) {
+        Stop();
+        clock.Set(day + EncodeTime(12, 0, 0, 0));
+        closed = false;
+        Application->CreateForm(Form1);
+        form = Form1;
+        form->OnClose = [this](TObject* Sender, TCloseAction& Action) {
+            closed = true;
+            form->FormClose(Sender, Action);
+        };
+    }
+
+    // Frees the window as the end of the message loop does, which also forgets the main form.
+    void Stop() {
+        if (form) {
+            Application->Terminate();
+            Application->Run();
+        }
+        form = nullptr;
+        Form1 = nullptr;
+        messages.Clear();
+        shell.Clear();
+    }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (int i = 0; i < form->Memospara->Lines()->Count(); ++i)
+            lines.push_back(form->Memospara->Lines()->Strings(i));
+        return lines;
+    }
+
+    static void WriteRaw(const std::string& text) { std::ofstream("mfpref.ini", std::ios::binary) << text; }
+
+    static void WriteFile(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        WriteRaw(text);
+    }
+
+    static std::string ReadRaw() {
+        std::ifstream in("mfpref.ini", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static std::string SelectedText(const TListBox* list) {
+        return list->Items()->Strings(list->ItemIndex());
+    }
+
+    // How many of the 28 photographs are shown.
+    int VisibleSlotPictures() const {
+        std::set<TImage*> shown;
+        for (int slot = 1; slot <= 31; ++slot)
+            if (PhaseSlots[slot]->Visible())
+                shown.insert(PhaseSlots[slot]);
+        return static_cast<int>(shown.size());
+    }
+
+    static bool SameIcon(const TIcon* a, const TIcon* b) {
+        if (a->Width() != b->Width() || a->Height() != b->Height())
+            return false;
+        for (int y = 0; y < a->Height(); ++y)
+            for (int x = 0; x < a->Width(); ++x)
+                if (a->Pixel(x, y) != b->Pixel(x, y))
+                    return false;
+        return true;
+    }
+
+    ManualClock clock;
+    ManualTimerService timers;
+    RecordingMessageBoxService messages;
+    RecordingShellService shell;
+    RecordingNotifyIconService notify;
+    RecordingPopupMenuService popups;
+    ManualCursorService cursor;
+    std::filesystem::path folder;
+    std::filesystem::path previousFolder;
+    TForm1* form = nullptr;
+    bool closed = false;
+};

@@ -1,0 +1,605 @@
+#include "MainWindowFixture.h"
+
+#include "ControlTesting.h"
+#include "Locale.h"
+
+#include "Location.h"
+#include "MeanCycle.h"
+#include "Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------- start-up and preferences
+
+TEST_F(MainWindow, StartsWithoutAFileOnTheDefaults) {
+    Start();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences"});
+    EXPECT_EQ(form->ListLat1->ItemIndex(), 59);
+    EXPECT_EQ(SelectedText(form->ListLat1), "30\xB0N");
+    EXPECT_EQ(TimeZoneHours, 1);
+    EXPECT_EQ(form->ListBox3->ItemIndex(), 12);
+    EXPECT_EQ(SelectedText(form->ListBox3), "0   UTC, Britain, Ireland, Portugal, Western Africa ");
+    for (TCheckBox* box : {form->Checksommar, form->Checkfiske, form->Check05, form->CheckStart})
+        EXPECT_FALSE(box->Checked()) << box->Name();
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
+    EXPECT_FALSE(form->Listlatdeg->Visible());
+    EXPECT_EQ(form->VelCalendar->StartOfWeek(), dowSunday);
+    EXPECT_EQ(CalendarReady, 0);
+    // "-18" has no row: it is clamped to the first one, "180°W", and written back as a row.
+    EXPECT_EQ(form->ListLong1->ItemIndex(), 0);
+    EXPECT_EQ(Lines()[1], "0");
+    EXPECT_FALSE(fs::exists("mfpref.ini"));
+}
+
+TEST_F(MainWindow, RestoresTheZoneFromTheLinesAsTheBoxesRecomputeIt) {
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        double hours;
+        const char* line2;
+    } cases[] = {
+        // Saved with zone row 13 and summer time: the box recomputes 1 + 1, not line 2 + 1.
+        {"summer", {"59", "199", "2", "13", "1", "0", "0", "00", "00", "0", "0", "0"}, 2, "2"},
+        // Zone row 8 (-4) with only the half hour.
+        {"half", {"59", "199", "-3", "8", "0", "0", "0.5", "00", "00", "0", "0", "0"}, -3.5, "-3"},
+        // Neither box: line 2 stands as it is, even when it disagrees with the row.
+        {"plain", {"59", "199", "5", "12", "0", "0", "0", "00", "00", "0", "0", "0"}, 5, "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(c.lines);
+        Start();
+        EXPECT_EQ(TimeZoneHours, c.hours);
+        EXPECT_EQ(Lines()[2], c.line2);
+        EXPECT_TRUE(messages.Texts().empty());
+        Stop();
+    }
+}
+
+TEST_F(MainWindow, FlagLinesCountOnlyWhenTheyAreExact) {
+    WriteFile({"59", "199", "1", "12", "0", "0", "0", "00", "00", "x", "0", "2"});
+    Start();
+    EXPECT_EQ(form->VelCalendar->StartOfWeek(), dowMonday);
+    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(Lines()[11], "2"); // RadioGroup1Click did not run
+    EXPECT_FALSE(form->CheckStart->Checked());
+    EXPECT_EQ(StartHidden, 0);
+}
+
+TEST_F(MainWindow, ADamagedFileFallsBackLineByLineAndKeepsItsExtraLines) {
+    WriteRaw("999\r\nabc\r\n1.5\r\n40\r\n");
+    Start();
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(form->ListLat1->ItemIndex(), 179); // clamped to the last row
+    EXPECT_EQ(form->ListLong1->ItemIndex(), 0);  // "abc" -> default "-18" -> clamped
+    EXPECT_EQ(TimeZoneHours, 1);                 // "1.5" -> default "1"
+    EXPECT_EQ(form->ListBox3->ItemIndex(), 24);
+    ASSERT_EQ(Lines().size(), 12u);
+    EXPECT_EQ(Lines()[7], "0");
+    Stop();
+
+    WriteFile({"59", "199", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0", "a note", "another"});
+    Start();
+    form->ButtonSparaClick(form);
+    EXPECT_EQ(ReadRaw(),
+              "59\r\n199\r\n1\r\n12\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\na note\r\nanother\r\n");
+}
+
+TEST_F(MainWindow, SaveWritesTheLinesOnlyWhenAskedAndReportsIt) {
+    Start();
+    messages.Clear();
+    form->ListBox3->SetItemIndex(14);
+    form->ListBox3Click(form->ListBox3);
+    EXPECT_FALSE(fs::exists("mfpref.ini"));
+    form->ButtonSparaClick(form);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Settings saved"});
+    EXPECT_EQ(ReadRaw(), "59\r\n0\r\n2\r\n14\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_FALSE(fs::exists("mfpref.ini.tmp"));
+}
+
+TEST_F(MainWindow, AFailedSaveKeepsTheOldFileAndTheLines) {
+    WriteFile({"59", "199", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"});
+    const std::string before = ReadRaw();
+    Start();
+    messages.Clear();
+    fs::create_directory("mfpref.ini.tmp"); // the temporary file cannot be created
+    form->ListBox3->SetItemIndex(3);
+    form->ListBox3Click(form->ListBox3);
+    const auto lines = Lines();
+    form->ButtonSparaClick(form);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred during saving settings"});
+    EXPECT_EQ(ReadRaw(), before);
+    EXPECT_EQ(Lines(), lines);
+}
+
+TEST_F(MainWindow, StartHiddenHidesTheWindowAfterOneSecondAndAnimatesOnlyThen) {
+    WriteFile({"59", "199", "1", "12", "0", "0", "0", "00", "00", "0", "1", "0"});
+    Start();
+    EXPECT_TRUE(form->CheckStart->Checked());
+    EXPECT_EQ(StartHidden, 1);
+    clock.AdvanceMs(900);
+    EXPECT_EQ(VisibleSlotPictures(), 0);
+    EXPECT_EQ(HiddenToTray, 0);
+    clock.AdvanceMs(100);
+    EXPECT_EQ(StartHidden, 0);
+    EXPECT_EQ(HiddenToTray, 1);
+    EXPECT_EQ(CalendarReady, 1);
+    EXPECT_FALSE(form->Showing());
+    clock.AdvanceMs(100);
+    EXPECT_EQ(VisibleSlotPictures(), 1);
+}
+
+TEST_F(MainWindow, CheckStartWritesItsLineOnly) {
+    Start();
+    form->CheckStart->SetChecked(true);
+    EXPECT_EQ(Lines()[10], "1");
+    EXPECT_EQ(StartHidden, 0);
+    form->CheckStart->SetChecked(false);
+    EXPECT_EQ(Lines()[10], "0");
+}
+
+// ---------------------------------------------------------------- phase display
+
+TEST_F(MainWindow, ShowsThePhaseOfTheCalendarsDate) {
+    const struct { int day, slot; } cases[] = {{6, 1}, {21, 17}, {15, 10}};
+    Start(EncodeDate(2000, 1, 6));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        form->VelCalendar->SetDay(c.day);
+        EXPECT_EQ(TargetSlot, c.slot);
+        EXPECT_EQ(form->newmoon->Caption(), "6");
+        EXPECT_EQ(form->firstq->Caption(), "13");
+        EXPECT_EQ(form->fullmoon->Caption(), "21");
+        EXPECT_EQ(form->lastq->Caption(), "28");
+        EXPECT_EQ(form->ManFasVarde->Caption(),
+                  IntToStr(Round(form->VelCalendar->MoonFraction() * 100)) + "%");
+        EXPECT_EQ(form->mandistans->Caption(), IntToStr(Round(form->VelCalendar->MoonDistanceKm())) + " km");
+    }
+}
+
+TEST_F(MainWindow, TheFirstComputationSelectsTheYearAndMonthOnce) {
+    Start(EncodeDate(2000, 3, 15));
+    EXPECT_EQ(SelectedText(form->ListBox1), "2000");
+    EXPECT_EQ(SelectedText(form->ListBox2), "3");
+    form->VelCalendar->SetMonth(5);
+    EXPECT_EQ(SelectedText(form->ListBox2), "3");
+}
+
+TEST_F(MainWindow, AYearBeyondTheListsReachLeavesRow2400Selected) {
+    Start(EncodeDate(2500, 6, 1));
+    EXPECT_EQ(SelectedText(form->ListBox1), "2400");
+}
+
+TEST_F(MainWindow, TheFishDaysBoxMarksJanuary2000ByTheFishRule) {
+    Start(EncodeDate(2000, 1, 6));
+    clock.AdvanceMs(1000);
+    const std::set<int> fishDays = {1, 2, 3, 6, 7, 8, 9, 10, 11, 19, 20, 21, 22, 23, 31};
+    for (int d = 1; d <= 31; ++d)
+        EXPECT_FALSE(form->VelCalendar->Marks(d)) << d;
+    form->Checkfiske->SetChecked(true);
+    EXPECT_EQ(Lines()[5], "1");
+    for (int d = 1; d <= 31; ++d)
+        EXPECT_EQ(form->VelCalendar->Marks(d), fishDays.count(d) == 1) << d;
+    form->Checkfiske->SetChecked(false);
+    EXPECT_EQ(Lines()[5], "0");
+    for (int d = 1; d <= 31; ++d)
+        EXPECT_FALSE(form->VelCalendar->Marks(d)) << d;
+}
+
+TEST_F(MainWindow, TheFishDaysBoxDuringTheFirstSecondActsAtTheFirstTick) {
+    Start(EncodeDate(2000, 1, 6));
+    form->Checkfiske->SetChecked(true);
+    EXPECT_EQ(Lines()[5], "1");
+    EXPECT_FALSE(form->VelCalendar->Marks(1));
+    clock.AdvanceMs(1000);
+    EXPECT_TRUE(form->VelCalendar->Marks(1));
+}
+
+TEST_F(MainWindow, TheAnimationStepsOneSlotPer100MsWithoutWrapping) {
+    TDateTime slotTwoDay = EncodeDate(2000, 1, 1);
+    for (;; slotTwoDay += 1) {
+        Word y, m, d;
+        DecodeDate(slotTwoDay, y, m, d);
+        if (TargetSlotFor(PhaseValue(y, m, d), PhaseValue(y, m, d + 1)) == 2)
+            break;
+    }
+    Start(slotTwoDay);
+    clock.AdvanceMs(1000);
+    ShownSlot = 30;
+    form->Button1Click(form);
+    ASSERT_EQ(TargetSlot, 2);
+    std::vector<int> path;
+    for (int tick = 0; tick < 40 && form->Timer1->Enabled(); ++tick) {
+        clock.AdvanceMs(100);
+        path.push_back(ShownSlot);
+        ASSERT_EQ(VisibleSlotPictures(), 1);
+        ASSERT_TRUE(PhaseSlots[ShownSlot]->Visible());
+    }
+    std::vector<int> expected;
+    for (int slot = 29; slot >= 2; --slot)
+        expected.push_back(slot);
+    EXPECT_EQ(path, expected);
+    EXPECT_FALSE(form->Timer1->Enabled());
+}
+
+TEST_F(MainWindow, TheTrayIconFollowsThePhaseOnlyAtStartAndWhileHidden) {
+    Start(EncodeDate(2000, 1, 21));
+    const auto phaseIcon = [&](int slot) { return form->TrayIcons[SlotPicture(slot)]->Icon()->Handle(); };
+    ASSERT_NE(notify.Find(form->Traymoon->Handle(), 1), nullptr);
+    EXPECT_TRUE(SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(17)]->Icon()));
+    clock.AdvanceMs(1000);
+    form->VelCalendar->SetDay(6);
+    EXPECT_TRUE(SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(17)]->Icon()));
+    form->Button2Click(form);
+    form->VelCalendar->SetDay(15);
+    EXPECT_TRUE(SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(10)]->Icon()));
+    (void)phaseIcon;
+}
+
+// ---------------------------------------------------------------- date coupling
+
+TEST_F(MainWindow, ADayClickRecomputesThePhaseAndShowsTheTimesInTheZone) {
+    Start(EncodeDate(2000, 1, 6));
+    clock.AdvanceMs(1000);
+    form->VelCalendar->SetDay(21);
+    TVelCalendar& calendar = *form->VelCalendar;
+    calendar.UpdateCalendar(TimeZoneHours);
+    EXPECT_EQ(form->uppgang->Caption(), TimeToStr(calendar.MoonRiseTime()));
+    EXPECT_EQ(form->nedgang->Caption(), TimeToStr(calendar.MoonSetTime()));
+    EXPECT_EQ(form->hogstupp->Caption(), TimeToStr(calendar.MoonTransitTime()));
+    EXPECT_EQ(form->soluppgang->Caption(), TimeToStr(calendar.SunRiseTime()));
+    EXPECT_EQ(form->solnedgang->Caption(), TimeToStr(calendar.SunSetTime()));
+    EXPECT_EQ(form->solhogstupp->Caption(), TimeToStr(calendar.SunTransitTime()));
+    EXPECT_EQ(TargetSlot, 17);
+}
+
+TEST_F(MainWindow, TimesWithoutRiseOrSetShowDashes) {
+    // 80 deg N in midsummer: the Sun neither rises nor sets.
+    Start(EncodeDate(2000, 6, 21));
+    clock.AdvanceMs(1000);
+    form->ListLat1->SetItemIndex(9);
+    form->ListLat1Click(form->ListLat1);
+    EXPECT_EQ(form->soluppgang->Caption(), "-");
+    EXPECT_EQ(form->solnedgang->Caption(), "-");
+    EXPECT_NE(form->solhogstupp->Caption(), "-");
+}
+
+TEST_F(MainWindow, AMonthChoiceClampsTheDay) {
+    const struct {
+        TDateTime start;
+        int month;
+        int year, expectedMonth, day;
+    } cases[] = {{EncodeDate(2001, 1, 31), 4, 2001, 4, 30},
+                 {EncodeDate(2000, 1, 30), 2, 2000, 2, 28},
+                 {EncodeDate(2000, 3, 29), 2, 2000, 2, 28},
+                 {EncodeDate(2001, 3, 15), 7, 2001, 7, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        Start(c.start);
+        clock.AdvanceMs(1000);
+        messages.Clear();
+        form->ListBox2->SetItemIndex(c.month - 1);
+        form->ListBox2Click(form->ListBox2);
+        EXPECT_EQ(form->VelCalendar->Year(), c.year);
+        EXPECT_EQ(form->VelCalendar->Month(), c.expectedMonth);
+        EXPECT_EQ(form->VelCalendar->Day(), c.day);
+        EXPECT_EQ(TargetSlot, TargetSlotFor(PhaseValue(c.year, c.expectedMonth, c.day),
+                                            PhaseValue(c.year, c.expectedMonth, c.day + 1)));
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+        Stop();
+    }
+}
+
+TEST_F(MainWindow, AYearChoiceOn29FebruaryStepsToThe28th) {
+    Start(EncodeDate(2000, 2, 29));
+    clock.AdvanceMs(1000);
+    messages.Clear();
+    form->ListBox1->SetItemIndex(2001 - 1600);
+    form->ListBox1Click(form->ListBox1);
+    EXPECT_EQ(form->VelCalendar->Year(), 2001);
+    EXPECT_EQ(form->VelCalendar->Month(), 2);
+    EXPECT_EQ(form->VelCalendar->Day(), 28);
+    form->ListBox1->SetItemIndex(2004 - 1600);
+    form->ListBox1Click(form->ListBox1);
+    EXPECT_EQ(form->VelCalendar->Year(), 2004);
+    EXPECT_EQ(form->VelCalendar->Day(), 28);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(MainWindow, TheStartOfWeekTogglesAndComesBack) {
+    Start();
+    form->ButtonweekClick(form);
+    EXPECT_EQ(form->VelCalendar->StartOfWeek(), dowMonday);
+    EXPECT_EQ(Lines()[9], "1");
+    form->changeknappClick(form->Imagestrack2);
+    EXPECT_EQ(form->VelCalendar->StartOfWeek(), dowSunday);
+    EXPECT_EQ(Lines()[9], "0");
+}
+
+TEST_F(MainWindow, TheMarkerBlinksOneSecondOnTwoSecondsOff) {
+    Start();
+    EXPECT_TRUE(form->prick->Visible());
+    clock.AdvanceMs(1000);
+    EXPECT_FALSE(form->prick->Visible());
+    EXPECT_EQ(form->Timer4->Interval(), 2000);
+    clock.AdvanceMs(2000);
+    EXPECT_TRUE(form->prick->Visible());
+    EXPECT_EQ(form->Timer4->Interval(), 1000);
+    EXPECT_EQ(form->prickvanst->Left(), form->prick->Left() - 5);
+}
+
+// ---------------------------------------------------------------- place and time zone
+
+TEST_F(MainWindow, TheMapReadsAndAppliesThePlaceUnderThePointer) {
+    const struct {
+        int x, y;
+        const char* readout;
+        int latitudeRow, longitudeRow;
+        float latitude, longitude;
+    } cases[] = {
+        {198, 31,
+         "59\xB0N  18\xB0"
+         "E",
+         30, 199, 59.001f, -18.001f},
+        {180, 90, "0\xB0  0\xB0", 90, 181, -0.001f, -0.001f},
+        {0, 100, "10\xB0S  180\xB0W", 100, 0, -10.001f, 180.001f},
+        {359, 179,
+         "89\xB0S  179\xB0"
+         "E",
+         179, 360, -89.001f, -179.001f},
+        {10, 0, "90\xB0N  170\xB0W", 0, 10, 89.001f, 170.001f},
+    };
+    Start();
+    clock.AdvanceMs(1000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readout);
+        form->Timer4->SetInterval(2000);
+        form->mapMouseMove(form->map, {}, c.x, c.y);
+        EXPECT_EQ(form->latlongmap->Caption(), c.readout);
+        EXPECT_TRUE(form->latlongmap->Visible());
+        EXPECT_EQ(form->vansterhoger1->Top(), c.y - 5);
+        EXPECT_EQ(form->uppner2->Left(), c.x + 5);
+        form->mapClick(form->map);
+        EXPECT_EQ(form->ListLat1->ItemIndex(), c.latitudeRow);
+        EXPECT_EQ(form->ListLong1->ItemIndex(), c.longitudeRow);
+        EXPECT_EQ(Lines()[0], IntToStr(c.latitudeRow));
+        EXPECT_EQ(Lines()[1], IntToStr(c.longitudeRow));
+        EXPECT_FLOAT_EQ(form->VelCalendar->Latitude(), c.latitude);
+        EXPECT_FLOAT_EQ(form->VelCalendar->Longitude(), c.longitude);
+        const int markerY = c.y == 0 ? 1 : c.y; // the top row is taken as 89 deg N
+        EXPECT_EQ(form->prick->Left(), c.x - 2);
+        EXPECT_EQ(form->prick->Top(), markerY - 2);
+        EXPECT_TRUE(form->prick->Visible());
+        EXPECT_EQ(form->Timer4->Interval(), 1000);
+    }
+}
+
+TEST_F(MainWindow, TheCrossHairHidesTenSecondsAfterItWasShown) {
+    Start();
+    clock.AdvanceMs(10000); // the first tick comes 10 s after start
+    form->mapMouseMove(form->map, {}, 100, 100);
+    clock.AdvanceMs(9900);
+    EXPECT_TRUE(form->uppner1->Visible());
+    clock.AdvanceMs(100);
+    EXPECT_FALSE(form->uppner1->Visible());
+    EXPECT_FALSE(form->latlongmap->Visible());
+}
+
+TEST_F(MainWindow, TheListsGiveThePlaceWithItsFraction) {
+    const struct {
+        int latitudeRow, latitudeHundredths, longitudeRow, longitudeHundredths;
+        float latitude, longitude;
+        int markerLeft, markerTop;
+    } cases[] = {
+        {89, 0, 181, 0, 0.001f, -0.001f, 178, 88},     // "00°N" sits on the pixel of "00°S"
+        {90, 50, 180, 25, -0.501f, 0.251f, 178, 88},   // "00°S" and "00°W"
+        {30, 33, 361, 7, 59.331f, -180.071f, 358, 29}, // "180°E" lies right of the last column
+    };
+    Start();
+    for (const auto& c : cases) {
+        form->ListLat1->SetItemIndex(c.latitudeRow);
+        form->ListLat2->SetItemIndex(c.latitudeHundredths);
+        form->ListLong1->SetItemIndex(c.longitudeRow);
+        form->ListLong2->SetItemIndex(c.longitudeHundredths);
+        form->ListLong2Click(form->ListLong2);
+        EXPECT_FALSE(MapHover);
+        EXPECT_FLOAT_EQ(form->VelCalendar->Latitude(), c.latitude);
+        EXPECT_FLOAT_EQ(form->VelCalendar->Longitude(), c.longitude);
+        EXPECT_EQ(form->prick->Left(), c.markerLeft);
+        EXPECT_EQ(form->prick->Top(), c.markerTop);
+        EXPECT_EQ(Lines()[7], IntToStr(c.latitudeHundredths));
+        EXPECT_EQ(Lines()[8], IntToStr(c.longitudeHundredths));
+    }
+}
+
+TEST_F(MainWindow, AMapClickKeepsTheFractionRows) {
+    Start();
+    form->ListLat2->SetItemIndex(33);
+    form->ListLong2->SetItemIndex(7);
+    form->mapMouseMove(form->map, {}, 198, 31);
+    form->mapClick(form->map);
+    EXPECT_EQ(form->latlongdec->Caption(), "59\xB0N.33  18\xB0"
+                                           "E.07");
+    EXPECT_EQ(form->latlongdeg->Caption(), "59\xB0N\xB0"
+                                           "20  18\xB0"
+                                           "E\xB0"
+                                           "4");
+    EXPECT_EQ(form->Listlatdeg->ItemIndex(), 20);
+    EXPECT_EQ(form->Listlongdeg->ItemIndex(), 4);
+    EXPECT_FLOAT_EQ(form->VelCalendar->Latitude(), 59.331f);
+    EXPECT_FLOAT_EQ(form->VelCalendar->Longitude(), -18.071f);
+}
+
+TEST_F(MainWindow, TheMinutesListsSetTheHundredths) {
+    Start();
+    form->RadioGroup1->SetItemIndex(1);
+    form->RadioGroup1Click(form->RadioGroup1);
+    EXPECT_TRUE(form->Listlatdeg->Visible());
+    EXPECT_EQ(form->latlongdeg->Font()->Color(), clWhite);
+    EXPECT_EQ(form->latlongdec->Font()->Color(), clSilver);
+    EXPECT_EQ(Lines()[11], "1");
+    form->Listlatdeg->SetItemIndex(50);
+    form->ListlatdegClick(form->Listlatdeg);
+    EXPECT_EQ(form->ListLat2->ItemIndex(), 84);
+    EXPECT_EQ(form->Listlatdeg->ItemIndex(), 50);
+    form->Listlongdeg->SetItemIndex(59);
+    form->ListlongdegClick(form->Listlongdeg);
+    EXPECT_EQ(form->ListLong2->ItemIndex(), 99);
+    EXPECT_EQ(form->Listlongdeg->ItemIndex(), 59);
+    form->RadioGroup1->SetItemIndex(0);
+    form->RadioGroup1Click(form->RadioGroup1);
+    EXPECT_FALSE(form->Listlatdeg->Visible());
+    EXPECT_EQ(form->latlongdec->Font()->Color(), clWhite);
+    EXPECT_EQ(Lines()[11], "0");
+}
+
+TEST_F(MainWindow, TheRightAlignedReadoutKeepsItsRightEdge) {
+    Start();
+    const int right = form->latlongdeg->Left() + form->latlongdeg->Width();
+    EXPECT_EQ(right, 671);
+    form->ListLong1->SetItemIndex(0);
+    form->ListLong1Click(form->ListLong1);
+    EXPECT_EQ(form->latlongdeg->Left() + form->latlongdeg->Width(), 671);
+}
+
+TEST_F(MainWindow, TheZoneAddsTheSummerHourAndTheHalfHour) {
+    const struct {
+        int row;
+        bool summer, half;
+        double hours;
+        const char* line2;
+    } cases[] = {{7, true, true, -3.5, "-3"},
+                 {24, true, false, 13, "13"},
+                 {7, false, true, -4.5, "-4"},
+                 {12, false, false, 0, "0"},
+                 {17, false, true, 5.5, "5"}};
+    Start();
+    clock.AdvanceMs(1000);
+    for (const auto& c : cases) {
+        form->ListBox3->SetItemIndex(c.row);
+        form->Checksommar->SetChecked(c.summer);
+        form->Check05->SetChecked(c.half);
+        form->ListBox3Click(form->ListBox3);
+        EXPECT_EQ(TimeZoneHours, c.hours) << c.row;
+        EXPECT_EQ(Lines()[2], c.line2);
+        EXPECT_EQ(Lines()[3], IntToStr(c.row));
+        EXPECT_EQ(Lines()[4], c.summer ? "1" : "0");
+        EXPECT_EQ(Lines()[6], c.half ? "0.5" : "0");
+        TVelCalendar& calendar = *form->VelCalendar;
+        const double riseInZone = calendar.SunRiseTime();
+        calendar.UpdateCalendar(0);
+        EXPECT_NEAR(riseInZone - calendar.SunRiseTime(), c.hours / 24, 1e-9);
+    }
+}
+
+TEST_F(MainWindow, PhotographsShowTheViewOfTheChosenHemisphere) {
+    Start();
+    const TColor supplied = form->Images[1]->Picture()->Bitmap()->Pixel(100, 150);
+    const TColor mirrored = form->Images[1]->Picture()->Bitmap()->Pixel(199, 150);
+    // Row 59 is north: mirrored from the start.
+    EXPECT_TRUE(PicturesMirrored);
+    form->ListLat1->SetItemIndex(120);
+    form->ListLat1Click(form->ListLat1);
+    EXPECT_FALSE(PicturesMirrored);
+    EXPECT_EQ(form->Images[1]->Picture()->Bitmap()->Pixel(100, 150), mirrored);
+    form->ListLat1->SetItemIndex(150);
+    form->ListLat1Click(form->ListLat1);
+    EXPECT_FALSE(PicturesMirrored); // no crossing, no change
+    form->mapMouseMove(form->map, {}, 100, 20);
+    form->mapClick(form->map);
+    EXPECT_TRUE(PicturesMirrored);
+    EXPECT_EQ(form->Images[1]->Picture()->Bitmap()->Pixel(100, 150), supplied);
+}
+
+// ---------------------------------------------------------------- chrome, tray and restart
+
+TEST_F(MainWindow, TheHelpButtonTogglesThePanel) {
+    Start();
+    EXPECT_FALSE(form->PanelHelp->Visible());
+    form->helpknappClick(form->helpknapp);
+    EXPECT_TRUE(form->PanelHelp->Visible());
+    form->helpknappClick(form->helpknapp);
+    EXPECT_FALSE(form->PanelHelp->Visible());
+}
+
+TEST_F(MainWindow, APictureButtonLightsPressesAndRunsItsCommand) {
+    Start();
+    ShowForm(form);
+    TImage* hit = form->helpknapp;
+    UserMouseMove(hit, 10, 5);
+    EXPECT_TRUE(form->helpimg2->Visible());
+    clock.AdvanceMs(300);
+    EXPECT_FALSE(form->helpimg2->Visible());
+    UserMouseMove(hit, 11, 5);
+    EXPECT_TRUE(form->helpimg2->Visible());
+    UserMouseDown(hit, 10, 5);
+    EXPECT_FALSE(form->Helpimg->Visible());
+    UserMouseMove(hit, 12, 5);
+    UserMouseUp(hit, 12, 5);
+    EXPECT_TRUE(form->Helpimg->Visible());
+    EXPECT_TRUE(form->PanelHelp->Visible());
+}
+
+TEST_F(MainWindow, AReleaseOutsideAPictureButtonRunsNoCommand) {
+    Start();
+    ShowForm(form);
+    TImage* hit = form->hideknapp;
+    UserMouseMove(hit, 10, 5);
+    UserMouseDown(hit, 10, 5);
+    EXPECT_FALSE(form->hideimg->Visible());
+    EXPECT_FALSE(form->hideimg2->Visible()); // the hide button darkens its twin at once
+    UserMouseUp(hit, 10, 60);
+    EXPECT_TRUE(form->hideimg->Visible());
+    EXPECT_EQ(HiddenToTray, 0);
+    EXPECT_TRUE(form->Showing());
+}
+
+TEST_F(MainWindow, TheTrayMenuOpensTheHiddenWindowAndEndsTheProgram) {
+    Start();
+    ShowForm(form);
+    clock.AdvanceMs(1000);
+    form->Button2Click(form);
+    EXPECT_FALSE(form->Showing());
+    EXPECT_EQ(HiddenToTray, 1);
+    ASSERT_TRUE(notify.Activate(form->Traymoon->Handle(), 1, TTrayActivation::Click));
+    ASSERT_TRUE(popups.Choose("Open"));
+    EXPECT_TRUE(form->Showing());
+    EXPECT_EQ(HiddenToTray, 0);
+    EXPECT_EQ(form->WindowState(), wsNormal);
+
+    form->Button2Click(form);
+    ASSERT_TRUE(notify.Activate(form->Traymoon->Handle(), 1, TTrayActivation::Context));
+    EXPECT_EQ(popups.ShownCaptions(), (std::vector<std::string>{"Open", "-", "Exit"}));
+    ASSERT_TRUE(popups.Choose("Exit"));
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(form->Showing());
+    EXPECT_TRUE(shell.Calls().empty());
+}
+
+TEST_F(MainWindow, RelaunchesItselfByItsAbsolutePathAfterFourHoursOnce) {
+    Start();
+    clock.AdvanceMs(4LL * 3600 * 1000 - 1);
+    EXPECT_FALSE(RestartPending);
+    clock.AdvanceMs(1);
+    EXPECT_TRUE(RestartPending);
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(shell.Calls().size(), 1u);
+    const auto& call = shell.Calls()[0];
+    EXPECT_TRUE(fs::path(call.File).is_absolute());
+    EXPECT_EQ(fs::path(call.File), fs::read_symlink("/proc/self/exe"));
+    EXPECT_EQ(call.Parameters, "");
+    EXPECT_EQ(call.Directory, "");
+    EXPECT_EQ(call.ShowCommand, 5);
+    form->Close();
+    EXPECT_EQ(shell.Calls().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#!/bin/sh
+# TraySmoke.sh <tray_smoke program> <folder for the screenshots>
+# Shows the tray icon in trayer's notification area on a virtual screen, opens its menu with the left
+# button and chooses "Open", opens it with the right button and chooses "Exit". Exits 77 (skipped) when
+# the tools are missing, 1 when a step does not happen in time.
+set -u
+program=$1
+shots=$2
+
+if [ "${TRAY_SMOKE_INSIDE:-}" != 1 ]; then
+    for tool in xvfb-run Xvfb trayer xdotool xwininfo import; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "skipped: $tool is not installed"
+            exit 77
+        fi
+    done
+    TRAY_SMOKE_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x600x24" "$0" "$@"
+fi
+
+log=$(mktemp)
+trayer_pid=
+program_pid=
+finish() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    [ -n "$trayer_pid" ] && kill "$trayer_pid" 2>/dev/null
+    rm -f "$log"
+}
+trap finish EXIT
+
+# Polls up to ten seconds for a command to succeed.
+await() {
+    what=$1
+    shift
+    i=0
+    while ! "$@" >/dev/null 2>&1; do
+        i=$((i + 1))
+        if [ "$i" -gt 100 ]; then
+            echo "failed: $what"
+            echo "--- program output:"
+            cat "$log"
+            exit 1
+        fi
+        sleep 0.1
+    done
+    echo "ok: $what"
+}
+
+trayer --edge top --align right --widthtype pixel --width 64 --height 24 --transparent false --tint 0x404040 &
+trayer_pid=$!
+await "the notification area is up" xdotool search --name '^panel$'
+
+# A hung program ends after a minute, so the wait below is bounded.
+QT_QPA_PLATFORM=xcb timeout 60 "$program" >"$log" 2>&1 &
+program_pid=$!
+await "the program puts its icon in the notification area" grep -qx "icon shown" "$log"
+panel=$(xdotool search --name '^panel$' | head -n 1)
+# The embedded icon is the one window in the panel's tree that carries a class name.
+embedded_icon() {
+    xwininfo -tree -id "$panel" | grep -E '^ +0x[0-9a-f]+ .*\(".*" ".*"\)' | awk '{print $1}' | head -n 1
+}
+await "the icon's window is embedded in the notification area" test -n "$(embedded_icon)"
+icon=$(printf '%d' "$(embedded_icon)")
+sleep 0.5
+import -window root "$shots/tray_icon.png"
+
+if xdotool search --onlyvisible --name '^Nivara$' >/dev/null 2>&1; then
+    echo "failed: the window shows although the program starts hidden"
+    exit 1
+fi
+echo "ok: the window starts hidden"
+
+xdotool mousemove --window "$icon" 8 8 click 1
+await "the left button opens the menu" grep -qx popup "$log"
+sleep 0.5
+import -window root "$shots/tray_menu.png"
+xdotool key Down Return
+await "\"Open\" runs" grep -qx open "$log"
+await "\"Open\" shows the window" xdotool search --onlyvisible --name '^Nivara$'
+sleep 0.5
+import -window root "$shots/tray_open.png"
+
+xdotool mousemove --window "$icon" 8 8 click 3
+await "the right button opens the menu again" test "$(grep -cx popup "$log")" -ge 2
+xdotool key Down Down Return
+await "\"Exit\" runs" grep -qx exit "$log"
+wait "$program_pid"
+status=$?
+program_pid=
+if [ "$status" -ne 0 ]; then
+    echo "failed: the program ended with $status"
+    cat "$log"
+    exit 1
+fi
+echo "screenshots: $shots/tray_icon.png $shots/tray_menu.png $shots/tray_open.png"

@@ -6,6 +6,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace {
 
 QRect ToQRect(const TRect& rect) {
@@ -73,21 +75,29 @@ void TCanvas::MoveTo(int x, int y) {
 void TCanvas::LineTo(int x, int y) {
     const TPoint from = penPos_;
     penPos_ = TPoint{x, y};
-    if (pen_->Style() == psClear)
+    if (pen_->Style() == psClear || (from.X == x && from.Y == y))
         return;
+    const int w = pen_->Width();
+    const QColor color = ToQColor(pen_->Color());
     target_->Draw([&](QPainter& painter) {
-        QPen pen(ToQColor(pen_->Color()));
-        pen.setWidth(pen_->Width());
-        pen.setCapStyle(Qt::FlatCap);
+        // The end point itself is not drawn; a wide pen is centred on the line.
+        if (from.Y == y || from.X == x) {
+            const int left = std::min(from.X, x + (x > from.X ? 0 : 1)), right = std::max(from.X + 1, x);
+            const int top = std::min(from.Y, y + (y > from.Y ? 0 : 1)), bottom = std::max(from.Y + 1, y);
+            if (from.Y == y)
+                painter.fillRect(QRect(left, y - w / 2, right - left, w), color);
+            else
+                painter.fillRect(QRect(x - w / 2, top, w, bottom - top), color);
+            return;
+        }
+        QPen pen(color);
+        pen.setWidth(w);
+        pen.setCapStyle(Qt::SquareCap);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(pen);
-        // The end point itself is not drawn.
         const int dx = (x > from.X) - (x < from.X), dy = (y > from.Y) - (y < from.Y);
-        if (from.X == x - dx && from.Y == y - dy)
-            painter.drawPoint(from.X, from.Y);
-        else
-            painter.drawLine(from.X, from.Y, x - dx, y - dy);
+        painter.drawLine(from.X, from.Y, x - dx, y - dy);
         painter.restore();
     });
 }

@@ -1,0 +1,231 @@
+#include "Canvas.h"
+#include "Bitmap.h"
+#include "Color.h"
+#include "Gdi.h"
+#include "Geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A white bitmap to draw on.
+struct Surface {
+    TBitmap Bitmap;
+    explicit Surface(int width = 60, int height = 40) { Bitmap.SetSize(width, height); }
+    TCanvas* Canvas() { return Bitmap.Canvas(); }
+    TColor At(int x, int y) const { return Bitmap.Pixel(x, y); }
+    // The smallest rectangle holding every pixel that differs from background.
+    TRect Ink(TColor background = clWhite) const {
+        TRect ink{Bitmap.Width(), Bitmap.Height(), -1, -1};
+        for (int y = 0; y < Bitmap.Height(); ++y)
+            for (int x = 0; x < Bitmap.Width(); ++x)
+                if (Bitmap.Pixel(x, y) != background) {
+                    ink.Left = std::min(ink.Left, x);
+                    ink.Top = std::min(ink.Top, y);
+                    ink.Right = std::max(ink.Right, x + 1);
+                    ink.Bottom = std::max(ink.Bottom, y + 1);
+                }
+        return ink;
+    }
+};
+
+TEST(Color, ColoursAreBlueGreenRedWithRedInTheLowByte) {
+    EXPECT_EQ(RGB(0x12, 0x34, 0x56), 0x563412);
+    EXPECT_EQ(GetRValue(clRed), 0xFF);
+    EXPECT_EQ(GetBValue(clBlue), 0xFF);
+    EXPECT_EQ(clPurple, 0x800080);
+}
+
+TEST(Color, SystemColoursComeFromOneFixedPalette) {
+    const struct {
+        TColor System;
+        TColor Rgb;
+    } cases[] = {
+        {clBtnFace, RGB(192, 192, 192)},
+        {clBtnText, clBlack},
+        {clWindow, clWhite},
+        {clWindowText, clBlack},
+        {clHighlight, RGB(0, 0, 128)},
+        {clHighlightText, clWhite},
+        {clGrayText, RGB(128, 128, 128)},
+        {clBtnShadow, RGB(128, 128, 128)},
+        {clBtnHighlight, clWhite},
+        {cl3DDkShadow, clBlack},
+        {cl3DLight, RGB(223, 223, 223)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ColorToRGB(c.System), c.Rgb) << std::hex << c.System;
+    EXPECT_EQ(ColorToRGB(clMaroon), clMaroon);
+    EXPECT_EQ(ColorToRGB(clNone), clBlack);
+}
+
+TEST(Canvas, FillRectCoversTheRectangleWithoutItsRightAndBottomEdges) {
+    Surface s;
+    s.Canvas()->Brush()->SetColor(clHighlight);
+    s.Canvas()->FillRect(Rect(2, 3, 10, 8));
+    EXPECT_EQ(s.Ink(), Rect(2, 3, 10, 8));
+    EXPECT_EQ(s.At(2, 3), RGB(0, 0, 128));
+}
+
+TEST(Canvas, ClearBrushFillsNothing) {
+    Surface s;
+    s.Canvas()->Brush()->SetStyle(bsClear);
+    s.Canvas()->FillRect(Rect(0, 0, 20, 20));
+    EXPECT_EQ(s.Ink(), (TRect{60, 40, -1, -1}));
+}
+
+TEST(Canvas, RectangleHasItsOutlineInThePenAndItsInsideInTheBrush) {
+    Surface s;
+    s.Canvas()->Pen()->SetColor(clRed);
+    s.Canvas()->Pen()->SetWidth(2);
+    s.Canvas()->Brush()->SetColor(clLime);
+    s.Canvas()->Rectangle(Rect(5, 5, 25, 15));
+    EXPECT_EQ(s.Ink(), Rect(5, 5, 25, 15));
+    for (TPoint p : {TPoint{5, 5}, TPoint{6, 6}, TPoint{24, 14}, TPoint{23, 13}, TPoint{15, 5}})
+        EXPECT_EQ(s.At(p.X, p.Y), clRed) << p.X << "," << p.Y;
+    EXPECT_EQ(s.At(7, 7), clLime);
+    EXPECT_EQ(s.At(22, 12), clLime);
+}
+
+TEST(Canvas, RectangleWithClearBrushDrawsOnlyTheOutline) {
+    Surface s;
+    s.Canvas()->Brush()->SetStyle(bsClear);
+    s.Canvas()->Rectangle(0, 0, 10, 10);
+    EXPECT_EQ(s.At(0, 0), clBlack);
+    EXPECT_EQ(s.At(9, 9), clBlack);
+    EXPECT_EQ(s.At(5, 5), clWhite);
+}
+
+TEST(Canvas, LineEndsBeforeItsEndPoint) {
+    const struct {
+        TPoint From, To;
+        int Width;
+        TRect Ink;
+    } cases[] = {
+        {{2, 4}, {12, 4}, 1, Rect(2, 4, 12, 5)},    {{12, 4}, {2, 4}, 1, Rect(3, 4, 13, 5)},
+        {{5, 1}, {5, 9}, 1, Rect(5, 1, 6, 9)},      {{5, 9}, {5, 1}, 1, Rect(5, 2, 6, 10)},
+        {{2, 10}, {12, 10}, 3, Rect(2, 9, 12, 12)}, {{7, 7}, {7, 7}, 1, TRect{60, 40, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        Surface s;
+        s.Canvas()->Pen()->SetColor(clBlue);
+        s.Canvas()->Pen()->SetWidth(c.Width);
+        s.Canvas()->MoveTo(c.From.X, c.From.Y);
+        s.Canvas()->LineTo(c.To.X, c.To.Y);
+        EXPECT_EQ(s.Ink(), c.Ink) << c.From.X << "," << c.From.Y << " to " << c.To.X << "," << c.To.Y;
+    }
+}
+
+TEST(Canvas, PixelsCanBeReadAndWritten) {
+    Surface s;
+    s.Canvas()->SetPixel(3, 4, clTeal);
+    EXPECT_EQ(s.Canvas()->Pixel(3, 4), clTeal);
+    EXPECT_EQ(s.Canvas()->Pixel(60, 0), clNone);
+    EXPECT_EQ(s.Canvas()->ClipRect(), Rect(0, 0, 60, 40));
+}
+
+TEST(Canvas, TextOutOnASolidBrushFillsBehindTheText) {
+    Surface s;
+    s.Canvas()->Brush()->SetColor(clYellow);
+    s.Canvas()->TextOut(4, 4, "Ag");
+    const int width = s.Canvas()->TextWidth("Ag");
+    const int height = s.Canvas()->TextHeight("Ag");
+    EXPECT_GT(width, 5);
+    EXPECT_EQ(s.Ink(), Rect(4, 4, 4 + width, 4 + height));
+    EXPECT_EQ(s.At(4, 4), clYellow);
+}
+
+TEST(DrawText, CentredSingleLineTextSitsInTheMiddleOfTheRectangle) {
+    Surface s(80, 40);
+    s.Canvas()->Brush()->SetStyle(bsClear);
+    s.Canvas()->Font()->SetColor(clBlack);
+    TRect rect = Rect(0, 0, 80, 40);
+    DrawTextA(s.Canvas()->Handle(), "88", -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    const TRect ink = s.Ink();
+    ASSERT_GT(ink.Width(), 0);
+    EXPECT_NEAR(ink.Left + ink.Right, 80, 3);
+    EXPECT_NEAR(ink.Top + ink.Bottom, 40, 3);
+}
+
+TEST(DrawText, TextIsClippedToItsRectangleAndRightAlignedTextEndsAtItsEdge) {
+    Surface s(80, 40);
+    s.Canvas()->Brush()->SetStyle(bsClear);
+    TRect rect = Rect(10, 10, 40, 30);
+    DrawTextA(s.Canvas()->Handle(), "WWWWWWWWWWWWWW", -1, &rect, DT_RIGHT | DT_SINGLELINE);
+    const TRect ink = s.Ink();
+    EXPECT_GE(ink.Left, 10);
+    EXPECT_LE(ink.Right, 40);
+    EXPECT_GE(ink.Right, 37);
+}
+
+TEST(DrawText, CalcRectMeasuresWithoutDrawing) {
+    Surface s;
+    TRect rect = Rect(5, 5, 5, 5);
+    const int height = DrawTextA(s.Canvas()->Handle(), "Sun", -1, &rect, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(rect.Width(), s.Canvas()->TextWidth("Sun"));
+    EXPECT_EQ(height, rect.Height());
+    EXPECT_EQ(s.Ink(), (TRect{60, 40, -1, -1}));
+}
+
+TEST(DrawText, NoPrefixDrawsTheAmpersandItself) {
+    Surface s;
+    TRect with = Rect(0, 0, 0, 0), without = Rect(0, 0, 0, 0);
+    DrawTextA(s.Canvas()->Handle(), "&A", -1, &with, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextA(s.Canvas()->Handle(), "&A", -1, &without, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_GT(with.Width(), without.Width());
+}
+
+TEST(DrawText, TextsAreWindows1252) {
+    // The degree sign is one byte, 0xB0; drawn it is not the '?' of an unknown character.
+    Surface degree, question;
+    degree.Canvas()->TextOut(0, 0, "\xB0");
+    question.Canvas()->TextOut(0, 0, "?");
+    EXPECT_NE(degree.Ink(), question.Ink());
+    EXPECT_EQ(degree.Canvas()->TextWidth("59\xB0N"), degree.Canvas()->TextWidth("59") +
+                                                         degree.Canvas()->TextWidth("\xB0") +
+                                                         degree.Canvas()->TextWidth("N"));
+}
+
+TEST(DrawFrameControl, RaisedButtonIsLightTopLeftAndDarkBottomRight) {
+    Surface s(30, 20);
+    TRect rect = Rect(0, 0, 30, 20);
+    ASSERT_TRUE(DrawFrameControl(s.Canvas()->Handle(), &rect, DFC_BUTTON, DFCS_BUTTONPUSH));
+    EXPECT_EQ(s.At(0, 0), clWhite);
+    EXPECT_EQ(s.At(29, 19), clBlack);
+    EXPECT_EQ(s.At(28, 18), RGB(128, 128, 128));
+    EXPECT_EQ(s.At(15, 10), RGB(192, 192, 192));
+}
+
+TEST(DrawFrameControl, PushedButtonIsDarkTopLeft) {
+    Surface s(30, 20);
+    TRect rect = Rect(0, 0, 30, 20);
+    ASSERT_TRUE(DrawFrameControl(s.Canvas()->Handle(), &rect, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_PUSHED));
+    EXPECT_EQ(s.At(0, 0), RGB(128, 128, 128));
+    EXPECT_EQ(s.At(1, 1), clBlack);
+    EXPECT_EQ(s.At(29, 19), clWhite);
+    EXPECT_EQ(s.At(15, 10), RGB(192, 192, 192));
+}
+
+TEST(DrawFrameControl, OtherKindsAreRefused) {
+    Surface s(30, 20);
+    TRect rect = Rect(0, 0, 30, 20);
+    EXPECT_FALSE(DrawFrameControl(s.Canvas()->Handle(), &rect, 1, DFCS_BUTTONPUSH));
+    EXPECT_EQ(s.Ink(), (TRect{30, 20, -1, -1}));
+}
+
+TEST(Geometry, InflateRectGrowsOrShrinksEverySide) {
+    TRect rect = Rect(10, 10, 20, 30);
+    InflateRect(rect, -1, -1);
+    EXPECT_EQ(rect, Rect(11, 11, 19, 29));
+    InflateRect(rect, 2, 0);
+    EXPECT_EQ(rect, Rect(9, 11, 21, 29));
+    OffsetRect(rect, 1, -1);
+    EXPECT_EQ(rect, Rect(10, 10, 22, 28));
+    EXPECT_TRUE(PtInRect(rect, TPoint{10, 10}));
+    EXPECT_FALSE(PtInRect(rect, TPoint{22, 10}));
+    EXPECT_EQ(Bounds(1, 2, 3, 4), Rect(1, 2, 4, 6));
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "Bitmap.h"
+#include "Icon.h"
+#include "IconImage.h"
+#include "NativeWidget.h"
+#include "Picture.h"
+#include "StreamErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// A 3 x 2 bitmap whose pixels are all different.
+void FillDistinct(TGraphic& graphic) {
+    graphic.SetSize(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            graphic.SetPixel(x, y, RGB(10 * x, 100 + y, 7));
+}
+
+TEST(Bitmap, NewSizeIsWhiteAndPixelsOutsideAreNone) {
+    TBitmap bitmap;
+    EXPECT_TRUE(bitmap.Empty());
+    bitmap.SetSize(4, 3);
+    EXPECT_FALSE(bitmap.Empty());
+    EXPECT_EQ(bitmap.Width(), 4);
+    EXPECT_EQ(bitmap.Height(), 3);
+    EXPECT_EQ(bitmap.Pixel(3, 2), clWhite);
+    EXPECT_EQ(bitmap.Pixel(4, 0), clNone);
+    EXPECT_EQ(bitmap.Pixel(0, -1), clNone);
+    bitmap.SetPixel(1, 1, clRed);
+    bitmap.SetWidth(6); // kept pixels stay
+    EXPECT_EQ(bitmap.Pixel(1, 1), clRed);
+    EXPECT_EQ(bitmap.Pixel(5, 1), clWhite);
+}
+
+TEST(Bitmap, AssignmentCopiesThePixels) {
+    TBitmap original;
+    FillDistinct(original);
+    TBitmap copy;
+    copy.Assign(&original);
+    copy.SetPixel(0, 0, clBlack);
+    EXPECT_EQ(original.Pixel(0, 0), RGB(0, 100, 7));
+    EXPECT_EQ(copy.Pixel(2, 1), RGB(20, 101, 7));
+    EXPECT_EQ(copy.Pixel(0, 0), clBlack);
+}
+
+TEST(Bitmap, MirroringReversesTheColumns) {
+    TBitmap bitmap;
+    FillDistinct(bitmap);
+    bitmap.MirrorHorizontally();
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(bitmap.Pixel(x, y), RGB(10 * (2 - x), 100 + y, 7));
+}
+
+TEST(Bitmap, MirroringPixelByPixelIntoANewBitmapGivesTheSame) {
+    TBitmap bitmap;
+    FillDistinct(bitmap);
+    TBitmap mirrored;
+    mirrored.SetSize(bitmap.Width(), bitmap.Height());
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            mirrored.Canvas()->SetPixel(bitmap.Width() - 1 - x, y, bitmap.Canvas()->Pixel(x, y));
+    bitmap.MirrorHorizontally();
+    for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(mirrored.Pixel(x, 1), bitmap.Pixel(x, 1));
+}
+
+TEST(Bitmap, TransparentColourIsTheBottomLeftPixelUnlessSet) {
+    TBitmap bitmap;
+    FillDistinct(bitmap);
+    EXPECT_EQ(bitmap.TransparentColor(), RGB(0, 101, 7));
+    bitmap.SetTransparentColor(clFuchsia);
+    EXPECT_EQ(bitmap.TransparentColor(), clFuchsia);
+}
+
+TEST(Bitmap, DrawingATransparentBitmapLeavesOutItsTransparentColour) {
+    TBitmap sprite;
+    sprite.SetSize(2, 2);
+    sprite.SetPixel(0, 1, clLime); // bottom-left: the transparent colour
+    sprite.SetPixel(1, 0, clLime);
+    sprite.SetPixel(0, 0, clRed);
+    sprite.SetTransparent(true);
+    TBitmap target;
+    target.SetSize(4, 4);
+    target.Canvas()->Brush()->SetColor(clBlue);
+    target.Canvas()->FillRect(Rect(0, 0, 4, 4));
+    target.Canvas()->Draw(1, 1, &sprite);
+    EXPECT_EQ(target.Pixel(1, 1), clRed);
+    EXPECT_EQ(target.Pixel(2, 1), clBlue);
+    EXPECT_EQ(target.Pixel(1, 2), clBlue);
+    EXPECT_EQ(target.Pixel(2, 2), clWhite);
+}
+
+TEST(Bitmap, StretchDrawScalesToTheRectangle) {
+    TBitmap source;
+    source.SetSize(2, 1);
+    source.SetPixel(0, 0, clRed);
+    source.SetPixel(1, 0, clBlue);
+    TBitmap target;
+    target.SetSize(8, 4);
+    target.Canvas()->StretchDraw(Rect(0, 0, 8, 4), &source);
+    EXPECT_EQ(target.Pixel(0, 3), clRed);
+    EXPECT_EQ(target.Pixel(3, 0), clRed);
+    EXPECT_EQ(target.Pixel(4, 0), clBlue);
+    EXPECT_EQ(target.Pixel(7, 3), clBlue);
+}
+
+TEST(Bitmap, SavedFileLoadsBackAndAMissingFileRaises) {
+    TBitmap bitmap;
+    FillDistinct(bitmap);
+    const std::string file = ::testing::TempDir() + "bitmap_roundtrip.png";
+    bitmap.SaveToFile(file);
+    TBitmap loaded;
+    loaded.LoadFromFile(file);
+    EXPECT_EQ(loaded.Width(), 3);
+    EXPECT_EQ(loaded.Pixel(2, 1), RGB(20, 101, 7));
+    std::remove(file.c_str());
+    EXPECT_THROW(loaded.LoadFromFile(file), EFOpenError);
+    EXPECT_EQ(loaded.Width(), 3); // unchanged after the failure
+    EXPECT_THROW(loaded.SaveToFile("/nonexistent-folder/x.png"), EFCreateError);
+}
+
+TEST(Bitmap, LoadsFromTheProgramsResources) {
+    TBitmap bitmap;
+    bitmap.LoadFromFile(":/pictures/moon01.png");
+    EXPECT_EQ(bitmap.Width(), 300);
+    EXPECT_EQ(bitmap.Height(), 300);
+}
+
+TEST(Bitmap, ChangesRunOnChange) {
+    TBitmap bitmap;
+    int changes = 0;
+    bitmap.OnChange = [&](TObject*) { ++changes; };
+    bitmap.SetSize(5, 5);
+    bitmap.Canvas()->FillRect(Rect(0, 0, 2, 2));
+    bitmap.SetPixel(0, 0, clRed);
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(Icon, HandleNamesThePictureAsItIsNow) {
+    TIcon icon;
+    EXPECT_EQ(icon.Handle(), nullptr);
+    FillDistinct(icon);
+    const HICON first = icon.Handle();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(icon.Handle(), first);
+    EXPECT_EQ(first->width(), 3);
+    EXPECT_EQ(QColor(first->pixel(1, 0)), QColor(10, 100, 7));
+    icon.SetPixel(1, 0, clBlack);
+    const HICON second = icon.Handle();
+    EXPECT_EQ(QColor(second->pixel(1, 0)), QColor(Qt::black));
+}
+
+TEST(Icon, AssignmentCopiesAndTransparentPixelsReadAsNone) {
+    TIcon source;
+    source.SetSize(2, 2);
+    source.Data().Image.fill(Qt::transparent);
+    source.SetPixel(0, 0, clYellow);
+    TIcon copy;
+    copy.Assign(&source);
+    source.SetPixel(0, 0, clBlack);
+    EXPECT_EQ(copy.Pixel(0, 0), clYellow);
+    EXPECT_EQ(copy.Pixel(1, 1), clNone);
+}
+
+TEST(Picture, HoldsABitmapAndReportsItsChanges) {
+    TPicture picture;
+    int changes = 0;
+    picture.OnChange = [&](TObject*) { ++changes; };
+    TBitmap bitmap;
+    FillDistinct(bitmap);
+    picture.SetBitmap(&bitmap);
+    EXPECT_EQ(picture.Width(), 3);
+    EXPECT_EQ(changes, 1);
+    picture.Bitmap()->Canvas()->SetPixel(0, 0, clRed);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(bitmap.Pixel(0, 0), RGB(0, 100, 7)); // the picture has its own copy
+    TPicture other;
+    other.Assign(&picture);
+    EXPECT_EQ(other.Bitmap()->Pixel(0, 0), clRed);
+    EXPECT_THROW(other.LoadFromFile("/nonexistent.png"), EFOpenError);
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 #include "UrlLabel.h"
 
 #include "Clipboard.h"
+#include "ControlTesting.h"
+#include "Form.h"
 #include "MessageWindow.h"
 #include "PopupMenuService.h"
 #include "Screen.h"
@@ -218,6 +220,55 @@ TEST_F(UrlLabelTest, OwnerFreesTheLabelWithItsMenu) {
     EXPECT_EQ(label, owner.Components(0));
     EXPECT_EQ(1, label->ComponentCount()) << "the label owns only its menu";
     // The owner's destructor frees the label, which frees the menu and its item (checked by the sanitizers).
+}
+
+// The label on a shown form, handled by the user's mouse.
+class UrlLabelOnFormTest : public UrlLabelTest {
+protected:
+    UrlLabelOnFormTest() {
+        form = std::make_unique<TForm>(nullptr);
+        form->FinishCreation();
+        form->SetBounds(0, 0, 300, 200);
+        label = new TUrlLabel(form.get());
+        label->SetParent(form.get());
+        label->SetLeft(20);
+        label->SetTop(30);
+        label->SetCaption("www.example.org");
+        label->SetURL("http://www.example.org");
+        label->Font()->SetColor(clYellow);
+        ShowForm(form.get());
+    }
+
+    std::unique_ptr<TForm> form;
+    TUrlLabel* label = nullptr;
+};
+
+TEST_F(UrlLabelOnFormTest, PressTurnsActiveAndAReleaseOverTheLabelOpensTheLink) {
+    ASSERT_GT(label->Width(), 4);
+    UserMouseDown(label, 2, 2);
+    EXPECT_EQ(clPurple, label->Font()->Color());
+    EXPECT_TRUE(shell.Calls().empty()) << "nothing opens before the release";
+    UserMouseUp(label, 3, 2);
+    EXPECT_EQ(clYellow, label->Font()->Color());
+    ASSERT_EQ(1u, shell.Calls().size());
+    EXPECT_EQ("http://www.example.org", shell.Calls()[0].File);
+}
+
+TEST_F(UrlLabelOnFormTest, ReleaseAwayFromTheLabelRestoresTheColourAndOpensNothing) {
+    UserMouseDown(label, 2, 2);
+    UserMouseMove(label, 250, 150, {ssLeft});
+    UserMouseUp(label, 250, 150);
+    EXPECT_EQ(clYellow, label->Font()->Color());
+    EXPECT_TRUE(shell.Calls().empty());
+}
+
+TEST_F(UrlLabelOnFormTest, RightClickOffersCopyWithoutChangingTheColourOrOpening) {
+    UserClick(label, 2, 2, mbRight);
+    EXPECT_EQ(clYellow, label->Font()->Color());
+    ASSERT_EQ(label->LinkMenu(), menus.OpenMenu());
+    ASSERT_TRUE(menus.Choose("Copy"));
+    EXPECT_EQ("www.example.org", clipboard.GetAsText());
+    EXPECT_TRUE(shell.Calls().empty());
 }
 
 } // namespace

@@ -24,8 +24,6 @@ public:
     void SetEnabled(bool value) { enabled_ = value; }
     bool Visible() const { return visible_; }
     void SetVisible(bool value) { visible_ = value; }
-    bool Checked() const { return checked_; }
-    void SetChecked(bool value) { checked_ = value; }
 
     // The sub-items, in menu order.
     int Count() const { return static_cast<int>(items_.size()); }
@@ -50,7 +48,6 @@ private:
     bool default_ = false;
     bool enabled_ = true;
     bool visible_ = true;
-    bool checked_ = false;
     TMenuItem* parent_ = nullptr;
     std::vector<TMenuItem*> items_;
 };

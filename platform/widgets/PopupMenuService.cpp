@@ -13,39 +13,23 @@ namespace {
 
 PopupMenuService* installed = nullptr;
 
-bool Contains(const TMenuItem& parent, const TMenuItem* item) {
-    for (int i = 0; i < parent.Count(); ++i)
-        if (parent.Items(i) == item || Contains(*parent.Items(i), item))
-            return true;
-    return false;
-}
-
-// Builds the entries of parent into target; a choice clicks the item later, if the menu and the
-// item still exist then.
-void Fill(QMenu& target, const TMenuItem& parent, TPopupMenu& menu, QMenu& root) {
-    for (TMenuItem* item : VisibleItems(parent)) {
+// Builds the entries of the menu; a choice clicks the item later, if the menu and the item still
+// exist then.
+void Fill(QMenu& target, TPopupMenu& menu) {
+    for (TMenuItem* item : VisibleItems(*menu.Items())) {
         if (item->IsLine()) {
             target.addSeparator();
             continue;
         }
-        const QString text = FromAnsi(item->Caption());
-        if (item->Count() > 0) {
-            QMenu* sub = target.addMenu(text);
-            sub->setEnabled(item->Enabled());
-            Fill(*sub, *item, menu, root);
-            continue;
-        }
-        QAction* action = target.addAction(text);
+        QAction* action = target.addAction(FromAnsi(item->Caption()));
         action->setEnabled(item->Enabled());
-        action->setCheckable(item->Checked());
-        action->setChecked(item->Checked());
         if (item->Default())
             target.setDefaultAction(action);
-        QObject::connect(action, &QAction::triggered, [guard = QPointer<QMenu>(&root), &menu, item] {
+        QObject::connect(action, &QAction::triggered, [guard = QPointer<QMenu>(&target), &menu, item] {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [guard, &menu, item] {
-                    if (guard && Contains(*menu.Items(), item))
+                    if (guard && menu.Items()->IndexOf(item) >= 0)
                         item->Click();
                 },
                 Qt::QueuedConnection);
@@ -85,7 +69,7 @@ void QtPopupMenuService::Popup(TPopupMenu& menu, TPoint at) {
         slot = std::make_unique<QMenu>();
     slot->hide();
     slot->clear();
-    Fill(*slot, *menu.Items(), menu, *slot);
+    Fill(*slot, menu);
     slot->popup(QPoint(at.X, at.Y));
 }
 
@@ -117,7 +101,7 @@ bool QtPopupMenuService::Choose(const TPopupMenu& menu, const std::string& capti
         return false;
     const QString text = FromAnsi(caption);
     for (QAction* action : shown->actions())
-        if (!action->isSeparator() && !action->menu() && action->isEnabled() && action->text() == text) {
+        if (!action->isSeparator() && action->isEnabled() && action->text() == text) {
             shown->hide();
             action->trigger();
             return true;

@@ -14,7 +14,7 @@ class TPopupMenu;
 class PopupMenuService {
 public:
     virtual ~PopupMenuService() = default;
-    // Shows the menu's visible items at the screen point and returns at once.
+    // Shows the menu's visible items (one level) at the screen point and returns at once.
     virtual void Popup(TPopupMenu& menu, TPoint at) = 0;
     // The menu is being freed: close it and drop what was kept of it.
     virtual void Forget(TPopupMenu& menu) = 0;

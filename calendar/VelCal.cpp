@@ -486,13 +486,14 @@ void TVelCalendar::DrawCell(int ACol, int ARow, TRect ARect, TGridDrawState /*AS
         }
         if (colorsFree && current) {
             if (calendarOptions_.Contains(coFrameSelection)) {
-                InflateRect(ARect, -1, -1);
                 canvas->Font()->SetColor(textColors_->Standard);
                 canvas->Brush()->SetColor(backgroundColors_->Standard);
                 canvas->Pen()->SetWidth(2);
                 canvas->Pen()->SetColor(backgroundColors_->Selected);
-                canvas->Rectangle(ARect.Left, ARect.Top, ARect.Right + 1, ARect.Bottom + 1);
-                InflateRect(ARect, -1, -1);
+                // The frame takes the cell's two outermost pixels; the platform's pen lies inside
+                // the rectangle, so the rectangle is the whole cell.
+                canvas->Rectangle(ARect);
+                InflateRect(ARect, -2, -2);
             } else {
                 canvas->Font()->SetColor(textColors_->Selected);
                 canvas->Brush()->SetColor(backgroundColors_->Selected);

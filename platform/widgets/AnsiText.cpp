@@ -29,6 +29,8 @@ std::string ToAnsi(const QString& text) {
     std::string result;
     result.reserve(std::size_t(text.size()));
     for (QChar c : text) {
+        if (c.isLowSurrogate())
+            continue; // the high half already stood for the whole character
         const char16_t unicode = c.unicode();
         char byte = '?';
         if (unicode < 0x80 || (unicode >= 0xA0 && unicode < 0x100)) {

@@ -1,0 +1,143 @@
+#include "Memo.h"
+#include "StreamErrors.h"
+#include "StringList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Lines(const TStrings& list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.Count(); ++i)
+        lines.push_back(list[i]);
+    return lines;
+}
+
+std::string TempFile(const std::string& name) {
+    return ::testing::TempDir() + name;
+}
+
+void WriteBytes(const std::string& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(Strings, EditingKeepsTheOrderAndRunsOnChange) {
+    TStringList list;
+    int changes = 0;
+    list.OnChange = [&](TObject*) { ++changes; };
+    list.Add("b");
+    list.Insert(0, "a");
+    list.Add("c");
+    list.SetStrings(2, "C");
+    list.Delete(1);
+    EXPECT_EQ(Lines(list), (std::vector<std::string>{"a", "C"}));
+    EXPECT_EQ(list.IndexOf("C"), 1);
+    EXPECT_EQ(list.IndexOf("b"), -1);
+    EXPECT_EQ(changes, 5);
+    list.Clear();
+    list.Clear();
+    EXPECT_EQ(changes, 6);
+}
+
+TEST(Strings, IndexOutsideTheListRaises) {
+    TStringList list;
+    list.Add("x");
+    EXPECT_THROW(list.Strings(1), EStringListError);
+    EXPECT_THROW(list.Strings(-1), EStringListError);
+    EXPECT_THROW(list.Delete(1), EStringListError);
+    EXPECT_THROW(list.Insert(2, "y"), EStringListError);
+    try {
+        list.SetStrings(3, "z");
+        FAIL();
+    } catch (const EStringListError& error) {
+        EXPECT_EQ(error.Message(), "List index out of bounds (3)");
+    }
+}
+
+TEST(Strings, FileLinesEndWithCrLfOrLfOrCr) {
+    const struct {
+        std::string Bytes;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        {"59\r\n-18\r\n1\r\n", {"59", "-18", "1"}},
+        {"59\n-18\n1\n", {"59", "-18", "1"}},
+        {"59\r-18\r", {"59", "-18"}},
+        {"59\r\n-18", {"59", "-18"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"", {}},
+        {"59\xB0N\r\n\x80\xFF\r\n", {"59\xB0N", "\x80\xFF"}},
+    };
+    const std::string file = TempFile("lines.ini");
+    for (const auto& c : cases) {
+        WriteBytes(file, c.Bytes);
+        TStringList list;
+        list.Add("old");
+        list.LoadFromFile(file);
+        EXPECT_EQ(Lines(list), c.Lines) << c.Bytes;
+    }
+    std::remove(file.c_str());
+}
+
+TEST(Strings, SavedFileHasEveryLineEndedByCrLf) {
+    TStringList list;
+    for (const char* line : {"59", "-18", "", "0.5", "30\xB0S"})
+        list.Add(line);
+    const std::string file = TempFile("saved.ini");
+    list.SaveToFile(file);
+    EXPECT_EQ(ReadBytes(file), "59\r\n-18\r\n\r\n0.5\r\n30\xB0S\r\n");
+    TStringList back;
+    back.LoadFromFile(file);
+    EXPECT_EQ(Lines(back), Lines(list));
+    std::remove(file.c_str());
+}
+
+TEST(Strings, MissingFileRaisesAndKeepsTheLines) {
+    TStringList list;
+    list.Add("59");
+    EXPECT_THROW(list.LoadFromFile(TempFile("no-such-file.ini")), EFOpenError);
+    EXPECT_EQ(Lines(list), (std::vector<std::string>{"59"}));
+}
+
+TEST(Strings, UnwritableFileRaises) {
+    TStringList list;
+    list.Add("59");
+    EXPECT_THROW(list.SaveToFile("/nonexistent-folder/mfpref.ini"), EFCreateError);
+}
+
+TEST(Strings, TextJoinsWithCrLfAndAssignCopies) {
+    TStringList list;
+    list.SetText("a\nb");
+    EXPECT_EQ(list.Text(), "a\r\nb\r\n");
+    TStringList copy;
+    copy.Assign(&list);
+    list.SetStrings(0, "z");
+    EXPECT_EQ(Lines(copy), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(Memo, HiddenMemoKeepsItsLinesAsAList) {
+    TMemo memo(nullptr);
+    memo.SetVisible(false);
+    for (const char* line : {"59", "-18", "1"})
+        memo.Lines()->Add(line);
+    memo.Lines()->SetStrings(2, "2");
+    EXPECT_EQ(Lines(*memo.Lines()), (std::vector<std::string>{"59", "-18", "2"}));
+    const std::string file = TempFile("memo.ini");
+    memo.Lines()->SaveToFile(file);
+    TMemo other(nullptr);
+    other.Lines()->LoadFromFile(file);
+    EXPECT_EQ(Lines(*other.Lines()), Lines(*memo.Lines()));
+    std::remove(file.c_str());
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "Label.h"
+#include "ControlTesting.h"
+#include "Form.h"
+#include "Image.h"
+#include "Panel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Controls on a black panel of a shown form.
+class PictureControlsTest : public ::testing::Test {
+protected:
+    PictureControlsTest() {
+        form = std::make_unique<TForm>(nullptr);
+        form->FinishCreation();
+        form->SetBounds(0, 0, 400, 300);
+        panel = new TPanel(form.get());
+        panel->SetParent(form.get());
+        panel->SetBounds(0, 0, 400, 300);
+        panel->SetBevelOuter(bvNone);
+        panel->SetColor(clBlack);
+        ShowForm(form.get());
+    }
+    TLabel* NewLabel(const std::string& caption) {
+        auto* label = new TLabel(form.get());
+        label->SetParent(panel);
+        label->SetLeft(10);
+        label->SetTop(10);
+        label->Font()->SetName("MS Sans Serif");
+        label->Font()->SetHeight(-11);
+        label->SetCaption(caption);
+        return label;
+    }
+    // Pixels of the label that are not the colour given.
+    static int Count(const TBitmap& picture, TColor color, bool equal) {
+        int n = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                n += (picture.Pixel(x, y) == color) == equal;
+        return n;
+    }
+
+    std::unique_ptr<TForm> form;
+    TPanel* panel = nullptr;
+};
+
+TEST_F(PictureControlsTest, AutoSizedLabelFollowsItsCaptionAndFont) {
+    TLabel* label = NewLabel("Moon Rise:");
+    const int width = label->Width();
+    const int height = label->Height();
+    EXPECT_GT(width, 30);
+    EXPECT_GE(height, 11);
+    label->SetCaption("Moon Rise: and more");
+    EXPECT_GT(label->Width(), width);
+    label->SetCaption("Moon Rise:");
+    label->Font()->SetStyle(TFontStyles{fsBold});
+    EXPECT_GT(label->Width(), width);
+    label->Font()->SetHeight(-16);
+    EXPECT_GT(label->Height(), height);
+    label->SetAutoSize(false);
+    label->SetCaption("x");
+    EXPECT_GT(label->Width(), width);
+}
+
+TEST_F(PictureControlsTest, RightAlignedLabelKeepsItsRightEdge) {
+    TLabel* label = NewLabel("-----");
+    label->SetAlignment(taRightJustify);
+    label->SetLeft(671 - label->Width()); // right edge at 671
+    const int right = label->Left() + label->Width();
+    for (const char* text : {"59\xB0N\xB0"
+                             "20  18\xB0"
+                             "E\xB0"
+                             "4",
+                             "1", ""}) {
+        label->SetCaption(text);
+        EXPECT_EQ(label->Left() + label->Width(), right) << text;
+    }
+}
+
+TEST_F(PictureControlsTest, TransparentLabelLeavesTheBackgroundUnpainted) {
+    TLabel* label = NewLabel("Sun Set:");
+    label->Font()->SetColor(clWhite);
+    label->SetTransparent(true);
+    auto picture = RenderControl(label);
+    EXPECT_EQ(picture->Pixel(0, 0), clBlack);
+    EXPECT_GT(Count(*picture, clBlack, false), 0); // the text
+    label->SetTransparent(false);
+    label->SetColor(clYellow);
+    picture = RenderControl(label);
+    EXPECT_EQ(picture->Pixel(0, 0), clYellow);
+    EXPECT_EQ(Count(*picture, clBlack, true), 0);
+}
+
+TEST_F(PictureControlsTest, LabelTextHasTheFontsColour) {
+    TLabel* label = NewLabel("HHHH");
+    label->SetTransparent(true);
+    label->Font()->SetColor(clRed);
+    label->Font()->SetStyle(TFontStyles{fsBold});
+    auto picture = RenderControl(label);
+    EXPECT_GT(Count(*picture, clRed, true), 10);
+}
+
+TEST_F(PictureControlsTest, UnderlinedLabelHasALineUnderItsText) {
+    TLabel* label = NewLabel("link");
+    label->SetTransparent(true);
+    label->Font()->SetColor(clWhite);
+    const int plain = Count(*RenderControl(label), clBlack, false);
+    label->Font()->SetStyle(TFontStyles{fsUnderline});
+    const int underlined = Count(*RenderControl(label), clBlack, false);
+    EXPECT_GE(underlined, plain + label->Width() / 2);
+}
+
+// A 10 x 10 picture: red with a green bottom-left pixel and a green top-right one.
+std::unique_ptr<TBitmap> Sprite() {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(10, 10);
+    bitmap->Canvas()->Brush()->SetColor(clRed);
+    bitmap->Canvas()->FillRect(Rect(0, 0, 10, 10));
+    bitmap->SetPixel(0, 9, clLime);
+    bitmap->SetPixel(9, 0, clLime);
+    return bitmap;
+}
+
+TEST_F(PictureControlsTest, PictureIsShownAtItsNaturalSize) {
+    auto* image = new TImage(form.get());
+    image->SetParent(panel);
+    image->SetBounds(20, 20, 30, 30);
+    image->Picture()->SetBitmap(Sprite().get());
+    auto picture = RenderControl(image);
+    EXPECT_EQ(picture->Pixel(5, 5), clRed);
+    EXPECT_EQ(picture->Pixel(9, 0), clLime);
+    EXPECT_EQ(picture->Pixel(15, 15), clBlack);
+}
+
+TEST_F(PictureControlsTest, StretchedPictureFillsTheControl) {
+    auto* image = new TImage(form.get());
+    image->SetParent(panel);
+    image->SetBounds(20, 20, 30, 30);
+    image->SetStretch(true);
+    image->Picture()->SetBitmap(Sprite().get());
+    auto picture = RenderControl(image);
+    EXPECT_EQ(picture->Pixel(15, 15), clRed);
+    EXPECT_EQ(picture->Pixel(29, 1), clLime);
+    EXPECT_EQ(picture->Pixel(1, 29), clLime);
+}
+
+TEST_F(PictureControlsTest, TransparentPictureLeavesOutTheBottomLeftColour) {
+    auto* image = new TImage(form.get());
+    image->SetParent(panel);
+    image->SetBounds(20, 20, 10, 10);
+    image->SetTransparent(true);
+    image->Picture()->SetBitmap(Sprite().get());
+    auto picture = RenderControl(image);
+    EXPECT_EQ(picture->Pixel(0, 9), clBlack);
+    EXPECT_EQ(picture->Pixel(9, 0), clBlack);
+    EXPECT_EQ(picture->Pixel(5, 5), clRed);
+}
+
+TEST_F(PictureControlsTest, PictureChangesAreShownAtOnce) {
+    auto* image = new TImage(form.get());
+    image->SetParent(panel);
+    image->SetBounds(20, 20, 10, 10);
+    image->Picture()->SetBitmap(Sprite().get());
+    image->Picture()->Bitmap()->Canvas()->SetPixel(5, 5, clBlue);
+    EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlue);
+    image->Picture()->Bitmap()->MirrorHorizontally();
+    EXPECT_EQ(RenderControl(image)->Pixel(4, 5), clBlue);
+}
+
+TEST_F(PictureControlsTest, EmptyPictureDrawsNothingButTakesClicks) {
+    auto* image = new TImage(form.get());
+    image->SetParent(panel);
+    image->SetBounds(20, 20, 30, 30);
+    int clicks = 0;
+    image->OnClick = [&](TObject*) { ++clicks; };
+    EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlack);
+    UserClick(image, 5, 5);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PictureControlsTest, AutoSizedImageTakesThePicturesSize) {
+    auto* image = new TImage(form.get());
+    image->SetAutoSize(true);
+    image->Picture()->SetBitmap(Sprite().get());
+    EXPECT_EQ(image->Width(), 10);
+    EXPECT_EQ(image->Height(), 10);
+}
+
+TEST_F(PictureControlsTest, PanelShowsItsColourWithOrWithoutBevel) {
+    auto* inner = new TPanel(form.get());
+    inner->SetParent(panel);
+    inner->SetBounds(50, 50, 40, 30);
+    inner->SetColor(clNavy);
+    auto picture = RenderControl(inner);
+    EXPECT_EQ(picture->Pixel(0, 0), clWhite); // raised bevel by default
+    EXPECT_EQ(picture->Pixel(39, 29), RGB(128, 128, 128));
+    inner->SetBevelOuter(bvNone);
+    picture = RenderControl(inner);
+    EXPECT_EQ(picture->Pixel(0, 0), clNavy);
+    EXPECT_EQ(picture->Pixel(39, 29), clNavy);
+}
+
+} // namespace

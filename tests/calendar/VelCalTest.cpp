@@ -1,6 +1,7 @@
 #include "VelCal.h"
 
 #include "Clock.h"
+#include "Exceptions.h"
 #include "TimeFunc.h"
 #include "TimeZoneSource.h"
 
@@ -474,6 +475,10 @@ TEST_F(VelCalendarTest, ColourSetsAreCopied) {
     EXPECT_EQ(clBtnFace, calendar_->BackgroundColors().Headers);
     calendar_->SetTextColors(colors);
     EXPECT_EQ(clYellow, calendar_->TextColors().Marked);
+    // Only another colour set can be copied.
+    const TPersistent other;
+    EXPECT_THROW(colors.Assign(&other), EConvertError);
+    EXPECT_EQ(clYellow, colors.Marked);
 }
 
 TEST_F(VelCalendarTest, TheZoneShiftsTheSixTimesAndTheFraction) {

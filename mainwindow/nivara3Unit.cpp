@@ -34,9 +34,9 @@ namespace {
 // The working date of the phase computation: day, month, year and an unused fourth word.
 std::array<Word, 4> WorkingDate{};
 
-// Stands in for "MS Sans Serif", which is not installed here; the condensed face keeps every
-// text inside the places the window gives it.
-const char* const kFontName = "DejaVu Sans Condensed";
+// Stands in for "MS Sans Serif", which is not installed here: its widths keep every text inside
+// the place the window gives it.
+const char* const kFontName = "Liberation Sans";
 const char* const kTitle = "Nivara 3.3 - the Southern Hemisphere";
 const char* const kDayError = "Day error, please choose day manually";
 
@@ -134,7 +134,12 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     CreateHiddenComponents();
     SetFocusOrder();
 
-    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    // The window is visible as soon as it has been created; the notification icon's start-up
+    // setting only keeps the application's own window out of sight.
+    OnCreate = [this](TObject* Sender) {
+        FormCreate(Sender);
+        Show();
+    };
     OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
 }
 
@@ -360,9 +365,13 @@ void TForm1::CreateReadoutsAndLinks() {
     UrlLabel1 = link("UrlLabel1", homeLeft, 461, home, "https://www.example.org/");
     UrlLabel3 = link("UrlLabel3", mailLeft, 461, mail, "mailto:" + mail);
 
-    Label15 = Text(this, this, "Label15", 678, 454, "Credit:", clWhite, false);
-    UrlLabel2 = link("UrlLabel2", Label15->Left() + Label15->Width() + 3, 454, "pictures.example.org",
-                     "https://pictures.example.org/");
+    // The image credit, its host a link too.
+    const std::string creditLead = "Credit: ";
+    const std::string host = "img.example.org";
+    Label15 = Text(this, this, "Label15", 678, 454, creditLead, clWhite, false);
+    const int hostLeft = Label15->Left() + Label15->Width();
+    Label15->SetCaption(creditLead + host);
+    UrlLabel2 = link("UrlLabel2", hostLeft, 454, host, "https://" + host + "/");
 }
 
 void TForm1::CreatePictureButtons() {

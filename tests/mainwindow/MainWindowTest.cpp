@@ -234,6 +234,7 @@ TEST_F(MainWindow, TheTrayIconFollowsThePhaseOnlyAtStartAndWhileHidden) {
     Start(EncodeDate(2000, 1, 21));
     const auto phaseIcon = [&](int slot) { return form->TrayIcons[SlotPicture(slot)]->Icon()->Handle(); };
     ASSERT_NE(notify.Find(form->Traymoon->Handle(), 1), nullptr);
+    EXPECT_EQ(notify.Icons().size(), 1u); // the 28 phase-icon stores never reach the shell
     EXPECT_TRUE(SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(17)]->Icon()));
     clock.AdvanceMs(1000);
     form->VelCalendar->SetDay(6);
@@ -600,6 +601,19 @@ TEST_F(MainWindow, RelaunchesItselfByItsAbsolutePathAfterFourHoursOnce) {
     EXPECT_EQ(call.ShowCommand, 5);
     form->Close();
     EXPECT_EQ(shell.Calls().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, AUserClickOnTheMapChoosesThePlace) {
+    Start();
+    ShowForm(form);
+    UserMouseMove(form->map, 198, 31);
+    UserClick(form->map, 198, 31);
+    EXPECT_EQ(form->ListLat1->ItemIndex(), 30);
+    EXPECT_EQ(form->ListLong1->ItemIndex(), 199);
 }
 
 } // namespace

@@ -264,9 +264,13 @@ void TForm::Close() {
     DoClose(action);
     if (action == caNone)
         return;
-    if (Application->MainForm() == this) {
+    // The main form of the application that created it (the global one unless a test made its own).
+    auto* application = dynamic_cast<TApplication*>(Owner());
+    if (!application)
+        application = Application;
+    if (application->MainForm() == this) {
         Hide();
-        Application->Terminate();
+        application->Terminate();
         return;
     }
     if (action == caMinimize) {

@@ -1,0 +1,256 @@
+#include "Form.h"
+#include "Application.h"
+#include "ControlTesting.h"
+#include "Label.h"
+#include "NativeWidget.h"
+#include "ShowWindowService.h"
+#include "WindowStyle.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+// A label that notes when it is loaded.
+class TNotingLabel : public TLabel {
+public:
+    using TLabel::TLabel;
+    void Loaded() override {
+        TLabel::Loaded();
+        journal->push_back("loaded " + Name());
+    }
+};
+
+// A form whose constructor body is its description, as the program's window is written.
+class TTestForm : public TForm {
+public:
+    explicit TTestForm(TComponent* owner) : TForm(owner) {
+        journal->push_back(ComponentState().Contains(csLoading) ? "describing while loading" : "describing");
+        SetCaption("Nivara 3.3 - the Southern Hemisphere");
+        SetBorderStyle(bsSingle);
+        SetBorderIcons({biSystemMenu});
+        SetClientWidth(800);
+        SetClientHeight(480);
+        Label1 = new TNotingLabel(this);
+        Label1->SetName("Label1");
+        Label1->SetParent(this);
+        journal->push_back(Label1->ComponentState().Contains(csLoading) ? "label loading" : "label ready");
+        OnCreate = [this](TObject*) {
+            journal->push_back(std::string("create") +
+                               (Label1->ComponentState().Contains(csLoading) ? " loading" : ""));
+        };
+    }
+    ~TTestForm() override { journal->push_back("form freed"); }
+    TNotingLabel* Label1;
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    FormTest() { journal = &log; }
+    ~FormTest() override { journal = nullptr; }
+    std::vector<std::string> log;
+};
+
+QWidget* Window(TForm* form) {
+    return TControlAccess::WidgetOf(form);
+}
+
+TEST_F(FormTest, CreateFormAppliesTheDescriptionThenLoadedThenOnCreate) {
+    TApplication app(nullptr);
+    TTestForm* form = nullptr;
+    app.CreateForm(form);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(app.MainForm(), form);
+    EXPECT_EQ(form->Owner(), &app);
+    EXPECT_EQ(log, (std::vector<std::string>{"describing while loading", "label loading", "loaded Label1",
+                                             "create"}));
+    EXPECT_FALSE(form->ComponentState().Contains(csLoading));
+    TTestForm* second = nullptr;
+    app.CreateForm(second);
+    EXPECT_EQ(app.MainForm(), form);
+}
+
+// The program's global form variable, given to CreateForm.
+class TReferringForm;
+TReferringForm* referringForm = nullptr;
+
+class TReferringForm : public TForm {
+public:
+    explicit TReferringForm(TComponent* owner) : TForm(owner) {
+        OnCreate = [this](TObject*) {
+            journal->push_back(referringForm == this ? "reference set" : "no reference");
+        };
+    }
+};
+
+TEST_F(FormTest, ReferenceIsSetWhenOnCreateRuns) {
+    TApplication app(nullptr);
+    referringForm = nullptr;
+    app.CreateForm(referringForm);
+    EXPECT_EQ(log, (std::vector<std::string>{"reference set"}));
+    referringForm = nullptr;
+}
+
+TEST_F(FormTest, WindowHasItsCaptionFixedClientSizeAndOnlyACloseBox) {
+    TApplication app(nullptr);
+    TTestForm* form = nullptr;
+    app.CreateForm(form);
+    QWidget* window = Window(form);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Nivara 3.3 - the Southern Hemisphere");
+    EXPECT_EQ(form->ClientWidth(), 800);
+    EXPECT_EQ(form->ClientHeight(), 480);
+    EXPECT_EQ(window->minimumSize(), QSize(800, 480));
+    EXPECT_EQ(window->maximumSize(), QSize(800, 480));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(FormTest, CentredFormSitsInTheMiddleOfTheScreen) {
+    TApplication app(nullptr);
+    TTestForm* form = nullptr;
+    app.CreateForm(form);
+    form->SetPosition(poScreenCenter);
+    form->Show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form->Left(), screen.left() + (screen.width() - 800) / 2);
+    EXPECT_EQ(form->Top(), screen.top() + (screen.height() - 480) / 2);
+    EXPECT_TRUE(form->Showing());
+}
+
+TEST_F(FormTest, IconBecomesTheWindowsIcon) {
+    TForm form(nullptr);
+    EXPECT_TRUE(Window(&form)->windowIcon().isNull());
+    TIcon icon;
+    icon.SetSize(32, 32);
+    form.SetIcon(&icon);
+    EXPECT_FALSE(Window(&form)->windowIcon().isNull());
+    EXPECT_EQ(form.Icon()->Width(), 32);
+}
+
+TEST_F(FormTest, CloseRunsOnCloseAndHidesUnlessTheHandlerKeepsItOpen) {
+    TForm form(nullptr);
+    form.FinishCreation();
+    TCloseAction answer = caHide;
+    std::vector<TCloseAction> offered;
+    form.OnClose = [&](TObject*, TCloseAction& action) {
+        offered.push_back(action);
+        action = answer;
+    };
+    form.Show();
+    answer = caNone;
+    form.Close();
+    EXPECT_TRUE(form.Showing());
+    answer = caHide;
+    form.Close();
+    EXPECT_FALSE(form.Showing());
+    EXPECT_EQ(offered, (std::vector<TCloseAction>{caHide, caHide}));
+}
+
+TEST_F(FormTest, CloseBoxClosesLikeClose) {
+    TForm form(nullptr);
+    form.FinishCreation();
+    int closes = 0;
+    form.OnClose = [&](TObject*, TCloseAction&) { ++closes; };
+    form.Show();
+    Window(&form)->close();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(form.Showing());
+}
+
+TEST_F(FormTest, FreedOnCloseGoesOnceTheHandlerHasReturned) {
+    auto* form = new TTestForm(nullptr);
+    form->FinishCreation();
+    form->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    form->Close();
+    EXPECT_TRUE(std::find(log.begin(), log.end(), "form freed") == log.end());
+    Application->ProcessMessages();
+    EXPECT_EQ(log.back(), "form freed");
+}
+
+TEST_F(FormTest, ClosingTheMainFormEndsTheApplication) {
+    TApplication app(nullptr);
+    TTestForm* form = nullptr;
+    app.CreateForm(form);
+    form->Show();
+    form->Close();
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_FALSE(form->Showing());
+}
+
+TEST_F(FormTest, RunShowsTheMainFormAndFreesTheFormsAtTheEnd) {
+    TApplication app(nullptr);
+    TTestForm* form = nullptr;
+    app.CreateForm(form);
+    form->OnShow = [&](TObject*) {
+        log.push_back("shown");
+        app.Terminate();
+    };
+    app.Run();
+    EXPECT_EQ(log.back(), "form freed");
+    EXPECT_NE(std::find(log.begin(), log.end(), "shown"), log.end());
+    EXPECT_EQ(app.ComponentCount(), 0);
+}
+
+TEST_F(FormTest, RunDoesNotShowTheMainFormWhenToldNotTo) {
+    TApplication app(nullptr);
+    app.SetShowMainForm(false);
+    TTestForm* form = nullptr;
+    app.CreateForm(form);
+    form->OnShow = [&](TObject*) { log.push_back("shown"); };
+    app.Terminate();
+    app.Run();
+    EXPECT_EQ(std::find(log.begin(), log.end(), "shown"), log.end());
+}
+
+TEST_F(FormTest, WindowStateHideAndShow) {
+    TForm form(nullptr);
+    form.FinishCreation();
+    form.Show();
+    form.SetWindowState(wsMinimized);
+    EXPECT_TRUE(Window(&form)->isMinimized());
+    form.SetWindowState(wsNormal);
+    EXPECT_FALSE(Window(&form)->isMinimized());
+    EXPECT_EQ(form.WindowState(), wsNormal);
+    form.Hide();
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(form.Showing());
+}
+
+TEST_F(FormTest, ToolWindowStyleRemovesTheTaskBarButtons) {
+    const HWND handle = Application->Handle();
+    EXPECT_EQ(handle, Application->Handle());
+    EXPECT_TRUE(Application->ShowTaskBarButtons());
+    const std::int32_t style = GetWindowLongA(handle, GWL_EXSTYLE);
+    EXPECT_EQ(style & WS_EX_TOOLWINDOW, 0);
+    SetWindowLongA(handle, GWL_EXSTYLE, style | WS_EX_TOOLWINDOW);
+    EXPECT_FALSE(Application->ShowTaskBarButtons());
+    EXPECT_EQ(GetWindowLongA(handle, GWL_EXSTYLE), WS_EX_TOOLWINDOW);
+    SetWindowLongA(handle, GWL_EXSTYLE, style);
+    EXPECT_TRUE(Application->ShowTaskBarButtons());
+
+    TForm form(nullptr);
+    SetWindowLongA(form.Handle(), GWL_EXSTYLE, WS_EX_TOOLWINDOW);
+    EXPECT_FALSE(form.ShowInTaskBar());
+    EXPECT_EQ(TForm::FromHandle(form.Handle()), &form);
+    EXPECT_EQ(GetWindowLongA(form.Handle(), -16), 0); // other indexes are not kept
+}
+
+TEST_F(FormTest, ShowingTheApplicationsWindowOnlyChangesItsState) {
+    TApplication app(nullptr);
+    EXPECT_TRUE(ShowWindow(app.Handle(), SW_HIDE));
+    EXPECT_FALSE(app.WindowShown());
+    EXPECT_FALSE(ShowWindow(app.Handle(), SW_RESTORE));
+    EXPECT_TRUE(app.WindowShown());
+}
+
+} // namespace

@@ -148,34 +148,11 @@ TEST_F(VelCalendarTest, EventsComeInOrderAfterEachKindOfDateChange) {
     }
 }
 
-TEST_F(VelCalendarTest, RefusedDatePartsFireOnlyBeforeChange) {
-    struct Case {
-        const char* what;
-        int index, value;
-        Events events;
-    };
-    const Case cases[] = {
-        {"day 31 of a 30-day month", 3, 31, {"BeforeChange"}},
-        {"month 13", 2, 13, {"BeforeChange"}},
-        {"the same day", 3, 30, {"BeforeChange"}},
-        {"the same month", 2, 4, {"BeforeChange"}},
-        {"the same year", 1, 2024, {"BeforeChange"}},
-        {"another index", 4, 5, {"BeforeChange"}},
-        {"index 0", 0, 5, {"BeforeChange"}},
-        {"year 0", 1, 0, {}},
-        {"a negative day", 3, -1, {}},
-    };
-    for (const Case& c : cases) {
-        SelectNow(2024, 4, 30);
-        const TDateTime before = calendar_->SelectedDate();
-        calendar_->SetDatePart(c.index, c.value);
-        EXPECT_EQ(c.events, log_) << c.what;
-        EXPECT_EQ(before, calendar_->SelectedDate()) << c.what;
-        EXPECT_TRUE(calendar_->CalendarOptions().Contains(coUseCurrentDate)) << c.what;
-    }
-}
-
-TEST_F(VelCalendarTest, ImpossibleDatesKeepTheOldDateButStillNotify) {
+// Refused values fire at most OnBeforeChange and leave coUseCurrentDate alone; a valid part that
+// makes an impossible date keeps the old date but notifies and switches coUseCurrentDate off.
+TEST_F(VelCalendarTest, DatePartsThatCannotBeTakenKeepTheDate) {
+    const Events before = {"BeforeChange"};
+    const Events none = {};
     const Events monthEvents = {"BeforeChange", "Update", "Change", "MonthChange"};
     const Events yearEvents = {"BeforeChange", "Update", "Change", "MonthChange", "YearChange"};
     struct Case {
@@ -183,22 +160,32 @@ TEST_F(VelCalendarTest, ImpossibleDatesKeepTheOldDateButStillNotify) {
         int year, month, day;
         int index, value;
         const Events& events;
+        bool currentDateStays;
     };
     const Case cases[] = {
-        {"31 January to February", 2024, 1, 31, 2, 2, monthEvents},
-        {"31 March to April", 2024, 3, 31, 2, 4, monthEvents},
-        {"29 February to a common year", 2024, 2, 29, 1, 2023, yearEvents},
-        {"a year beyond 9999", 2024, 5, 5, 1, 10000, yearEvents},
+        {"day 31 of a 30-day month", 2024, 4, 30, 3, 31, before, true},
+        {"month 13", 2024, 4, 30, 2, 13, before, true},
+        {"the same day", 2024, 4, 30, 3, 30, before, true},
+        {"the same month", 2024, 4, 30, 2, 4, before, true},
+        {"the same year", 2024, 4, 30, 1, 2024, before, true},
+        {"another index", 2024, 4, 30, 4, 5, before, true},
+        {"index 0", 2024, 4, 30, 0, 5, before, true},
+        {"year 0", 2024, 4, 30, 1, 0, none, true},
+        {"a negative day", 2024, 4, 30, 3, -1, none, true},
+        {"31 January to February", 2024, 1, 31, 2, 2, monthEvents, false},
+        {"31 March to April", 2024, 3, 31, 2, 4, monthEvents, false},
+        {"29 February to a common year", 2024, 2, 29, 1, 2023, yearEvents, false},
+        {"a year beyond 9999", 2024, 5, 5, 1, 10000, yearEvents, false},
         // Must not wrap round to 2023.
-        {"a year beyond 16 bits", 2024, 5, 5, 1, 65536 + 2023, yearEvents},
+        {"a year beyond 16 bits", 2024, 5, 5, 1, 65536 + 2023, yearEvents, false},
     };
     for (const Case& c : cases) {
         SelectNow(c.year, c.month, c.day);
-        const TDateTime before = calendar_->SelectedDate();
+        const TDateTime date = calendar_->SelectedDate();
         calendar_->SetDatePart(c.index, c.value);
         EXPECT_EQ(c.events, log_) << c.what;
-        EXPECT_EQ(before, calendar_->SelectedDate()) << c.what;
-        EXPECT_FALSE(calendar_->CalendarOptions().Contains(coUseCurrentDate)) << c.what;
+        EXPECT_EQ(date, calendar_->SelectedDate()) << c.what;
+        EXPECT_EQ(c.currentDateStays, calendar_->CalendarOptions().Contains(coUseCurrentDate)) << c.what;
     }
 }
 
@@ -263,42 +250,22 @@ TEST_F(VelCalendarTest, SetSelectedDateRefusesADateOutsideTheCalendar) {
 }
 
 TEST_F(VelCalendarTest, ChangeMonthKeepsTheDayWhereTheMonthHasIt) {
+    // ChangeMonth's own OnBeforeChange and OnMonthChange enclose those of the new date.
+    const Events sameYear = {"BeforeChange", "BeforeChange", "Update",
+                             "Change",       "MonthChange",  "MonthChange"};
+    const Events newYear = {"BeforeChange", "BeforeChange", "Update",     "Change",
+                            "MonthChange",  "YearChange",   "MonthChange"};
     struct Case {
         int year, month, day, delta;
         TDateTime expected;
-        Events events;
+        const Events& events;
     };
     const Case cases[] = {
-        {2024,
-         1,
-         31,
-         +1,
-         EncodeDate(2024, 2, 29),
-         {"BeforeChange", "BeforeChange", "Update", "Change", "MonthChange", "MonthChange"}},
-        {2024,
-         3,
-         31,
-         -1,
-         EncodeDate(2024, 2, 29),
-         {"BeforeChange", "BeforeChange", "Update", "Change", "MonthChange", "MonthChange"}},
-        {2024,
-         5,
-         15,
-         +1,
-         EncodeDate(2024, 6, 15),
-         {"BeforeChange", "BeforeChange", "Update", "Change", "MonthChange", "MonthChange"}},
-        {2024,
-         12,
-         31,
-         +1,
-         EncodeDate(2025, 1, 31),
-         {"BeforeChange", "BeforeChange", "Update", "Change", "MonthChange", "YearChange", "MonthChange"}},
-        {2024,
-         1,
-         1,
-         -1,
-         EncodeDate(2023, 12, 1),
-         {"BeforeChange", "BeforeChange", "Update", "Change", "MonthChange", "YearChange", "MonthChange"}},
+        {2024, 1, 31, +1, EncodeDate(2024, 2, 29), sameYear},
+        {2024, 3, 31, -1, EncodeDate(2024, 2, 29), sameYear},
+        {2024, 5, 15, +1, EncodeDate(2024, 6, 15), sameYear},
+        {2024, 12, 31, +1, EncodeDate(2025, 1, 31), newYear},
+        {2024, 1, 1, -1, EncodeDate(2023, 12, 1), newYear},
     };
     for (const Case& c : cases) {
         Select(c.year, c.month, c.day);

@@ -112,6 +112,7 @@ public:
     const TSeasonStarts& SeasonStart() const { return seasonStart_; }
     // 1..17 legal holiday, -1..-26 special day, 0 none.
     int HolidayCode() const { return holidayCodes_[0]; }
+    // The name of HolidayCode in Windows-1252; empty for 0.
     std::string HolidayName() const { return holidayName_; }
     // The code of a shown day 1..31, refreshed when its cell is painted.
     int DayHolidayCodes(int Day) const { return holidayCodes_[Day]; }

@@ -167,7 +167,8 @@ void TForm1::CreateMoonPhotos() {
 }
 
 void TForm1::CreateHelpPanel() {
-    PanelHelp = Create<TPanel>(this, Panel1, "PanelHelp", 0, 8, 307, 305);
+    // As wide as the photo area, so that the longest help line keeps its last character.
+    PanelHelp = Create<TPanel>(this, Panel1, "PanelHelp", 0, 8, 310, 305);
     PanelHelp->SetColor(clBlack);
     PanelHelp->SetBevelOuter(bvNone);
     UseFont(PanelHelp, clWhite, false);

@@ -617,3 +617,44 @@ TEST_F(MainWindow, AUserClickOnTheMapChoosesThePlace) {
 }
 
 } // namespace
+
+namespace {
+
+// The whole window drawn offscreen, checked where a fault would show: the background, the shown
+// photograph, the place marker on the map and a lit button.
+TEST_F(MainWindow, TheRenderedWindowShowsBackgroundPhotoMarkerAndALitButton) {
+    WriteFile({"30", "199", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"}); // 59 N, 18 E
+    Start(EncodeDate(2000, 1, 21));
+    ShowForm(form);
+    for (int tick = 0; tick < 5; ++tick)
+        clock.AdvanceMs(100); // the animation reaches slot 5 of 17 within the first second
+    UserMouseMove(form->helpknapp, 50, 8);
+    const auto window = RenderControl(form);
+    ASSERT_EQ(window->Width(), 800);
+    ASSERT_EQ(window->Height(), 480);
+
+    const TBitmap* background = form->Image29->Picture()->Bitmap();
+    for (const TPoint p : {Point(3, 475), Point(150, 470), Point(685, 300)})
+        EXPECT_EQ(window->Pixel(p.X, p.Y), background->Pixel(p.X, p.Y)) << p.X << "," << p.Y;
+
+    TImage* photo = PhaseSlots[ShownSlot];
+    ASSERT_TRUE(photo->Visible());
+    // Photographs lie at (10, 10) of the photo panel, which starts at (0, -8).
+    for (const TPoint p : {Point(150, 150), Point(60, 150), Point(240, 150)})
+        EXPECT_EQ(window->Pixel(photo->Left() + p.X, photo->Top() - 8 + p.Y),
+                  photo->Picture()->Bitmap()->Pixel(p.X, p.Y))
+            << p.X;
+
+    ASSERT_TRUE(form->prick->Visible());
+    const TColor dot = form->prick->Picture()->Bitmap()->Pixel(1, 1);
+    EXPECT_EQ(window->Pixel(311 + form->prick->Left() + 1, 235 + form->prick->Top() + 1), dot);
+    EXPECT_NE(window->Pixel(311 + form->prick->Left() + 1, 235 + form->prick->Top() + 1),
+              form->map->Picture()->Bitmap()->Pixel(form->prick->Left() + 1, form->prick->Top() + 1));
+
+    ASSERT_TRUE(form->helpimg2->Visible());
+    const TColor lit = form->helpimg2->Picture()->Bitmap()->Pixel(5, 8);
+    EXPECT_EQ(window->Pixel(690 + 5, 130 + 8), lit);
+    EXPECT_NE(lit, form->Helpimg->Picture()->Bitmap()->Pixel(5, 8));
+}
+
+} // namespace

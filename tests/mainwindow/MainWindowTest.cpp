@@ -601,6 +601,8 @@ TEST_F(MainWindow, RelaunchesItselfByItsAbsolutePathAfterFourHoursOnce) {
     EXPECT_EQ(call.ShowCommand, 5);
     form->Close();
     EXPECT_EQ(shell.Calls().size(), 1u);
+    Stop(); // the end of the message loop frees the window and with it the icon
+    EXPECT_TRUE(notify.Icons().empty());
 }
 
 } // namespace
@@ -655,6 +657,29 @@ TEST_F(MainWindow, TheRenderedWindowShowsBackgroundPhotoMarkerAndALitButton) {
     const TColor lit = form->helpimg2->Picture()->Bitmap()->Pixel(5, 8);
     EXPECT_EQ(window->Pixel(690 + 5, 130 + 8), lit);
     EXPECT_NE(lit, form->Helpimg->Picture()->Bitmap()->Pixel(5, 8));
+}
+
+} // namespace
+
+namespace {
+
+// The calendar raises its click first, for the day still selected, and then its change for the
+// clicked one; the display ends on the clicked day.
+TEST_F(MainWindow, AUserClickOnADayShowsThatDay) {
+    Start(EncodeDate(2000, 1, 6));
+    ShowForm(form);
+    clock.AdvanceMs(1000);
+    messages.Clear();
+    TVelCalendar* calendar = form->VelCalendar;
+    const int offset = calendar->FirstDayOffset();
+    const TRect cell = calendar->CellRect((21 - offset) % 7, (21 - offset) / 7 + 1);
+    UserClick(calendar, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+    EXPECT_EQ(calendar->Day(), 21);
+    EXPECT_EQ(TargetSlot, 17);
+    EXPECT_EQ(form->fullmoon->Caption(), "21");
+    calendar->UpdateCalendar(TimeZoneHours);
+    EXPECT_EQ(form->uppgang->Caption(), TimeToStr(calendar->MoonRiseTime()));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
 }
 
 } // namespace

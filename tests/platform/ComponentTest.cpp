@@ -91,13 +91,13 @@ TEST(Component, ComponentOutsideAReaderIsNeverLoading) {
 TEST(Component, ComponentFreedDuringLoadingGetsNoLoaded) {
     std::vector<std::string> log;
     TReader reader;
-    new TLogged(nullptr, "kept", log);
+    auto* kept = new TLogged(nullptr, "kept", log);
     delete new TLogged(nullptr, "gone", log);
-    auto* kept = TReader::Current();
-    EXPECT_EQ(kept, &reader);
+    EXPECT_EQ(TReader::Current(), &reader);
     reader.Finish();
     EXPECT_EQ(log, (std::vector<std::string>{"free gone", "loaded kept while loading"}));
     EXPECT_EQ(TReader::Current(), nullptr);
+    delete kept;
 }
 
 TEST(Component, InnermostReaderCollects) {

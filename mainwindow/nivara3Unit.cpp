@@ -394,55 +394,30 @@ void TForm1::CreatePictureButtons() {
     for (TImage* twin : {hideimg2, exitimg2, saveimg2, changeimg2, helpimg2})
         twin->SetVisible(false);
 
-    exitknapp->OnClick = [this](TObject* S) { exitknappClick(S); };
-    exitknapp->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
-        exitknappMouseDown(S, B, H, X, Y);
+    BindPictureButton(exitknapp, &TForm1::exitknappClick, &TForm1::exitknappMouseDown,
+                      &TForm1::exitknappMouseMove, &TForm1::exitknappMouseUp);
+    BindPictureButton(hideknapp, &TForm1::hideknappClick, &TForm1::hideknappMouseDown,
+                      &TForm1::hideknappMouseMove, &TForm1::hideknappMouseUp);
+    BindPictureButton(saveknapp, &TForm1::saveknappClick, &TForm1::saveknappMouseDown,
+                      &TForm1::saveknappMouseMove, &TForm1::saveknappMouseUp);
+    BindPictureButton(changeknapp, &TForm1::changeknappClick, &TForm1::changeknappMouseDown,
+                      &TForm1::changeknappMouseMove, &TForm1::changeknappMouseUp);
+    BindPictureButton(helpknapp, &TForm1::helpknappClick, &TForm1::helpknappMouseDown,
+                      &TForm1::helpknappMouseMove, &TForm1::helpknappMouseUp);
+}
+
+void TForm1::BindPictureButton(TImage* hit, NotifyHandler click, MouseHandler down, MoveHandler move,
+                               MouseHandler up) {
+    hit->OnClick = [this, click](TObject* Sender) { (this->*click)(Sender); };
+    hit->OnMouseDown = [this, down](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+        (this->*down)(Sender, Button, Shift, X, Y);
     };
-    exitknapp->OnMouseMove = [this](TObject* S, TShiftState H, int X, int Y) {
-        exitknappMouseMove(S, H, X, Y);
-    };
-    exitknapp->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
-        exitknappMouseUp(S, B, H, X, Y);
-    };
-    hideknapp->OnClick = [this](TObject* S) { hideknappClick(S); };
-    hideknapp->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
-        hideknappMouseDown(S, B, H, X, Y);
-    };
-    hideknapp->OnMouseMove = [this](TObject* S, TShiftState H, int X, int Y) {
-        hideknappMouseMove(S, H, X, Y);
-    };
-    hideknapp->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
-        hideknappMouseUp(S, B, H, X, Y);
-    };
-    saveknapp->OnClick = [this](TObject* S) { saveknappClick(S); };
-    saveknapp->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
-        saveknappMouseDown(S, B, H, X, Y);
-    };
-    saveknapp->OnMouseMove = [this](TObject* S, TShiftState H, int X, int Y) {
-        saveknappMouseMove(S, H, X, Y);
-    };
-    saveknapp->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
-        saveknappMouseUp(S, B, H, X, Y);
-    };
-    changeknapp->OnClick = [this](TObject* S) { changeknappClick(S); };
-    changeknapp->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
-        changeknappMouseDown(S, B, H, X, Y);
-    };
-    changeknapp->OnMouseMove = [this](TObject* S, TShiftState H, int X, int Y) {
-        changeknappMouseMove(S, H, X, Y);
-    };
-    changeknapp->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
-        changeknappMouseUp(S, B, H, X, Y);
-    };
-    helpknapp->OnClick = [this](TObject* S) { helpknappClick(S); };
-    helpknapp->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
-        helpknappMouseDown(S, B, H, X, Y);
-    };
-    helpknapp->OnMouseMove = [this](TObject* S, TShiftState H, int X, int Y) {
-        helpknappMouseMove(S, H, X, Y);
-    };
-    helpknapp->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
-        helpknappMouseUp(S, B, H, X, Y);
+    if (move)
+        hit->OnMouseMove = [this, move](TObject* Sender, TShiftState Shift, int X, int Y) {
+            (this->*move)(Sender, Shift, X, Y);
+        };
+    hit->OnMouseUp = [this, up](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+        (this->*up)(Sender, Button, Shift, X, Y);
     };
 }
 
@@ -465,15 +440,10 @@ void TForm1::CreateTimesAndValues() {
     solhogstupp = Text(this, this, "solhogstupp", 698, 387, "1-", clBlack);
     Label18 = Text(this, this, "Label18", 698, 406, "Sun Set:", clBlack);
     solnedgang = Text(this, this, "solnedgang", 698, 419, "1-", clBlack);
-    for (TImage* marker : {Imagestrack2, Imagedstrack}) {
-        marker->OnClick = [this](TObject* S) { changeknappClick(S); };
-        marker->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
-            changeknappMouseDown(S, B, H, X, Y);
-        };
-        marker->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState H, int X, int Y) {
-            changeknappMouseUp(S, B, H, X, Y);
-        };
-    }
+    // The two small markers beside the values change the start of the week too.
+    for (TImage* marker : {Imagestrack2, Imagedstrack})
+        BindPictureButton(marker, &TForm1::changeknappClick, &TForm1::changeknappMouseDown, nullptr,
+                          &TForm1::changeknappMouseUp);
 }
 
 void TForm1::CreateHiddenComponents() {

@@ -151,6 +151,12 @@ private:
     void CreateHelpPanel();
     void CreateHiddenComponents();
     void SetFocusOrder();
+    using NotifyHandler = void (TForm1::*)(TObject*);
+    using MouseHandler = void (TForm1::*)(TObject*, TMouseButton, TShiftState, int, int);
+    using MoveHandler = void (TForm1::*)(TObject*, TShiftState, int, int);
+    // Binds the mouse handlers of a picture button's hit area; move may be null.
+    void BindPictureButton(TImage* hit, NotifyHandler click, MouseHandler down, MoveHandler move,
+                           MouseHandler up);
 
     // The six rise, transit and set times of the calendar's last update, with the "-" rule.
     void ShowTimes();

@@ -8,6 +8,8 @@
 #include "PopupMenu.h"
 #include "WinTypes.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 

@@ -83,6 +83,20 @@ void SetSkipTaskBar(QWidget* window, bool skip) {
     xcb_flush(connection);
 }
 
+void ShowInState(QWidget* window, TWindowState state) {
+    switch (state) {
+    case wsNormal:
+        window->showNormal();
+        break;
+    case wsMinimized:
+        window->showMinimized();
+        break;
+    case wsMaximized:
+        window->showMaximized();
+        break;
+    }
+}
+
 } // namespace
 
 TForm::TForm(TComponent* AOwner)
@@ -206,19 +220,8 @@ void TForm::PlaceOnScreen() {
 void TForm::SetWindowState(TWindowState value) {
     windowState_ = value;
     QWidget* widget = TControlAccess::WidgetOf(this);
-    if (!widget->isVisible())
-        return;
-    switch (value) {
-    case wsNormal:
-        widget->showNormal();
-        break;
-    case wsMinimized:
-        widget->showMinimized();
-        break;
-    case wsMaximized:
-        widget->showMaximized();
-        break;
-    }
+    if (widget->isVisible())
+        ShowInState(widget, value);
 }
 
 void TForm::SetVisible(bool value) {
@@ -231,20 +234,9 @@ void TForm::SetVisible(bool value) {
             placed_ = true;
             PlaceOnScreen();
         }
-        widget->setAttribute(Qt::WA_DontShowOnScreen, false);
         widget->winId();
         SetSkipTaskBar(widget, !showInTaskBar_ || !Application->ShowTaskBarButtons());
-        switch (windowState_) {
-        case wsNormal:
-            widget->show();
-            break;
-        case wsMinimized:
-            widget->showMinimized();
-            break;
-        case wsMaximized:
-            widget->showMaximized();
-            break;
-        }
+        ShowInState(widget, windowState_);
         if (OnShow)
             OnShow(this);
     } else {

@@ -683,3 +683,31 @@ TEST_F(MainWindow, AUserClickOnADayShowsThatDay) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindow, TabWalksTheControlsInTheirFocusOrder) {
+    Start();
+    ShowForm(form);
+    form->ListBox1->SetFocus();
+    std::vector<std::string> order;
+    for (int step = 0; step < 14; ++step) {
+        order.push_back(form->ActiveControl() ? form->ActiveControl()->Name() : "none");
+        UserKeyPressFocused(form, VK_TAB);
+    }
+    const std::vector<std::string> expected = {
+        "ListBox1", "ListBox2", "VelCalendar", "Checkfiske", "ListBox3",   "Checksommar", "Check05",
+        "ListLat1", "ListLat2", "ListLong1",   "ListLong2",  "CheckStart", "RadioGroup1", "ListBox1"};
+    EXPECT_EQ(order, expected);
+
+    // With the minute lists shown they follow the radio group.
+    form->RadioGroup1->SetItemIndex(1);
+    form->RadioGroup1Click(form->RadioGroup1);
+    form->RadioGroup1->SetFocus();
+    UserKeyPressFocused(form, VK_TAB);
+    EXPECT_EQ(form->ActiveControl(), form->Listlatdeg);
+    UserKeyPressFocused(form, VK_TAB);
+    EXPECT_EQ(form->ActiveControl(), form->Listlongdeg);
+}
+
+} // namespace

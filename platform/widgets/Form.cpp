@@ -170,6 +170,12 @@ void TForm::ApplyTaskBarState() {
         SetSkipTaskBar(widget, !showInTaskBar_ || !Application->ShowTaskBarButtons());
 }
 
+void TControlAccess::WindowShowing(TControl* control) {
+    // The window manager forgets the hints of a window that was hidden: give them again at every show.
+    if (auto* form = dynamic_cast<TForm*>(control))
+        SetSkipTaskBar(WidgetOf(form), !form->ShowInTaskBar() || !Application->ShowTaskBarButtons());
+}
+
 void TForm::ApplyWindowFlags() {
     QWidget* widget = TControlAccess::WidgetOf(this);
     const bool wasVisible = widget->isVisible();
@@ -234,8 +240,6 @@ void TForm::SetVisible(bool value) {
             placed_ = true;
             PlaceOnScreen();
         }
-        widget->winId();
-        SetSkipTaskBar(widget, !showInTaskBar_ || !Application->ShowTaskBarButtons());
         ShowInState(widget, windowState_);
         if (OnShow)
             OnShow(this);

@@ -247,6 +247,12 @@ bool ControlWidget::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
+void ControlWidget::setVisible(bool visible) {
+    if (visible && isWindow() && !isVisible() && control_)
+        TControlAccess::WindowShowing(control_);
+    QWidget::setVisible(visible);
+}
+
 void ControlWidget::wheelEvent(QWheelEvent* event) {
     // Lists scroll with the wheel through their scroll bar.
     if (auto* bar = findChild<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly); bar && bar->isVisible()) {

@@ -63,6 +63,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void wheelEvent(QWheelEvent* event) override;
+
+public:
+    // Every way of showing a window passes here: a form gets its window hints first.
+    void setVisible(bool visible) override;
     bool event(QEvent* event) override;
 
 private:
@@ -116,4 +120,6 @@ struct TControlAccess {
     static void FocusChanged(TControl* control, bool in);
     static void CloseRequested(TControl* control);
     static bool FocusNext(TControl* control, bool forward);
+    // A top-level window is about to be mapped.
+    static void WindowShowing(TControl* control);
 };

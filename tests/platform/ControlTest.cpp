@@ -1,9 +1,11 @@
 #include "Application.h"
 #include "ControlTesting.h"
+#include "Exceptions.h"
 #include "Form.h"
 #include "Image.h"
 #include "Label.h"
 #include "ListBox.h"
+#include "MessageBoxService.h"
 #include "MessageWindow.h"
 #include "Panel.h"
 #include "PopupMenu.h"
@@ -224,6 +226,22 @@ TEST_F(ControlTest, RightClickPopsUpTheControlsMenuAtThePointer) {
     EXPECT_EQ(menus.Popups().size(), 1u);
     image->SetPopupMenu(nullptr);
     SetPopupMenuService(nullptr);
+}
+
+TEST_F(ControlTest, ErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
+    RecordingMessageBoxService boxes;
+    SetMessageBoxService(&boxes);
+    auto* image = Block(panel, 20, 20, 50, 30, clRed);
+    int clicks = 0;
+    image->OnClick = [&](TObject*) {
+        if (++clicks == 1)
+            throw EConvertError("'x' is not a valid integer value");
+    };
+    UserClick(image, 5, 5);
+    UserClick(image, 5, 5);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"'x' is not a valid integer value"}));
+    SetMessageBoxService(nullptr);
 }
 
 TEST_F(ControlTest, HintCursorAndColourAreKept) {

@@ -232,7 +232,6 @@ TEST_F(MainWindow, TheAnimationStepsOneSlotPer100MsWithoutWrapping) {
 
 TEST_F(MainWindow, TheTrayIconFollowsThePhaseOnlyAtStartAndWhileHidden) {
     Start(EncodeDate(2000, 1, 21));
-    const auto phaseIcon = [&](int slot) { return form->TrayIcons[SlotPicture(slot)]->Icon()->Handle(); };
     ASSERT_NE(notify.Find(form->Traymoon->Handle(), 1), nullptr);
     EXPECT_EQ(notify.Icons().size(), 1u); // the 28 phase-icon stores never reach the shell
     EXPECT_TRUE(SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(17)]->Icon()));
@@ -242,7 +241,6 @@ TEST_F(MainWindow, TheTrayIconFollowsThePhaseOnlyAtStartAndWhileHidden) {
     form->Button2Click(form);
     form->VelCalendar->SetDay(15);
     EXPECT_TRUE(SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(10)]->Icon()));
-    (void)phaseIcon;
 }
 
 // ---------------------------------------------------------------- date coupling
@@ -605,10 +603,6 @@ TEST_F(MainWindow, RelaunchesItselfByItsAbsolutePathAfterFourHoursOnce) {
     EXPECT_TRUE(notify.Icons().empty());
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(MainWindow, AUserClickOnTheMapChoosesThePlace) {
     Start();
     ShowForm(form);
@@ -617,10 +611,6 @@ TEST_F(MainWindow, AUserClickOnTheMapChoosesThePlace) {
     EXPECT_EQ(form->ListLat1->ItemIndex(), 30);
     EXPECT_EQ(form->ListLong1->ItemIndex(), 199);
 }
-
-} // namespace
-
-namespace {
 
 // The whole window drawn offscreen, checked where a fault would show: the background, the shown
 // photograph, the place marker on the map and a lit button.
@@ -659,10 +649,6 @@ TEST_F(MainWindow, TheRenderedWindowShowsBackgroundPhotoMarkerAndALitButton) {
     EXPECT_NE(lit, form->Helpimg->Picture()->Bitmap()->Pixel(5, 8));
 }
 
-} // namespace
-
-namespace {
-
 // The calendar raises its click first, for the day still selected, and then its change for the
 // clicked one; the display ends on the clicked day.
 TEST_F(MainWindow, AUserClickOnADayShowsThatDay) {
@@ -681,10 +667,6 @@ TEST_F(MainWindow, AUserClickOnADayShowsThatDay) {
     EXPECT_EQ(form->uppgang->Caption(), TimeToStr(calendar->MoonRiseTime()));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(MainWindow, TabWalksTheControlsInTheirFocusOrder) {
     Start();

@@ -1,7 +1,5 @@
 #include "nivara3Unit.h"
 
-#include "Application.h"
-#include "Exceptions.h"
 #include "FmxUtils.h"
 #include "Locale.h"
 #include "MeanCycle.h"
@@ -11,7 +9,6 @@
 #include "ProgramPath.h"
 #include "TimeZoneChoice.h"
 
-#include <cmath>
 #include <exception>
 
 TForm1* Form1 = nullptr;

@@ -7,9 +7,11 @@
 #include "ListBox.h"
 #include "MessageBoxService.h"
 #include "MessageWindow.h"
+#include "NativeWidget.h"
 #include "Panel.h"
 #include "PopupMenu.h"
 #include "PopupMenuService.h"
+#include "Screen.h"
 #include "ShowWindowService.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +256,21 @@ TEST_F(ControlTest, HintCursorAndColourAreKept) {
     EXPECT_FALSE(label->ShowHint());
     EXPECT_EQ(label->Cursor(), crCross);
     EXPECT_EQ(label->Color(), clAqua);
+}
+
+TEST_F(ControlTest, CursorComesFromTheScreensTable) {
+    auto* label = new TLabel(form.get());
+    label->SetParent(panel);
+    label->SetCursor(crCross);
+    EXPECT_EQ(TControlAccess::WidgetOf(label)->cursor().shape(), Qt::CrossCursor);
+    Screen->Cursors[5] = LoadCursor(":/pictures/cursor_hand.png", Point(5, 0));
+    label->SetCursor(5);
+    const QCursor cursor = TControlAccess::WidgetOf(label)->cursor();
+    EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(cursor.hotSpot(), QPoint(5, 0));
+    label->SetCursor(crDefault);
+    EXPECT_FALSE(TControlAccess::WidgetOf(label)->testAttribute(Qt::WA_SetCursor));
+    Screen->Cursors[5] = nullptr;
 }
 
 TEST_F(ControlTest, ResizeRunsOnlyWhenTheSizeChanges) {

@@ -318,9 +318,14 @@ TEST_F(MainWindow, TheStartOfWeekTogglesAndComesBack) {
     form->ButtonweekClick(form);
     EXPECT_EQ(form->VelCalendar->StartOfWeek(), dowMonday);
     EXPECT_EQ(Lines()[9], "1");
-    form->changeknappClick(form->Imagestrack2);
+    ShowForm(form);
+    UserClick(form->Imagestrack2, 5, 3); // the small marker beside the phase value
     EXPECT_EQ(form->VelCalendar->StartOfWeek(), dowSunday);
     EXPECT_EQ(Lines()[9], "0");
+    UserClick(form->Imagedstrack, 5, 3);
+    EXPECT_EQ(form->VelCalendar->StartOfWeek(), dowMonday);
+    UserClick(form->changeknapp, 50, 10);
+    EXPECT_EQ(form->VelCalendar->StartOfWeek(), dowSunday);
 }
 
 TEST_F(MainWindow, TheMarkerBlinksOneSecondOnTwoSecondsOff) {
@@ -573,6 +578,12 @@ TEST_F(MainWindow, TheTrayMenuOpensTheHiddenWindowAndEndsTheProgram) {
     EXPECT_TRUE(form->Showing());
     EXPECT_EQ(HiddenToTray, 0);
     EXPECT_EQ(form->WindowState(), wsNormal);
+
+    // "Open" while the window is shown leaves it shown.
+    ASSERT_TRUE(notify.Activate(form->Traymoon->Handle(), 1, TTrayActivation::Context));
+    ASSERT_TRUE(popups.Choose("Open"));
+    EXPECT_TRUE(form->Showing());
+    EXPECT_EQ(HiddenToTray, 0);
 
     form->Button2Click(form);
     ASSERT_TRUE(notify.Activate(form->Traymoon->Handle(), 1, TTrayActivation::Context));

@@ -48,7 +48,8 @@ void TTimer::UpdateTimer() {
 void TTimer::Stop() {
     if (id_ == 0)
         return;
-    service_->StopTimer(id_);
+    if (TimerServiceExists(service_))
+        service_->StopTimer(id_);
     id_ = 0;
     service_ = nullptr;
 }

@@ -5,8 +5,14 @@
 #include <QTimer>
 
 #include <map>
+#include <set>
 
 namespace {
+
+std::set<const TimerService*>& Existing() {
+    static std::set<const TimerService*> existing;
+    return existing;
+}
 
 // The window system's timers.
 class QtTimerService : public TimerService {
@@ -41,6 +47,18 @@ private:
 TimerService* installed = nullptr;
 
 } // namespace
+
+TimerService::TimerService() {
+    Existing().insert(this);
+}
+
+TimerService::~TimerService() {
+    Existing().erase(this);
+}
+
+bool TimerServiceExists(const TimerService* service) {
+    return Existing().count(service) != 0;
+}
 
 TimerService& CurrentTimerService() {
     static QtTimerService* windowSystem = new QtTimerService();

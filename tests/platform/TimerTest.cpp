@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 #include <cstdint>
 #include <string>
@@ -152,6 +153,18 @@ TEST_F(TimerTest, TimerOfADescriptionCountsFromLoaded) {
     Time.AdvanceMs(500);
     EXPECT_EQ(ticks, (std::vector<std::int64_t>{900}));
     delete timer;
+}
+
+TEST(Timer, TimerOutlivingItsManualServiceStopsQuietly) {
+    auto time = std::make_unique<ManualTime>();
+    TTimer timer(nullptr);
+    int ticks = 0;
+    timer.OnTimer = [&](TObject*) { ++ticks; };
+    time->AdvanceMs(1000);
+    time.reset();
+    timer.SetInterval(500); // stops on the freed service, starts on the real one
+    timer.SetEnabled(false);
+    EXPECT_EQ(ticks, 1);
 }
 
 TEST(ManualClock, SettingTheTimeLeavesTheElapsedMillisecondsAlone) {

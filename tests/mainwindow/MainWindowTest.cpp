@@ -668,9 +668,21 @@ TEST_F(MainWindow, AUserClickOnADayShowsThatDay) {
     clock.AdvanceMs(1000);
     messages.Clear();
     TVelCalendar* calendar = form->VelCalendar;
+    // Listen in on the two events the form is bound to, keeping its handlers.
+    std::vector<std::string> events;
+    const TNotifyEvent onClick = calendar->OnClick, onChange = calendar->OnChange;
+    calendar->OnClick = [&](TObject* Sender) {
+        events.push_back("click on " + IntToStr(calendar->Day()));
+        onClick(Sender);
+    };
+    calendar->OnChange = [&](TObject* Sender) {
+        events.push_back("change to " + IntToStr(calendar->Day()));
+        onChange(Sender);
+    };
     const int offset = calendar->FirstDayOffset();
     const TRect cell = calendar->CellRect((21 - offset) % 7, (21 - offset) / 7 + 1);
     UserClick(calendar, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"click on 6", "change to 21"}));
     EXPECT_EQ(calendar->Day(), 21);
     EXPECT_EQ(TargetSlot, 17);
     EXPECT_EQ(form->fullmoon->Caption(), "21");

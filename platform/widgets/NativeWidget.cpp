@@ -16,14 +16,19 @@
 #include <cstdlib>
 
 void EnsureQtApplication() {
-    if (QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        // Lives for the whole process; widgets may be freed as late as the end of main.
+        static int argc = 1;
+        static char name[] = "Nivara3";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+    static bool configured = false;
+    if (configured)
         return;
-    // Lives for the whole process; widgets may be freed as late as the end of main.
-    static int argc = 1;
-    static char name[] = "Nivara3";
-    static char* argv[] = {name, nullptr};
-    auto* application = new QApplication(argc, argv);
-    application->setQuitOnLastWindowClosed(false);
+    configured = true;
+    // The program lives on in the notification area when its window is hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
     // One look on every desktop: the same style everywhere.
     QApplication::setStyle("Fusion");
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});

@@ -269,6 +269,19 @@ TEST_F(MainWindow, TimesWithoutRiseOrSetShowDashes) {
     EXPECT_EQ(form->soluppgang->Caption(), "-");
     EXPECT_EQ(form->solnedgang->Caption(), "-");
     EXPECT_NE(form->solhogstupp->Caption(), "-");
+
+    // At 80 deg N the Moon stays up or down for days on end in every month.
+    TVelCalendar* calendar = form->VelCalendar;
+    int day = 1;
+    for (; day <= 30; ++day) {
+        calendar->SetDay(day);
+        if (TimeToStr(calendar->MoonRiseTime()) == TimeToStr(calendar->MoonSetTime()))
+            break;
+    }
+    ASSERT_LE(day, 30);
+    EXPECT_EQ(form->uppgang->Caption(), "-");
+    EXPECT_EQ(form->nedgang->Caption(), "-");
+    EXPECT_EQ(form->hogstupp->Caption(), "-");
 }
 
 TEST_F(MainWindow, AMonthChoiceClampsTheDay) {

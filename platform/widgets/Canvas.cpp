@@ -116,21 +116,6 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     });
 }
 
-void TCanvas::TextRect(const TRect& rect, int x, int y, const std::string& text) {
-    const QFont font = ToQFont(*font_);
-    const QFontMetrics metrics(font);
-    target_->Draw([&](QPainter& painter) {
-        painter.save();
-        painter.setClipRect(ToQRect(rect), Qt::IntersectClip);
-        if (brush_->Style() != bsClear)
-            painter.fillRect(ToQRect(rect), ToQColor(brush_->Color()));
-        painter.setFont(font);
-        painter.setPen(ToQColor(font_->Color()));
-        painter.drawText(QPoint(x, y + metrics.ascent()), FromAnsi(text));
-        painter.restore();
-    });
-}
-
 int TCanvas::TextWidth(const std::string& text) {
     return QFontMetrics(ToQFont(*font_)).horizontalAdvance(FromAnsi(text));
 }

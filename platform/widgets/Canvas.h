@@ -40,8 +40,6 @@ public:
     void LineTo(int x, int y);
     // Text with its top-left at (x, y), on the brush unless its style is bsClear.
     void TextOut(int x, int y, const std::string& text);
-    // Text clipped to rect, top-left at (x, y).
-    void TextRect(const TRect& rect, int x, int y, const std::string& text);
     int TextWidth(const std::string& text);
     int TextHeight(const std::string& text);
     // Copies a graphic at its size with its top-left at (x, y); a transparent bitmap leaves out

@@ -77,11 +77,6 @@ TPoint TControl::ClientToScreen(TPoint point) const {
     return TPoint{global.x(), global.y()};
 }
 
-TPoint TControl::ScreenToClient(TPoint point) const {
-    const QPoint local = native_->Widget->mapFromGlobal(QPoint(point.X, point.Y));
-    return TPoint{local.x() - BorderSize(), local.y() - BorderSize()};
-}
-
 void TControl::SetVisible(bool value) {
     if (value == visible_)
         return;

@@ -56,9 +56,8 @@ public:
     void SetClientWidth(int value);
     void SetClientHeight(int value);
     TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
-    // Between the control's client pixels and screen pixels.
+    // A point of the control's client area in screen pixels.
     TPoint ClientToScreen(TPoint point) const;
-    TPoint ScreenToClient(TPoint point) const;
 
     bool Visible() const { return visible_; }
     virtual void SetVisible(bool value);

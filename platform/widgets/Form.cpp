@@ -117,8 +117,6 @@ TForm::TForm(TComponent* AOwner)
 }
 
 TForm::~TForm() {
-    if (OnDestroy)
-        OnDestroy(this);
     icon_->OnChange = nullptr;
     Forms().erase(std::remove(Forms().begin(), Forms().end(), this), Forms().end());
     // Owned components go first, in ownership order, while the window still exists.
@@ -245,8 +243,6 @@ void TForm::SetVisible(bool value) {
             OnShow(this);
     } else {
         widget->hide();
-        if (OnHide)
-            OnHide(this);
     }
 }
 
@@ -289,11 +285,6 @@ TWinControl* TForm::ActiveControl() const {
     auto* widget = dynamic_cast<ControlWidget*>(focus);
     auto* control = widget ? dynamic_cast<TWinControl*>(widget->Control()) : nullptr;
     return control == this ? nullptr : control;
-}
-
-void TForm::SetActiveControl(TWinControl* control) {
-    if (control)
-        control->SetFocus();
 }
 
 void TForm::SelectNext(TWinControl* current, bool forward) {

@@ -49,7 +49,6 @@ public:
     void Close();
     // The control that has the focus within the form, or nullptr.
     TWinControl* ActiveControl() const;
-    void SetActiveControl(TWinControl* control);
     // Moves the focus to the next (or previous) control in the focus order.
     void SelectNext(TWinControl* current, bool forward);
 
@@ -58,9 +57,7 @@ public:
 
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
-    TNotifyEvent OnDestroy;
     TNotifyEvent OnShow;
-    TNotifyEvent OnHide;
 
 protected:
     virtual void DoCreate();

@@ -65,6 +65,26 @@ TEST_F(PictureControlsTest, AutoSizedLabelFollowsItsCaptionAndFont) {
     EXPECT_GT(label->Width(), width);
 }
 
+TEST(Font, SizeInPointsAndHeightInPixelsFollowEachOther) {
+    TFont font;
+    EXPECT_EQ(font.Name(), "MS Sans Serif");
+    EXPECT_EQ(font.Height(), -11);
+    EXPECT_EQ(font.Size(), 8);
+    font.SetSize(12);
+    EXPECT_EQ(font.Height(), -16);
+    font.SetHeight(13);
+    EXPECT_EQ(font.Size(), 10);
+    int changes = 0;
+    font.OnChange = [&](TObject*) { ++changes; };
+    font.SetHeight(13);
+    font.SetColor(clWhite);
+    font.SetStyle(TFontStyles{fsBold, fsUnderline});
+    TFont copy;
+    copy.Assign(&font);
+    EXPECT_EQ(copy.Style(), (TFontStyles{fsBold, fsUnderline}));
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(PictureControlsTest, RightAlignedLabelKeepsItsRightEdge) {
     TLabel* label = NewLabel("-----");
     label->SetAlignment(taRightJustify);

@@ -156,6 +156,43 @@ TEST_F(ControlTest, RightAndMiddleButtonsRaiseNoClick) {
                                                      "image up 2 3,4"}));
 }
 
+TEST_F(ControlTest, DoubleClickRaisesDblClickAndNoSecondClick) {
+    auto* image = Block(panel, 20, 20, 50, 30, clRed);
+    MouseLog log;
+    log.Attach(image, "image");
+    image->OnDblClick = [&](TObject*) { log.Entries.push_back("image double"); };
+    UserDoubleClick(image, 5, 6);
+    EXPECT_EQ(log.Entries, (std::vector<std::string>{"image down 0 5,6", "image click", "image up 0 5,6",
+                                                     "image double", "image down 0 5,6", "image up 0 5,6"}));
+}
+
+TEST_F(ControlTest, MouseCoordinatesOfABorderedControlAreInsideItsBorder) {
+    auto* list = new TListBox(form.get());
+    list->SetParent(panel);
+    list->SetBounds(20, 20, 80, 60);
+    MouseLog log;
+    log.Attach(list, "list");
+    list->OnClick = nullptr;
+    UserMouseDown(list, 0, 0);
+    UserMouseUp(list, 0, 0);
+    EXPECT_EQ(log.Entries, (std::vector<std::string>{"list down 0 0,0", "list up 0 0,0"}));
+    EXPECT_EQ(list->ClientToScreen(TPoint{0, 0}).X - panel->ClientToScreen(TPoint{0, 0}).X, 22);
+}
+
+TEST_F(ControlTest, KeysReachTheFocusedControlAsDownPressAndUp) {
+    auto* list = new TListBox(form.get());
+    list->SetParent(panel);
+    std::vector<std::string> keys;
+    list->OnKeyDown = [&](TObject*, Word& key, TShiftState shift) {
+        keys.push_back("down " + std::to_string(key) + (shift.Contains(ssCtrl) ? " ctrl" : ""));
+    };
+    list->OnKeyPress = [&](TObject*, char& key) { keys.push_back(std::string("press ") + key); };
+    list->OnKeyUp = [&](TObject*, Word& key, TShiftState) { keys.push_back("up " + std::to_string(key)); };
+    UserKeyPress(list, 'A', {}, 'a');
+    UserKeyPress(list, VK_HOME, TShiftState{ssCtrl});
+    EXPECT_EQ(keys, (std::vector<std::string>{"down 65", "press a", "up 65", "down 36 ctrl", "up 36"}));
+}
+
 TEST_F(ControlTest, PointerMovesReachTheControlUnderThePointer) {
     auto* image = Block(panel, 20, 20, 50, 30, clRed);
     MouseLog log;

@@ -559,7 +559,11 @@ TEST_F(MainWindow, APictureButtonLightsPressesAndRunsItsCommand) {
     EXPECT_TRUE(form->helpimg2->Visible());
     UserMouseDown(hit, 10, 5);
     EXPECT_FALSE(form->Helpimg->Visible());
-    UserMouseMove(hit, 12, 5);
+    EXPECT_TRUE(form->helpimg2->Visible()); // dark only at the next tick
+    clock.AdvanceMs(300);
+    EXPECT_FALSE(form->helpimg2->Visible());
+    UserMouseMove(hit, 12, 5); // while pressed the button does not light
+    EXPECT_FALSE(form->helpimg2->Visible());
     UserMouseUp(hit, 12, 5);
     EXPECT_TRUE(form->Helpimg->Visible());
     EXPECT_TRUE(form->PanelHelp->Visible());

@@ -3,8 +3,12 @@
 #include "StreamErrors.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,14 +103,29 @@ void TStrings::LoadFromFile(const std::string& fileName) {
 }
 
 void TStrings::SaveToFile(const std::string& fileName) const {
-    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-    if (!file)
-        throw EFCreateError("Cannot create file \"" + fileName + "\"");
+    const std::string error = "Cannot create file \"" + fileName + "\"";
+    // A file that exists but may not be written stays as it is, as writing into it would fail.
+    if (access(fileName.c_str(), F_OK) == 0 && access(fileName.c_str(), W_OK) != 0)
+        throw EFCreateError(error);
+    // Written beside the target and put in its place only when complete, so that a failed write
+    // (a full disk) leaves the old file whole.
+    std::string temporary = fileName + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0)
+        throw EFCreateError(error);
     const std::string text = Text();
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    if (!file)
-        throw EFCreateError("Cannot create file \"" + fileName + "\"");
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = write(descriptor, text.data() + written, text.size() - written);
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    const bool complete = written == text.size() && fchmod(descriptor, 0644) == 0 && fsync(descriptor) == 0;
+    if (close(descriptor) != 0 || !complete || std::rename(temporary.c_str(), fileName.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw EFCreateError(error);
+    }
 }
 
 void TStrings::Assign(const TPersistent* Source) {

@@ -32,7 +32,8 @@ public:
     // Replaces all lines by the file's; raises EFOpenError and keeps the lines when the file
     // cannot be read.
     void LoadFromFile(const std::string& fileName);
-    // Creates or replaces the file; raises EFCreateError when it cannot be written completely.
+    // Creates or replaces the file; raises EFCreateError when it cannot be written completely, and
+    // then the file is left as it was.
     void SaveToFile(const std::string& fileName) const;
 
     void Assign(const TPersistent* Source) override;

@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,10 +116,58 @@ TEST(Strings, MissingFileRaisesAndKeepsTheLines) {
     EXPECT_EQ(Lines(list), (std::vector<std::string>{"59"}));
 }
 
-TEST(Strings, UnwritableFileRaises) {
+TEST(Strings, UnwritableFileRaisesAndStaysAsItWas) {
     TStringList list;
     list.Add("59");
     EXPECT_THROW(list.SaveToFile("/nonexistent-folder/mfpref.ini"), EFCreateError);
+    const std::string file = TempFile("readonly.ini");
+    WriteBytes(file, "old\r\n");
+    chmod(file.c_str(), 0444);
+    if (access(file.c_str(), W_OK) != 0) { // root may write anyway
+        EXPECT_THROW(list.SaveToFile(file), EFCreateError);
+        EXPECT_EQ(ReadBytes(file), "old\r\n");
+    }
+    chmod(file.c_str(), 0644);
+    std::remove(file.c_str());
+}
+
+TEST(Strings, FailedWriteLeavesTheOldFileWhole) {
+    const std::string file = TempFile("kept.ini");
+    WriteBytes(file, "59\r\n-18\r\n");
+    TStringList list;
+    for (int i = 0; i < 50; ++i)
+        list.Add("line " + std::to_string(i));
+    // Files may not grow beyond 8 bytes for a moment: the write fails half-way, as on a full disk.
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(list.SaveToFile(file), EFCreateError);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(ReadBytes(file), "59\r\n-18\r\n");
+    list.SaveToFile(file); // a complete write replaces the file
+    EXPECT_EQ(ReadBytes(file).substr(0, 8), "line 0\r\n");
+    std::remove(file.c_str());
+}
+
+TEST(Strings, SavingLeavesNoTemporaryFileBehind) {
+    const std::string folder = ::testing::TempDir() + "save-folder-XXXXXX";
+    std::string name = folder;
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    TStringList list;
+    list.Add("59");
+    list.SaveToFile(name + "/mfpref.ini");
+    list.SaveToFile(name + "/mfpref.ini");
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(name)) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+    std::filesystem::remove_all(name);
 }
 
 TEST(Strings, TextJoinsWithCrLfAndAssignCopies) {

@@ -168,6 +168,18 @@ void TForm::ApplyTaskBarState() {
         SetSkipTaskBar(widget, !showInTaskBar_ || !Application->ShowTaskBarButtons());
 }
 
+void TControlAccess::WindowMoved(TControl* control, int left, int top) {
+    control->left_ = left;
+    control->top_ = top;
+}
+
+void TControlAccess::WindowStateChanged(TControl* control, Qt::WindowStates states) {
+    if (auto* form = dynamic_cast<TForm*>(control))
+        form->windowState_ = (states & Qt::WindowMinimized)   ? wsMinimized
+                             : (states & Qt::WindowMaximized) ? wsMaximized
+                                                              : wsNormal;
+}
+
 void TControlAccess::WindowShowing(TControl* control) {
     // The window manager forgets the hints of a window that was hidden: give them again at every show.
     if (auto* form = dynamic_cast<TForm*>(control))

@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QToolTip>
@@ -256,6 +257,18 @@ void ControlWidget::setVisible(bool visible) {
     if (visible && isWindow() && !isVisible() && control_)
         TControlAccess::WindowShowing(control_);
     QWidget::setVisible(visible);
+}
+
+void ControlWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isWindow() && control_)
+        TControlAccess::WindowMoved(control_, geometry().x(), geometry().y());
+}
+
+void ControlWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isWindow() && control_)
+        TControlAccess::WindowStateChanged(control_, windowState());
 }
 
 void ControlWidget::wheelEvent(QWheelEvent* event) {

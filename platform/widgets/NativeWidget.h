@@ -63,6 +63,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void wheelEvent(QWheelEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 public:
     // Every way of showing a window passes here: a form gets its window hints first.
@@ -122,4 +124,7 @@ struct TControlAccess {
     static bool FocusNext(TControl* control, bool forward);
     // A top-level window is about to be mapped.
     static void WindowShowing(TControl* control);
+    // The user moved a top-level window, or the window manager changed its state.
+    static void WindowMoved(TControl* control, int left, int top);
+    static void WindowStateChanged(TControl* control, Qt::WindowStates states);
 };

@@ -226,6 +226,20 @@ TEST_F(FormTest, WindowStateHideAndShow) {
     EXPECT_FALSE(form.Showing());
 }
 
+TEST_F(FormTest, WindowMovedOrMinimizedOutsideTheProgramIsSeenInItsProperties) {
+    TForm form(nullptr);
+    form.FinishCreation();
+    form.Show();
+    Window(&form)->move(40, 30); // as the window manager would: the frame's corner
+    EXPECT_EQ(form.Left(), Window(&form)->geometry().x());
+    EXPECT_EQ(form.Top(), Window(&form)->geometry().y());
+    EXPECT_GE(form.Left(), 40);
+    Window(&form)->showMinimized();
+    EXPECT_EQ(form.WindowState(), wsMinimized);
+    Window(&form)->showNormal();
+    EXPECT_EQ(form.WindowState(), wsNormal);
+}
+
 TEST_F(FormTest, ToolWindowStyleRemovesTheTaskBarButtons) {
     const HWND handle = Application->Handle();
     EXPECT_EQ(handle, Application->Handle());

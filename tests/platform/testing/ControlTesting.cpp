@@ -93,8 +93,11 @@ void UserMouseDown(TControl* control, int X, int Y, TMouseButton button, TShiftS
     QWidget* window = nullptr;
     const QPoint point = WindowPoint(control, X, Y, window);
     QWidget* target = WidgetAt(window, point);
-    if (!Grabber())
+    if (!Grabber()) {
+        // Nothing holds the mouse (also when an earlier test ended with a button down).
         Grabber() = target;
+        held = Qt::NoButton;
+    }
     held |= QtButton(button);
     Send(Grabber(), QEvent::MouseButtonPress, window, point, QtButton(button), Modifiers(shift));
 }

@@ -1,10 +1,12 @@
 #include "Application.h"
 
+#include "Exceptions.h"
 #include "MessageBoxService.h"
 #include "MessageWindow.h"
 #include "NativeWidget.h"
 
 #include <QApplication>
+#include <QTimer>
 
 TApplication* Application = new TApplication(nullptr);
 
@@ -72,9 +74,32 @@ void TApplication::SetShowTaskBarButtons(bool value) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    MessageBox(error.what(), title_, MB_OK | MB_ICONERROR);
+    // An error while the box of an earlier one is open (a timer ticking in its loop) is dropped,
+    // so that errors that repeat do not pile up boxes.
+    if (showingException_)
+        return;
+    showingException_ = true;
+    try {
+        MessageBox(error.what(), title_, MB_OK | MB_ICONERROR);
+    } catch (...) {
+        showingException_ = false;
+        throw;
+    }
+    showingException_ = false;
 }
 
 void ReportException(const std::exception& error) {
     Application->ShowException(error);
+}
+
+void ReportExceptionLater(const std::exception& error) {
+    // One report at a time is waiting; a paint that fails again meanwhile adds none.
+    static bool waiting = false;
+    if (waiting)
+        return;
+    waiting = true;
+    QTimer::singleShot(0, qApp, [text = std::string(error.what())] {
+        waiting = false;
+        Application->ShowException(Exception(text));
+    });
 }

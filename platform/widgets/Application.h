@@ -46,7 +46,8 @@ public:
     // Whether the application's own window was last shown (ShowWindow on Handle) rather than hidden.
     bool WindowShown() const { return windowShown_; }
 
-    // The default report of an error that escaped an event handler: a message box with its text.
+    // The default report of an error that escaped an event handler: a message box with its text
+    // (none while the box of an earlier error is still open).
     void ShowException(const std::exception& error);
 
 private:
@@ -59,6 +60,7 @@ private:
     bool running_ = false;
     bool showTaskBarButtons_ = true;
     bool windowShown_ = true;
+    bool showingException_ = false;
     HWND handle_ = nullptr;
 };
 

@@ -155,7 +155,11 @@ void ControlWidget::paintEvent(QPaintEvent* event) {
     if (!control_)
         return;
     QPainter painter(this);
-    Guarded([&] { TControlAccess::Paint(control_, painter, event->rect()); });
+    try {
+        TControlAccess::Paint(control_, painter, event->rect());
+    } catch (const std::exception& error) {
+        ReportExceptionLater(error);
+    }
 }
 
 void ControlWidget::mousePressEvent(QMouseEvent* event) {

@@ -29,6 +29,9 @@ Word VirtualKeyOf(int qtKey);
 int QtKeyOf(Word virtualKey);
 // Shows an error that escaped an event handler as the application's error message and goes on.
 void ReportException(const std::exception& error);
+// The same once the present event is done: for errors in painting, where a modal box would make
+// the window paint again.
+void ReportExceptionLater(const std::exception& error);
 // Runs f; an error escaping it is reported instead of ending the program.
 template <class F> void Guarded(const F& f) {
     try {

@@ -2,6 +2,7 @@
 #include "ControlTesting.h"
 #include "Exceptions.h"
 #include "Form.h"
+#include "GraphicControl.h"
 #include "Image.h"
 #include "Label.h"
 #include "ListBox.h"
@@ -280,6 +281,51 @@ TEST_F(ControlTest, ErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
     UserClick(image, 5, 5);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"'x' is not a valid integer value"}));
+    SetMessageBoxService(nullptr);
+}
+
+// A box whose modal loop lets another error happen, as a ticking timer would.
+class ReenteringMessageBoxService : public RecordingMessageBoxService {
+public:
+    int Show(const std::string& text, const std::string& caption, unsigned flags) override {
+        const int answer = RecordingMessageBoxService::Show(text, caption, flags);
+        if (Texts().size() == 1)
+            Application->ShowException(EConvertError("again"));
+        return answer;
+    }
+};
+
+TEST_F(ControlTest, ErrorWhileAnErrorBoxIsOpenIsNotShownOnTop) {
+    ReenteringMessageBoxService boxes;
+    SetMessageBoxService(&boxes);
+    Application->ShowException(EConvertError("first"));
+    Application->ShowException(EConvertError("second"));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"first", "second"}));
+    SetMessageBoxService(nullptr);
+}
+
+// A control whose painting fails.
+class TFailingPaint : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+
+protected:
+    void Paint() override { throw EConvertError("paint failed"); }
+};
+
+TEST_F(ControlTest, ErrorInPaintingIsShownOnceAfterThePaint) {
+    RecordingMessageBoxService boxes;
+    SetMessageBoxService(&boxes);
+    auto* failing = new TFailingPaint(form.get());
+    failing->SetParent(panel);
+    failing->SetBounds(0, 0, 20, 20);
+    RenderControl(panel);
+    RenderControl(panel);
+    EXPECT_TRUE(boxes.Texts().empty());
+    Application->ProcessMessages();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"paint failed"}));
+    failing->Hide();
+    Application->ProcessMessages();
     SetMessageBoxService(nullptr);
 }
 

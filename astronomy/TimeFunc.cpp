@@ -11,8 +11,14 @@ static_assert(std::numeric_limits<long double>::digits == 64, "the astronomy nee
 
 namespace {
 
-constexpr long double kDegToRad = Pi * OneDiv180;
-constexpr long double kRadToDeg = 180.0L * OneDivPi;
+// Degrees to radians and back, multiplied out in the order written: x * pi / 180, x * 180 / pi.
+long double DegToRad(long double degrees) {
+    return degrees * Pi * OneDiv180;
+}
+
+long double RadToDeg(long double radians) {
+    return radians * 180 * OneDivPi;
+}
 
 // A quotient as the platform's unmasked floating-point unit gives it: a zero divisor raises.
 long double Divide(long double numerator, long double denominator) {
@@ -254,31 +260,31 @@ long double Normalize360(long double x) {
 }
 
 long double SinD(long double x) {
-    return std::sin(Normalize360(x) * kDegToRad);
+    return std::sin(DegToRad(Normalize360(x)));
 }
 
 long double CosD(long double x) {
-    return std::cos(Normalize360(x) * kDegToRad);
+    return std::cos(DegToRad(Normalize360(x)));
 }
 
 long double TanD(long double x) {
-    return Tan(Normalize360(x) * kDegToRad);
+    return Tan(DegToRad(Normalize360(x)));
 }
 
 long double ArcTan2D(long double y, long double x) {
-    return ArcTan2(y, x) * kRadToDeg;
+    return RadToDeg(ArcTan2(y, x));
 }
 
 long double ArcSinD(long double x) {
-    return ArcSin(x) * kRadToDeg;
+    return RadToDeg(ArcSin(x));
 }
 
 long double ArcCosD(long double x) {
-    return ArcCos(x) * kRadToDeg;
+    return RadToDeg(ArcCos(x));
 }
 
 long double ArcTanD(long double x) {
-    return std::atan(x) * kRadToDeg;
+    return RadToDeg(std::atan(x));
 }
 
 int GetTimeZoneBias() {
@@ -371,7 +377,7 @@ void SunPosition(TBodyPosition& position, TDateTime t) {
     const long double trueLongitude = Normalize360(l0 + c);
     const long double trueAnomaly = m + c;
     position.Distance = 1.000001018L * (1 - e * e) / (1 + e * CosD(trueAnomaly)) * AstronomicalUnitKm;
-    const long double omega = 125.04452L - 1934.136261L * T + 0.0020708L * T2 + T2 * T * (1.0L / 450000);
+    const long double omega = 125.04452L - 1934.136261L * T + 0.0020708L * T2 + T2 * T / 450000;
     const long double r = position.Distance * OneDivAstronomicalUnitKm;
     position.EclipticLongitude =
         Normalize360(trueLongitude - 0.00569L - 0.00478L * SinD(omega) - (20.4898L / 3600) / r);
@@ -392,15 +398,11 @@ MoonElements MoonMeanElements(TDateTime t) {
     const long double T3 = T2 * T;
     const long double T4 = T3 * T;
     MoonElements el;
-    el.lp =
-        218.3164591L + 481267.88134236L * T - 0.0013268L * T2 + T3 * (1.0L / 538841) - T4 * (1.0L / 65194000);
-    el.d =
-        297.8502042L + 445267.1115168L * T - 0.00163L * T2 + T3 * (1.0L / 545868) - T4 * (1.0L / 113065000);
-    el.m = 357.5291092L + 35999.0502909L * T - 0.0001536L * T2 + T3 * (1.0L / 24490000);
-    el.mp =
-        134.9634114L + 477198.8676313L * T + 0.008997L * T2 + T3 * (1.0L / 69699) - T4 * (1.0L / 14712000);
-    el.f =
-        93.2720993L + 483202.0175273L * T - 0.0034029L * T2 - T3 * (1.0L / 3526000) + T4 * (1.0L / 863310000);
+    el.lp = 218.3164591L + 481267.88134236L * T - 0.0013268L * T2 + T3 / 538841 - T4 / 65194000;
+    el.d = 297.8502042L + 445267.1115168L * T - 0.00163L * T2 + T3 / 545868 - T4 / 113065000;
+    el.m = 357.5291092L + 35999.0502909L * T - 0.0001536L * T2 + T3 / 24490000;
+    el.mp = 134.9634114L + 477198.8676313L * T + 0.008997L * T2 + T3 / 69699 - T4 / 14712000;
+    el.f = 93.2720993L + 483202.0175273L * T - 0.0034029L * T2 - T3 / 3526000 + T4 / 863310000;
     el.a1 = 119.75L + 131.849L * T;
     el.a2 = 53.09L + 479264.29L * T;
     el.a3 = 313.45L + 481266.484L * T;
@@ -416,13 +418,13 @@ TLunarSums LunarSums(const MoonElements& el) {
         sums.Distance += term.r * CosD(a) * factor;
         sums.Longitude += term.l * SinD(a) * factor;
     }
-    sums.Longitude += 3958 * SinD(el.a1) + 1962 * SinD(el.lp - el.f) + 318 * SinD(el.a2);
+    sums.Longitude = sums.Longitude + 3958 * SinD(el.a1) + 1962 * SinD(el.lp - el.f) + 318 * SinD(el.a2);
     for (const LatitudeTerm& term : kMoonLatitude) {
         const long double a = term.d * el.d + term.m * el.m + term.mp * el.mp + term.f * el.f;
         sums.Latitude += term.b * SinD(a) * MoonEFactor(term.m, el.e);
     }
-    sums.Latitude += -2235 * SinD(el.lp) + 382 * SinD(el.a3) + 175 * SinD(el.a1 - el.f) +
-                     175 * SinD(el.a1 + el.f) + 127 * SinD(el.lp - el.mp) - 115 * SinD(el.lp + el.mp);
+    sums.Latitude = sums.Latitude - 2235 * SinD(el.lp) + 382 * SinD(el.a3) + 175 * SinD(el.a1 - el.f) +
+                    175 * SinD(el.a1 + el.f) + 127 * SinD(el.lp - el.mp) - 115 * SinD(el.lp + el.mp);
     return sums;
 }
 
@@ -469,7 +471,7 @@ long double LunarPhaseAngle(TDateTime t) {
     const long double elongation =
         ArcCos(CosD(moon.EclipticLatitude) * CosD(moon.EclipticLongitude - sun.EclipticLongitude));
     const long double i = std::atan(Divide(r * std::sin(elongation), delta - r * std::cos(elongation)));
-    long double degrees = i * kRadToDeg;
+    long double degrees = RadToDeg(i);
     if (i < 0)
         degrees += 180;
     if (Normalize360(moon.EclipticLongitude - sun.EclipticLongitude) > 180)
@@ -551,7 +553,8 @@ TDateTime RiseTransitSet(bool isSun, int event, TDateTime date, long double lati
         m0 += RiseSetCorrection(s, 0, m0);
         m1 += RiseSetCorrection(s, 1, m1);
         m2 += RiseSetCorrection(s, 2, m2);
-    } catch (const EMathError&) {
+    } catch (const Exception&) {
+        // Whatever fails in the correction, all three events fall back to D0 itself.
         m0 = 0;
         m1 = 0;
         m2 = 0;
@@ -599,9 +602,12 @@ TDateTime EquinoxOrSolstice(int year, std::uint8_t kind) {
     // Every instant of the years before 1000 precedes the Gregorian reform and converts to 0,
     // so their mean instants are left at 0 like an unknown kind.
     if (year >= 1000 && kind <= 3) {
-        const long double y = (year - 2000) * 0.001L;
+        const long double y = (year - 2000) / 1000.0L;
+        const long double y2 = y * y;
+        const long double y3 = y2 * y;
+        const long double y4 = y3 * y;
         const long double* c = kSeasonMean[kind];
-        jde0 = c[0] + c[1] * y + c[2] * y * y + c[3] * y * y * y + c[4] * y * y * y * y;
+        jde0 = c[0] + c[1] * y + c[2] * y2 + c[3] * y3 + c[4] * y4;
     }
     const long double T = (jde0 - 2451545.0L) * OneDiv36525;
     const long double w = 35999.373L * T - 2.47L;

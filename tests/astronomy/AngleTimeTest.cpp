@@ -27,6 +27,24 @@ TEST(Normalize360, ReducesIntoZeroToThreeSixty) {
     }
 }
 
+TEST(Normalize360, AcceptsTurnCountsUpToTheEndsOfThe32BitRange) {
+    struct Case {
+        long double in, expected;
+    };
+    const Case cases[] = {
+        {2147483647.0L * 360 + 100, 100},
+        {2147483647.0L * 360 - 100, 260},
+        {-2147483648.0L * 360 + 10, 10},
+        {-2147483648.0L * 360 - 100, 260}, // -2147483648.28 turns still round into the range
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.in));
+        EXPECT_EQ(Normalize360(c.in), c.expected);
+    }
+    for (long double x : {2147483648.0L * 360, -2147483649.0L * 360})
+        EXPECT_THROW(Normalize360(x), EOverflow) << static_cast<double>(x);
+}
+
 TEST(Normalize360, RaisesOverflowBeyondTheIntegerRangeOfTurns) {
     for (long double x : {7.8e11L, -7.8e11L, 1e300L, static_cast<long double>(INFINITY)})
         EXPECT_THROW(Normalize360(x), EOverflow) << static_cast<double>(x);
@@ -88,6 +106,16 @@ TEST(SiderealTime, MatchesTheMeanSiderealTimeAtGreenwich) {
         SCOPED_TRACE(Format(c.t));
         EXPECT_NEAR(static_cast<double>(SiderealTime(c.t)), static_cast<double>(c.degrees), 1e-6);
     }
+}
+
+TEST(SiderealTime, EveryDateBeforeTheReformEntersAsJulianDayZero) {
+    const long double atJulianDayZero = SiderealTime(At(1582, 10, 14, 23, 59));
+    EXPECT_TRUE(std::isfinite(atJulianDayZero));
+    EXPECT_GE(atJulianDayZero, 0);
+    EXPECT_LT(atJulianDayZero, 360);
+    for (TDateTime t : {At(1582, 10, 14), At(1500, 6, 1, 18), At(1, 1, 1)})
+        EXPECT_EQ(SiderealTime(t), atJulianDayZero) << Format(t);
+    EXPECT_NE(SiderealTime(At(1582, 10, 15)), atJulianDayZero);
 }
 
 struct ZoneCase {

@@ -107,6 +107,43 @@ TEST(RiseTransitSet, PolesRaiseDivisionByZero) {
     }
 }
 
+TEST(RiseTransitSet, AFailingCorrectionGivesMidnightOfTheDayForAllThreeEvents) {
+    // For the Sun the longitude reaches Normalize360 only inside the guarded correction, so a
+    // longitude beyond its range (EOverflow) or not a number (EInvalidOp) is caught there.
+    const struct {
+        const char* name;
+        TDateTime date;
+        long double latitude, longitude;
+    } cases[] = {
+        {"overflowing hour angle", At(2024, 6, 21), kStockholmLat, 1e12L},
+        {"overflowing hour angle, afternoon date", At(2024, 6, 21, 15, 30), -33.87L, -1e12L},
+        {"longitude not a number", At(2024, 3, 1, 6), 10, static_cast<long double>(NAN)},
+        {"before 1900", At(1850, 6, 21, 15, 30), kStockholmLat, 1e12L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TDateTime midnight = std::floor(c.date);
+        for (EventFunction event : {SunRise, SunSet, SunTransit})
+            EXPECT_EQ(event(c.date, c.latitude, c.longitude), midnight);
+        EXPECT_EQ(RiseTransitSet(true, 3, c.date, c.latitude, c.longitude), 0);
+    }
+}
+
+TEST(RiseTransitSet, FaultsOutsideTheGuardedCorrectionReachTheCaller) {
+    const TDateTime date = At(2024, 6, 21);
+    const long double nan = NAN;
+    // The Moon's topocentric places use the longitude before the guarded block.
+    EXPECT_THROW(MoonRise(date, kStockholmLat, 1e12L), EOverflow);
+    EXPECT_THROW(MoonTransit(date, kStockholmLat, nan), EInvalidOp);
+    for (EventFunction event : {SunRise, SunSet, SunTransit, MoonRise, MoonSet, MoonTransit}) {
+        EXPECT_THROW(event(date, nan, kStockholmLon), EInvalidOp);
+        EXPECT_THROW(event(date, 90, kStockholmLon), EZeroDivide);
+        EXPECT_THROW(event(date, -90, kStockholmLon), EZeroDivide);
+    }
+    // The pole is refused even for an event that would give 0.
+    EXPECT_THROW(RiseTransitSet(true, 3, date, 90, 0), EZeroDivide);
+}
+
 TEST(Interpolate3, BridgesTheWrapOfRightAscension) {
     struct Case {
         long double y1, y2, y3, n, expected;

@@ -1,8 +1,11 @@
 #include "VelUtils.h"
 
+#include "Exceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -34,6 +37,7 @@ TEST(DayOfYear, CountsFromFirstJanuaryWhateverTheTimeOfDay) {
 TEST(DayOfYear, GivesZeroForADateThatCannotBeDecoded) {
     EXPECT_EQ(DayOfYear(-700000), 0); // before year 1
     EXPECT_EQ(DayOfYear(3000000), 0); // after year 9999
+    EXPECT_EQ(DayOfYear(NAN), 0);
 }
 
 TEST(DaysPerMonth, FollowsTheGregorianLeapRule) {
@@ -64,6 +68,12 @@ TEST(WeekOfYear, PutsTheTurnOfTheYearInTheWeekOfItsThursday) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(WeekOfYear(c.date), c.expected) << c.date;
+}
+
+TEST(WeekOfYear, LetsTheErrorOfADateThatCannotBeDecodedThrough) {
+    // Unlike DayOfYear, which gives 0 for these.
+    for (TDateTime date : {-700000.0, 3000000.0, static_cast<double>(NAN)})
+        EXPECT_THROW(WeekOfYear(date), EConvertError) << date;
 }
 
 // ISO 8601 week from the ordinal-date formula: week = (ordinal - weekday + 10) div 7, with the

@@ -13,11 +13,6 @@ constexpr int kPreferenceLineCount = 12;
 // The twelve lines as designed: "59", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0".
 const PreferenceLines& DefaultPreferenceLines();
 
-// Replaces the file with text in one step: the text goes to a temporary file beside it, which is
-// then renamed over it, so a crash or a full disk during a save leaves the old file whole. Raises
-// Exception on any failure.
-void WritePreferenceFile(const std::string& path, const std::string& text);
-
 // Makes loaded lines safe to read: a missing line gets its default, and a line read as a whole
 // number that is not one is replaced by its default. Extra lines are kept.
 PreferenceLines RepairPreferenceLines(PreferenceLines lines);

@@ -580,7 +580,8 @@ void TForm1::FormCreate(TObject* Sender) {
 
 void TForm1::ButtonSparaClick(TObject*) {
     try {
-        WritePreferenceFile(kPreferenceFileName, Memospara->Lines()->Text());
+        // The lines go to a file beside it first, so a failed save leaves the old file whole.
+        Memospara->Lines()->SaveToFile(kPreferenceFileName);
     } catch (const std::exception&) {
         ShowMessage("An error occurred during saving settings");
         return;

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/resource.h>
 
 namespace {
 
@@ -94,30 +96,57 @@ TEST_F(MainWindow, ADamagedFileFallsBackLineByLineAndKeepsItsExtraLines) {
 }
 
 TEST_F(MainWindow, SaveWritesTheLinesOnlyWhenAskedAndReportsIt) {
+    WriteRaw("an older file, longer than the twelve lines that replace it, and never read right\r\n");
     Start();
     messages.Clear();
     form->ListBox3->SetItemIndex(14);
     form->ListBox3Click(form->ListBox3);
-    EXPECT_FALSE(fs::exists("mfpref.ini"));
+    EXPECT_EQ(ReadRaw().substr(0, 9), "an older ");
     form->ButtonSparaClick(form);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Settings saved"});
     EXPECT_EQ(ReadRaw(), "59\r\n0\r\n2\r\n14\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
-    EXPECT_FALSE(fs::exists("mfpref.ini.tmp"));
+    // Nothing but the file itself is left in the folder.
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator("."))
+        entries.push_back(entry.path().filename().string());
+    EXPECT_EQ(entries, std::vector<std::string>{"mfpref.ini"});
 }
 
+// A full disk cuts the write short; a folder of that name cannot be replaced by a file.
 TEST_F(MainWindow, AFailedSaveKeepsTheOldFileAndTheLines) {
-    WriteFile({"59", "199", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"});
-    const std::string before = ReadRaw();
-    Start();
-    messages.Clear();
-    fs::create_directory("mfpref.ini.tmp"); // the temporary file cannot be created
-    form->ListBox3->SetItemIndex(3);
-    form->ListBox3Click(form->ListBox3);
-    const auto lines = Lines();
-    form->ButtonSparaClick(form);
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred during saving settings"});
-    EXPECT_EQ(ReadRaw(), before);
-    EXPECT_EQ(Lines(), lines);
+    const std::vector<std::string> saved = {"59", "199", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"};
+    for (const bool fullDisk : {true, false}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "folder in the way");
+        fs::remove_all("mfpref.ini");
+        WriteFile(saved);
+        const std::string before = ReadRaw();
+        Start();
+        messages.Clear();
+        form->ListBox3->SetItemIndex(3);
+        form->ListBox3Click(form->ListBox3);
+        const auto lines = Lines();
+        if (fullDisk) {
+            rlimit previous{};
+            getrlimit(RLIMIT_FSIZE, &previous);
+            const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+            rlimit small = previous;
+            small.rlim_cur = 8;
+            setrlimit(RLIMIT_FSIZE, &small);
+            form->ButtonSparaClick(form);
+            setrlimit(RLIMIT_FSIZE, &previous);
+            signal(SIGXFSZ, oldHandler);
+            EXPECT_EQ(ReadRaw(), before);
+        } else {
+            fs::remove("mfpref.ini");
+            fs::create_directory("mfpref.ini");
+            form->ButtonSparaClick(form);
+            EXPECT_TRUE(fs::is_directory("mfpref.ini"));
+        }
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred during saving settings"});
+        EXPECT_EQ(Lines(), lines);
+        EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+        Stop();
+    }
 }
 
 TEST_F(MainWindow, StartHiddenHidesTheWindowAfterOneSecondAndAnimatesOnlyThen) {

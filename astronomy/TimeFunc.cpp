@@ -305,7 +305,7 @@ int GetTimeZoneBias() {
 
 TDateTime UniversalToLocal(TDateTime t) {
     const double shift = static_cast<double>(GetTimeZoneBias() * OneDiv1440);
-    return static_cast<double>(t - shift);
+    return static_cast<double>(static_cast<long double>(t) - shift); // extended, then rounded once
 }
 
 long double DateTimeToJulian(TDateTime t) {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,21 @@ std::vector<UINT> Messages(const RecordingNotifyIconService& shell) {
     for (const auto& call : shell.Calls())
         messages.push_back(call.Message);
     return messages;
+}
+
+TEST_F(TrayIconTest, NewComponentHasItsDefaultsAndTellsTheShellNothing) {
+    TTrayIcon tray(nullptr);
+    EXPECT_TRUE(tray.IconVisible());
+    EXPECT_EQ("", tray.Hint());
+    EXPECT_FALSE(tray.ShowHint());
+    EXPECT_EQ(nullptr, tray.PopupMenu());
+    EXPECT_FALSE(tray.LeftPopup());
+    EXPECT_FALSE(tray.StartMinimized());
+    ASSERT_NE(nullptr, tray.Icon());
+    EXPECT_TRUE(tray.Icon()->Empty());
+    EXPECT_TRUE(IsWindow(tray.Handle()));
+    EXPECT_TRUE(shell.Calls().empty()) << "only Loaded or a setter adds the icon";
+    EXPECT_TRUE(windows.Calls().empty());
 }
 
 TEST_F(TrayIconTest, RecordCarriesTheFixedFieldsAndTheHiddenWindow) {
@@ -262,6 +278,26 @@ TEST_F(TrayIconTest, ChangingTheIconAloneWaitsForTheNextAdd) {
     EXPECT_EQ(tray->Icon()->Handle(), shell.Calls()[1].Data.hIcon);
 }
 
+TEST_F(TrayIconTest, ChangedIconReachesTheShellWithTheNextModify) {
+    auto tray = Load(true);
+    TIcon phase;
+    phase.SetSize(16, 16);
+    tray->SetIcon(&phase);
+    tray->SetIconVisible(false);
+    tray->SetIconVisible(true);
+    const HICON added = shell.Calls().back().Data.hIcon;
+    ASSERT_NE(nullptr, added);
+    phase.SetPixel(0, 0, clAqua);
+    tray->SetIcon(&phase);
+    shell.Clear();
+    tray->SetHint("Full moon");
+    ASSERT_EQ(std::vector<UINT>{NIM_MODIFY}, Messages(shell));
+    const HICON modified = shell.Calls()[0].Data.hIcon;
+    EXPECT_NE(added, modified) << "the record carries the new picture, not the one of the add";
+    EXPECT_EQ(tray->Icon()->Handle(), modified);
+    EXPECT_EQ(modified, shell.Find(tray->Handle(), 1)->hIcon);
+}
+
 TEST_F(TrayIconTest, SeveralInstancesShareTheIdentifierButNotTheWindow) {
     auto first = Load(true);
     auto second = Load(true);
@@ -369,6 +405,64 @@ TEST_F(TrayIconTest, MouseEventsGetTheCursorOnTheScreenAndTheHeldKeysPlusTheButt
         EXPECT_EQ((TPoint{1203, 705}), at);
         SetCursorService(&cursor);
     }
+}
+
+TEST_F(TrayIconTest, CursorAndKeysAreReadAnewForEveryMessage) {
+    auto tray = Load(true);
+    struct Seen {
+        TPoint At;
+        std::uint32_t Shift;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    tray->OnMouseDown = [&](TObject*, TMouseButton, TShiftState s, int x, int y) {
+        seen.push_back({{x, y}, s.Bits()});
+    };
+    tray->OnMouseUp = tray->OnMouseDown;
+    tray->OnMouseMove = [&](TObject*, TShiftState s, int x, int y) { seen.push_back({{x, y}, s.Bits()}); };
+
+    cursor.SetCursorPos({10, 20});
+    shell.SendMouse(tray->Handle(), 1, WM_MOUSEMOVE);
+    cursor.SetCursorPos({30, 40});
+    cursor.SetKeyDown(VK_SHIFT, true);
+    shell.SendMouse(tray->Handle(), 1, WM_LBUTTONDOWN);
+    cursor.SetCursorPos({-5, 700});
+    cursor.SetKeyDown(VK_SHIFT, false);
+    cursor.SetKeyDown(VK_CONTROL, true);
+    shell.SendMouse(tray->Handle(), 1, WM_LBUTTONUP);
+    EXPECT_EQ((std::vector<Seen>{{{10, 20}, TShiftState{}.Bits()},
+                                 {{30, 40}, TShiftState{ssShift, ssLeft}.Bits()},
+                                 {{-5, 700}, TShiftState{ssCtrl, ssLeft}.Bits()}}),
+              seen);
+}
+
+// A descendant takes the shell's messages over by overriding the tray operations.
+class TCountingTray : public TTrayIcon {
+public:
+    using TTrayIcon::TTrayIcon;
+    std::vector<std::string> Calls;
+
+protected:
+    void TrayClick() override { Calls.push_back("click"); }
+    void TrayDblClick() override { Calls.push_back("dblclick"); }
+    void TrayMouseDown(TMouseButton, TShiftState, int X, int Y) override {
+        Calls.push_back("down " + std::to_string(X) + "," + std::to_string(Y));
+    }
+    void TrayMouseUp(TMouseButton, TShiftState, int, int) override { Calls.push_back("up"); }
+    void TrayMouseMove(TShiftState, int, int) override { Calls.push_back("move"); }
+};
+
+TEST_F(TrayIconTest, OverriddenTrayOperationsReceiveTheMessagesInsteadOfTheEvents) {
+    TReader reader;
+    TCountingTray tray(nullptr);
+    reader.Finish();
+    EventLog log;
+    log.Attach(tray);
+    cursor.SetCursorPos({7, 9});
+    for (UINT mouse : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDBLCLK})
+        ASSERT_TRUE(shell.SendMouse(tray.Handle(), 1, mouse));
+    EXPECT_EQ((std::vector<std::string>{"move", "down 7,9", "click", "up", "dblclick"}), tray.Calls);
+    EXPECT_TRUE(log.Events.empty());
 }
 
 TEST_F(TrayIconTest, UnassignedEventsAreNotRaised) {

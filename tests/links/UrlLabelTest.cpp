@@ -192,6 +192,33 @@ TEST_F(UrlLabelTest, ClickRaisesOnClickBeforeTheShellAndIgnoresItsResult) {
     EXPECT_EQ(2u, shell.Calls().size()) << "a failed open changes nothing";
 }
 
+TEST_F(UrlLabelTest, TargetIsChosenAfterOnClickHasRun) {
+    const struct {
+        std::string NewUrl;
+        std::string NewCaption;
+        std::vector<std::string> Opened;
+    } cases[] = {
+        {"mailto:other@example.org", "www.example.org", {"mailto:other@example.org"}},
+        {"", "www.example.org", {"www.example.org"}},
+        {" ", "", {}},
+    };
+    for (const auto& c : cases) {
+        shell.Clear();
+        TProbeLabel label(nullptr);
+        label.SetURL("http://www.example.org");
+        label.SetCaption("Home");
+        label.OnClick = [&](TObject*) {
+            label.SetURL(c.NewUrl);
+            label.SetCaption(c.NewCaption);
+        };
+        label.Click();
+        std::vector<std::string> opened;
+        for (const auto& call : shell.Calls())
+            opened.push_back(call.File);
+        EXPECT_EQ(c.Opened, opened) << "URL '" << c.NewUrl << "', caption '" << c.NewCaption << "'";
+    }
+}
+
 TEST_F(UrlLabelTest, CopyPutsTheCaptionNotTheUrlOnTheClipboard) {
     TUrlLabel label(nullptr);
     label.SetURL("mailto:someone@example.org");
@@ -251,6 +278,13 @@ TEST_F(UrlLabelOnFormTest, PressTurnsActiveAndAReleaseOverTheLabelOpensTheLink) 
     UserMouseUp(label, 3, 2);
     EXPECT_EQ(clYellow, label->Font()->Color());
     ASSERT_EQ(1u, shell.Calls().size());
+    EXPECT_EQ("http://www.example.org", shell.Calls()[0].File);
+}
+
+TEST_F(UrlLabelOnFormTest, DoubleClickOpensTheLinkOnceAndLeavesTheColour) {
+    UserDoubleClick(label, 2, 2);
+    EXPECT_EQ(clYellow, label->Font()->Color());
+    ASSERT_EQ(1u, shell.Calls().size()) << "the second press of a double click is no click";
     EXPECT_EQ("http://www.example.org", shell.Calls()[0].File);
 }
 

@@ -7,8 +7,7 @@
 TComponent::TComponent(TComponent* AOwner) {
     if (AOwner)
         AOwner->InsertComponent(this);
-    if (TReader* reader = TReader::Current())
-        reader->Add(this);
+    TReader::Constructed(this);
 }
 
 TComponent::~TComponent() {

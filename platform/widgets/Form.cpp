@@ -100,7 +100,7 @@ void ShowInState(QWidget* window, TWindowState state) {
 } // namespace
 
 TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner), reader_(std::make_unique<TReader>()), icon_(std::make_unique<TIcon>()) {
+    : TWinControl(AOwner), reader_(std::make_unique<TReader>(this)), icon_(std::make_unique<TIcon>()) {
     reader_->Add(this);
     Forms().push_back(this);
     SetVisible(false);
@@ -119,6 +119,8 @@ TForm::TForm(TComponent* AOwner)
 TForm::~TForm() {
     icon_->OnChange = nullptr;
     Forms().erase(std::remove(Forms().begin(), Forms().end(), this), Forms().end());
+    // A description never finished is dropped: nothing of a form being freed gets Loaded.
+    TReader::ForgetEverywhere(this);
     // Owned components go first, in ownership order, while the window still exists.
     DestroyComponents();
 }
@@ -246,6 +248,8 @@ void TForm::SetVisible(bool value) {
     if (value == widget->isVisible())
         return;
     if (value) {
+        // A form is shown only once its description is complete.
+        FinishCreation();
         if (!placed_) {
             placed_ = true;
             PlaceOnScreen();

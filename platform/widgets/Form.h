@@ -14,12 +14,12 @@ enum TPosition { poDesigned, poScreenCenter };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
 // A top-level window. Its constructor body (in a derived form) is its description: the form and
-// every component created meanwhile are loading until TApplication::CreateForm (or
-// FinishCreation) ends it, calls Loaded on them and then runs OnCreate. Left/Top are screen
-// pixels; Width/Height equal the client size (the window manager's frame is not counted).
-// With bsSingle the size is fixed; BorderIcons [biSystemMenu] gives a close box only. Closing
-// (Close, or the close box) runs OnClose with caHide; caNone keeps the form open, caFree frees it
-// later; closing the application's main form ends the application.
+// every component it owns that is created meanwhile are loading until TApplication::CreateForm
+// (or FinishCreation, or the first Show) ends it, calls Loaded on them and then runs OnCreate. Left/Top are
+// screen pixels; Width/Height equal the client size (the window manager's frame is not counted). With
+// bsSingle the size is fixed; BorderIcons [biSystemMenu] gives a close box only. Closing (Close, or the close
+// box) runs OnClose with caHide; caNone keeps the form open, caFree frees it later; closing the application's
+// main form ends the application.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);

@@ -15,7 +15,7 @@ std::vector<TReader*>& Live() {
 
 } // namespace
 
-TReader::TReader() {
+TReader::TReader(TComponent* root) : root_(root) {
     Live().push_back(this);
 }
 
@@ -29,6 +29,25 @@ TReader* TReader::Current() {
         if (!(*it)->finished_)
             return *it;
     return nullptr;
+}
+
+bool TReader::Takes(const TComponent* component) const {
+    if (finished_)
+        return false;
+    if (!root_)
+        return true;
+    for (const TComponent* owner = component->Owner(); owner; owner = owner->Owner())
+        if (owner == root_)
+            return true;
+    return false;
+}
+
+void TReader::Constructed(TComponent* component) {
+    for (auto it = Live().rbegin(); it != Live().rend(); ++it)
+        if ((*it)->Takes(component)) {
+            (*it)->Add(component);
+            return;
+        }
 }
 
 void TReader::Add(TComponent* component) {

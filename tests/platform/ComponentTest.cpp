@@ -100,6 +100,21 @@ TEST(Component, ComponentFreedDuringLoadingGetsNoLoaded) {
     delete kept;
 }
 
+TEST(Component, RootedReaderCollectsOnlyWhatItsRootOwns) {
+    std::vector<std::string> log;
+    TLogged root(nullptr, "root", log);
+    TLogged stranger(nullptr, "stranger", log);
+    TReader reader(&root);
+    auto* child = new TLogged(&root, "child", log);
+    auto* grandchild = new TLogged(child, "grandchild", log);
+    auto* other = new TLogged(&stranger, "other", log);
+    EXPECT_TRUE(grandchild->ComponentState().Contains(csLoading));
+    EXPECT_FALSE(other->ComponentState().Contains(csLoading));
+    reader.Finish();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"loaded child while loading", "loaded grandchild while loading"}));
+}
+
 TEST(Component, InnermostReaderCollects) {
     std::vector<std::string> log;
     TReader outer;

@@ -99,6 +99,24 @@ TEST_F(FormTest, ReferenceIsSetWhenOnCreateRuns) {
     referringForm = nullptr;
 }
 
+TEST_F(FormTest, ShowingAFormCompletesItsDescriptionFirst) {
+    TTestForm form(nullptr);
+    form.OnShow = [&](TObject*) { log.push_back("shown"); };
+    form.Show();
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(log, (std::vector<std::string>{"describing while loading", "label loading", "loaded Label1",
+                                             "create", "shown", "shown"}));
+}
+
+TEST_F(FormTest, ComponentsOfOthersAreNotPartOfAnOpenDescription) {
+    TForm form(nullptr);
+    TComponent stranger(nullptr);
+    auto* label = new TLabel(&stranger);
+    EXPECT_TRUE(form.ComponentState().Contains(csLoading));
+    EXPECT_FALSE(label->ComponentState().Contains(csLoading));
+}
+
 TEST_F(FormTest, WindowHasItsCaptionFixedClientSizeAndOnlyACloseBox) {
     TApplication app(nullptr);
     TTestForm* form = nullptr;

@@ -2,11 +2,13 @@
 
 #include "Clock.h"
 #include "Exceptions.h"
+#include "Locale.h"
 #include "TimeFunc.h"
 #include "TimeZoneSource.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -301,6 +303,53 @@ TEST_F(VelCalendarTest, MarksAreClearedByAMonthChangeOnlyWithAutoDelete) {
     EXPECT_FALSE(calendar_->Marks(3));
 }
 
+TEST_F(VelCalendarTest, EveryWayOfChangingTheMonthClearsTheMarksWithAutoDelete) {
+    struct Case {
+        const char* what;
+        std::function<void(CalendarUnderTest&)> step;
+        bool monthChanges;
+    };
+    const Case cases[] = {
+        {"another day", [](CalendarUnderTest& c) { c.SetDay(20); }, false},
+        {"another clock time",
+         [](CalendarUnderTest& c) { c.SetSelectedDate(DatePart(c.SelectedDate()) + 0.9); }, false},
+        {"a day of the same month", [](CalendarUnderTest& c) { c.SetSelectedDate(EncodeDate(2024, 5, 2)); },
+         false},
+        {"another month", [](CalendarUnderTest& c) { c.SetMonth(8); }, true},
+        {"another year", [](CalendarUnderTest& c) { c.SetYear(2025); }, true},
+        {"a date in another month", [](CalendarUnderTest& c) { c.SetSelectedDate(EncodeDate(2024, 6, 2)); },
+         true},
+        {"the month after", [](CalendarUnderTest& c) { c.ChangeMonth(+1); }, true},
+        {"the month before", [](CalendarUnderTest& c) { c.ChangeMonth(-1); }, true},
+        {"an impossible day of another month",
+         [](CalendarUnderTest& c) {
+             c.SetDay(31);
+             c.SetMonth(6);
+         },
+         true},
+    };
+    for (bool autoDelete : {true, false}) {
+        TCalendarOptions options = calendar_->CalendarOptions();
+        if (autoDelete) {
+            options << coAutoDeleteMarks;
+        } else {
+            options >> coAutoDeleteMarks;
+        }
+        calendar_->SetCalendarOptions(options);
+        for (const Case& c : cases) {
+            Select(2024, 5, 10);
+            calendar_->SetMark(3, true);
+            calendar_->SetMark(31, true);
+            c.step(*calendar_);
+            const bool kept = !(autoDelete && c.monthChanges);
+            EXPECT_EQ(kept, calendar_->Marks(3)) << c.what << (autoDelete ? " with" : " without");
+            EXPECT_EQ(kept, calendar_->Marks(31)) << c.what << (autoDelete ? " with" : " without");
+            calendar_->SetMark(3, false);
+            calendar_->SetMark(31, false);
+        }
+    }
+}
+
 TEST_F(VelCalendarTest, MonthLayoutFollowsTheFirstWeekdayAndTheStartOfWeek) {
     // September 2024 starts on a Sunday.
     Select(2024, 9, 1);
@@ -342,6 +391,55 @@ TEST_F(VelCalendarTest, MondayStartMovesEveryDayOneCellLeftWithoutOnChange) {
     }
     EXPECT_EQ(-1, calendar_->FirstDayOffset());
     EXPECT_EQ("15", calendar_->GetCellText(calendar_->Col(), calendar_->Row()));
+}
+
+// Whatever weekday starts the week, the heading above each day names that day's weekday, and the
+// month begins in row 1.
+TEST_F(VelCalendarTest, EveryStartOfWeekPutsEachDayUnderItsWeekdayName) {
+    const auto names = ShortDayNames();
+    // The layout alone; the Moon's and Sun's data would only slow the many date changes down.
+    calendar_->SetCalendarOptions(calendar_->CalendarOptions() - TCalendarOptions{coCalcAstroData});
+    for (int start = dowSunday; start <= dowSaturday; ++start) {
+        calendar_->SetStartOfWeek(static_cast<TDayOfWeek>(start));
+        for (int month = 1; month <= 12; ++month) {
+            Select(2024, month, 1);
+            EXPECT_GE(calendar_->FirstDayOffset(), -5);
+            EXPECT_LE(calendar_->FirstDayOffset(), 1);
+            EXPECT_EQ(1, calendar_->Row()) << start << " " << month;
+            for (int day = 1; day <= calendar_->DaysInMonth(); ++day) {
+                calendar_->SetDay(day);
+                const int col = calendar_->Col();
+                EXPECT_EQ(std::to_string(day), calendar_->GetCellText(col, calendar_->Row()));
+                EXPECT_EQ(names[DayOfWeek(EncodeDate(2024, month, day)) - 1], calendar_->GetCellText(col, 0))
+                    << "start " << start << ", " << month << "/" << day;
+            }
+        }
+    }
+}
+
+// A property written with the value it has changes nothing and recomputes nothing.
+TEST_F(VelCalendarTest, SettersGivenTheCurrentValueDoNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(TVelCalendar&)> write;
+    };
+    const Case cases[] = {
+        {"CalendarOptions", [](TVelCalendar& c) { c.SetCalendarOptions(c.CalendarOptions()); }},
+        {"StartOfWeek", [](TVelCalendar& c) { c.SetStartOfWeek(c.StartOfWeek()); }},
+        {"GermanState", [](TVelCalendar& c) { c.SetGermanState(c.GermanState()); }},
+        {"Latitude", [](TVelCalendar& c) { c.SetLatitude(c.Latitude()); }},
+        {"Longitude", [](TVelCalendar& c) { c.SetLongitude(c.Longitude()); }},
+    };
+    for (const Case& c : cases) {
+        SelectNow(2024, 5, 15);
+        clock_.Set(EncodeDate(2024, 6, 20) + 0.5);
+        calendar_->SetMark(3, true);
+        c.write(*calendar_);
+        EXPECT_TRUE(log_.empty()) << c.what;
+        // coUseCurrentDate stays on, yet the calendar does not jump to the new clock.
+        EXPECT_EQ(EncodeDate(2024, 5, 15), DatePart(calendar_->SelectedDate())) << c.what;
+        EXPECT_TRUE(calendar_->Marks(3)) << c.what;
+    }
 }
 
 TEST_F(VelCalendarTest, HolidayCodeAndNameOfTheSelectedDate) {

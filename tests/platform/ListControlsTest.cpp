@@ -103,6 +103,30 @@ TEST_F(ListControlsTest, SelectedRowIsScrolledIntoView) {
     EXPECT_EQ(list->ItemIndex(), 96);
 }
 
+TEST_F(ListControlsTest, DraggingWithTheButtonHeldMovesTheSelection) {
+    TListBox* list = Years();
+    std::vector<int> seen;
+    list->OnClick = [&](TObject*) { seen.push_back(list->ItemIndex()); };
+    UserMouseDown(list, 5, 6);
+    UserMouseMove(list, 5, 13 + 6, TShiftState{ssLeft});
+    UserMouseMove(list, 5, 13 + 8, TShiftState{ssLeft});
+    UserMouseMove(list, 5, 2 * 13 + 6, TShiftState{ssLeft});
+    UserMouseUp(list, 5, 2 * 13 + 6);
+    UserMouseMove(list, 5, 6); // the button is up: nothing follows
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(ListControlsTest, WheelScrollsWithoutSelecting) {
+    TListBox* list = Years();
+    UserWheel(list, 5, 5, -2);
+    EXPECT_GT(list->TopIndex(), 0);
+    const int top = list->TopIndex();
+    UserWheel(list, 5, 5, 1);
+    EXPECT_LT(list->TopIndex(), top);
+    EXPECT_EQ(list->ItemIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ListControlsTest, ItemHeightSetsTheRowsPlaces) {
     TListBox* list = Years();
     list->SetItemHeight(20);

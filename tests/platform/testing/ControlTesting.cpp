@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QWheelEvent>
 
 namespace {
 
@@ -133,6 +134,16 @@ void UserDoubleClick(TControl* control, int X, int Y) {
     Send(target, QEvent::MouseButtonDblClick, window, point, Qt::LeftButton, Qt::NoModifier);
     held &= ~Qt::LeftButton;
     Send(target, QEvent::MouseButtonRelease, window, point, Qt::LeftButton, Qt::NoModifier);
+}
+
+void UserWheel(TControl* control, int X, int Y, int notches) {
+    QWidget* window = nullptr;
+    const QPoint point = WindowPoint(control, X, Y, window);
+    QWidget* target = WidgetAt(window, point);
+    const QPointF local = target->mapFrom(window, point);
+    QWheelEvent event(local, window->mapToGlobal(point), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
 }
 
 void UserKeyPress(TWinControl* control, Word key, TShiftState shift, char text) {

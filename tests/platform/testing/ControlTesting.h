@@ -28,6 +28,9 @@ void UserClick(TControl* control, int X, int Y, TMouseButton button = mbLeft, TS
 // Two clicks in quick succession.
 void UserDoubleClick(TControl* control, int X, int Y);
 
+// The wheel turned over (X, Y) of the control by notches (positive away from the user: up).
+void UserWheel(TControl* control, int X, int Y, int notches);
+
 // A key pressed and released while the control has the focus; text is the character it types
 // (0 for none). Tab and Shift+Tab move the focus as on the screen.
 void UserKeyPress(TWinControl* control, Word key, TShiftState shift = {}, char text = 0);

@@ -144,6 +144,30 @@ TEST(RiseTransitSet, FaultsOutsideTheGuardedCorrectionReachTheCaller) {
     EXPECT_THROW(RiseTransitSet(true, 3, date, 90, 0), EZeroDivide);
 }
 
+TEST(RiseTransitSet, AHalfArcCosineOfExactlyOneRaisesWhileJustBeyondMeansNoCrossing) {
+    // Latitudes, one 80-bit step apart, where the Sun's cos H0 comes out just inside, exactly at
+    // and just beyond +1 (grazing in winter) or -1 (grazing in spring).
+    const struct {
+        const char* name;
+        TDateTime date;
+        long double within, exact, beyond;
+    } cases[] = {
+        {"cos H0 = +1", At(2024, 1, 22), 70.9927788880838551225L, 70.9927788880838551294L,
+         70.9927788880838551433L},
+        {"cos H0 = -1", At(2024, 4, 19), 77.8976868464230122052L, 77.8976868464230122122L,
+         77.8976868464230122191L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (EventFunction event : {SunRise, SunSet, SunTransit})
+            EXPECT_THROW(event(c.date, c.exact, kStockholmLon), EZeroDivide);
+        EXPECT_EQ(SunRise(c.date, c.beyond, kStockholmLon), SunSet(c.date, c.beyond, kStockholmLon));
+        // A half arc of about 1e-7 degrees: the body just touches h0, and nothing is raised.
+        for (EventFunction event : {SunRise, SunSet, SunTransit})
+            EXPECT_NO_THROW(event(c.date, c.within, kStockholmLon));
+    }
+}
+
 TEST(Interpolate3, BridgesTheWrapOfRightAscension) {
     struct Case {
         long double y1, y2, y3, n, expected;

@@ -89,6 +89,21 @@ TEST(RiseTransitSet, DateBefore1900WithAClockTimeKeepsItsDay) {
     EXPECT_NEAR(TimePart(set), EncodeTime(20, 8, 14, 0), 300 * kSecond) << Format(set);
 }
 
+TEST(RiseTransitSet, DatesBeforeTheReformAreNotRejectedButAllSeeTheSamePositions) {
+    // Every instant before 1582-10-15 enters the positions as Julian Day 0, so each event keeps one
+    // meaningless time of day on all such dates.
+    const TDateTime reference = At(1582, 10, 1);
+    const TDateTime dates[] = {At(1500, 1, 1), At(1400, 7, 15, 18), At(1582, 10, 13)};
+    for (EventFunction event : {SunRise, SunSet, SunTransit, MoonRise, MoonSet, MoonTransit}) {
+        const double timeOfDay = event(reference, kStockholmLat, kStockholmLon) - reference;
+        EXPECT_TRUE(std::isfinite(timeOfDay));
+        for (TDateTime date : dates) {
+            SCOPED_TRACE(Format(date));
+            EXPECT_NEAR(event(date, kStockholmLat, kStockholmLon) - std::floor(date), timeOfDay, 1e-9);
+        }
+    }
+}
+
 TEST(RiseTransitSet, EventOutsideZeroToTwoGivesZero) {
     for (int event : {3, -1, 255}) {
         EXPECT_EQ(RiseTransitSet(true, event, At(2024, 6, 21), kStockholmLat, kStockholmLon), 0);

@@ -1,14 +1,15 @@
 #!/bin/sh
 # TraySmoke.sh <tray_smoke program> <folder for the screenshots>
-# Shows the tray icon in trayer's notification area on a virtual screen, opens its menu with the left
-# button and chooses "Open", opens it with the right button and chooses "Exit". Exits 77 (skipped) when
+# Shows the tray icon in trayer's notification area on a virtual screen, rests the pointer on it until
+# its tip shows, opens its menu with the left button and chooses "Open", opens it with the right
+# button and chooses "Exit". Exits 77 (skipped) when
 # the tools are missing, 1 when a step does not happen in time.
 set -u
 program=$1
 shots=$2
 
 if [ "${TRAY_SMOKE_INSIDE:-}" != 1 ]; then
-    for tool in xvfb-run Xvfb trayer xdotool xwininfo import; do
+    for tool in xvfb-run Xvfb trayer xdotool xwininfo xprop import; do
         if ! command -v "$tool" >/dev/null 2>&1; then
             echo "skipped: $tool is not installed"
             exit 77
@@ -69,6 +70,20 @@ if xdotool search --onlyvisible --name '^Nivara$' >/dev/null 2>&1; then
 fi
 echo "ok: the window starts hidden"
 
+# The tip is a window of the tool-tip type that shows while the pointer rests on the icon.
+tip_shown() {
+    for window in $(xdotool search --onlyvisible --classname ''); do
+        xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && return 0
+    done
+    return 1
+}
+xdotool mousemove --window "$icon" 8 8
+sleep 0.5
+xdotool mousemove --window "$icon" 9 9
+await "resting on the icon shows its tip" tip_shown
+sleep 0.3
+import -window root "$shots/tray_tip.png"
+
 xdotool mousemove --window "$icon" 8 8 click 1
 await "the left button opens the menu" grep -qx popup "$log"
 sleep 0.5
@@ -91,4 +106,4 @@ if [ "$status" -ne 0 ]; then
     cat "$log"
     exit 1
 fi
-echo "screenshots: $shots/tray_icon.png $shots/tray_menu.png $shots/tray_open.png"
+echo "screenshots: $shots/tray_icon.png $shots/tray_tip.png $shots/tray_menu.png $shots/tray_open.png"

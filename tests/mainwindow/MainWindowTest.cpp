@@ -162,6 +162,9 @@ TEST_F(MainWindow, StartHiddenHidesTheWindowAfterOneSecondAndAnimatesOnlyThen) {
     EXPECT_EQ(HiddenToTray, 1);
     EXPECT_EQ(CalendarReady, 1);
     EXPECT_FALSE(form->Showing());
+    // 6 January 2000 is new moon.
+    EXPECT_EQ(TargetSlot, 1);
+    EXPECT_TRUE(SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(1)]->Icon()));
     clock.AdvanceMs(100);
     EXPECT_EQ(VisibleSlotPictures(), 1);
 }
@@ -221,6 +224,34 @@ TEST_F(MainWindow, TheFishDaysBoxMarksJanuary2000ByTheFishRule) {
     EXPECT_EQ(Lines()[5], "0");
     for (int d = 1; d <= 31; ++d)
         EXPECT_FALSE(form->VelCalendar->Marks(d)) << d;
+}
+
+TEST_F(MainWindow, AFishDaysLineChecksTheBoxAndMarksTheMonthAtStart) {
+    WriteFile({"59", "199", "1", "12", "0", "1", "0", "00", "00", "0", "0", "0"});
+    Start(EncodeDate(2000, 1, 6));
+    EXPECT_TRUE(form->Checkfiske->Checked());
+    EXPECT_EQ(Lines()[5], "1");
+    EXPECT_EQ(CalendarReady, 0);
+    const std::set<int> fishDays = {1, 2, 3, 6, 7, 8, 9, 10, 11, 19, 20, 21, 22, 23, 31};
+    for (int d = 1; d <= 31; ++d)
+        EXPECT_EQ(form->VelCalendar->Marks(d), fishDays.count(d) == 1) << d;
+}
+
+// 29 February is neither scanned nor marked, whatever its phase, and the day stays selected.
+TEST_F(MainWindow, TwentyNinthOfFebruaryIsNeverMarkedNorListed) {
+    WriteFile({"59", "199", "1", "12", "0", "1", "0", "00", "00", "0", "0", "0"});
+    Start(EncodeDate(2000, 2, 29));
+    clock.AdvanceMs(1000);
+    for (int year = 2000; year <= 2096; year += 4) {
+        SCOPED_TRACE(year);
+        form->ListBox1->SetItemIndex(year - 1600);
+        form->ListBox1Click(form->ListBox1);
+        ASSERT_EQ(form->VelCalendar->Day(), 29);
+        EXPECT_FALSE(form->VelCalendar->Marks(29));
+        for (TLabel* label : {form->newmoon, form->firstq, form->fullmoon, form->lastq})
+            EXPECT_EQ(label->Caption().find("29"), std::string::npos) << label->Name();
+    }
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 TEST_F(MainWindow, TheFishDaysBoxDuringTheFirstSecondActsAtTheFirstTick) {
@@ -339,6 +370,44 @@ TEST_F(MainWindow, AMonthChoiceClampsTheDay) {
     }
 }
 
+// The day moves first, while the calendar is still in the old month: that change shows the times
+// only; the phase display follows once the calendar is in the listed month.
+TEST_F(MainWindow, AMonthChoiceMovesTheDayFirstAndRefreshesThePhaseForTheNewMonth) {
+    const struct {
+        TDateTime start;
+        int month;
+        std::vector<std::string> changes;
+    } cases[] = {
+        // 30 April 2001: 5047 rising to 5725; 28 February 2000: 4144 falling to 3467;
+        // 15 July 2001: 3481 falling to 2803.
+        {EncodeDate(2001, 1, 31), 4, {"30.1 slot 0", "30.4 slot 9"}},
+        {EncodeDate(2000, 3, 30), 2, {"28.3 slot 0", "28.2 slot 26"}},
+        {EncodeDate(2001, 3, 15), 7, {"15.7 slot 27"}},
+        {EncodeDate(2001, 3, 15), 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        Start(c.start);
+        clock.AdvanceMs(1000);
+        TVelCalendar* calendar = form->VelCalendar;
+        std::vector<std::string> changes;
+        const TNotifyEvent onChange = calendar->OnChange;
+        calendar->OnChange = [&](TObject* Sender) {
+            onChange(Sender);
+            changes.push_back(IntToStr(calendar->Day()) + "." + IntToStr(calendar->Month()) + " slot " +
+                              IntToStr(TargetSlot));
+        };
+        TargetSlot = 0; // shows whether the phase display was recomputed
+        form->ListBox2->SetItemIndex(c.month - 1);
+        form->ListBox2Click(form->ListBox2);
+        EXPECT_EQ(changes, c.changes);
+        EXPECT_EQ(TargetSlot,
+                  TargetSlotFor(PhaseValue(calendar->Year(), calendar->Month(), calendar->Day()),
+                                PhaseValue(calendar->Year(), calendar->Month(), calendar->Day() + 1)));
+        Stop();
+    }
+}
+
 TEST_F(MainWindow, AYearChoiceOn29FebruaryStepsToThe28th) {
     Start(EncodeDate(2000, 2, 29));
     clock.AdvanceMs(1000);
@@ -348,6 +417,11 @@ TEST_F(MainWindow, AYearChoiceOn29FebruaryStepsToThe28th) {
     EXPECT_EQ(form->VelCalendar->Year(), 2001);
     EXPECT_EQ(form->VelCalendar->Month(), 2);
     EXPECT_EQ(form->VelCalendar->Day(), 28);
+    // The display follows the calendar into the chosen year.
+    EXPECT_EQ(SelectedText(form->ListBox1), "2001");
+    EXPECT_EQ(TargetSlot, TargetSlotFor(PhaseValue(2001, 2, 28), PhaseValue(2001, 2, 29)));
+    form->VelCalendar->UpdateCalendar(TimeZoneHours);
+    EXPECT_EQ(form->uppgang->Caption(), TimeToStr(form->VelCalendar->MoonRiseTime()));
     form->ListBox1->SetItemIndex(2004 - 1600);
     form->ListBox1Click(form->ListBox1);
     EXPECT_EQ(form->VelCalendar->Year(), 2004);
@@ -550,12 +624,25 @@ TEST_F(MainWindow, PhotographsShowTheViewOfTheChosenHemisphere) {
     Start();
     const TColor supplied = form->Images[1]->Picture()->Bitmap()->Pixel(100, 150);
     const TColor mirrored = form->Images[1]->Picture()->Bitmap()->Pixel(199, 150);
+    // The tray icons turn with the photographs, also the copy in the notification area.
+    TIcon suppliedIcon;
+    suppliedIcon.LoadFromFile(":/pictures/tray05.png"); // a crescent
+    TIcon mirroredIcon;
+    mirroredIcon.Assign(&suppliedIcon);
+    mirroredIcon.MirrorHorizontally();
+    ASSERT_FALSE(SameIcon(&suppliedIcon, &mirroredIcon));
+    auto trayShows = [&](const TIcon* expected) {
+        return SameIcon(form->TrayIcons[5]->Icon(), expected) &&
+               SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(TargetSlot)]->Icon());
+    };
     // Row 59 is north: mirrored from the start.
     EXPECT_TRUE(PicturesMirrored);
+    EXPECT_TRUE(trayShows(&mirroredIcon));
     form->ListLat1->SetItemIndex(120);
     form->ListLat1Click(form->ListLat1);
     EXPECT_FALSE(PicturesMirrored);
     EXPECT_EQ(form->Images[1]->Picture()->Bitmap()->Pixel(100, 150), mirrored);
+    EXPECT_TRUE(trayShows(&suppliedIcon));
     form->ListLat1->SetItemIndex(150);
     form->ListLat1Click(form->ListLat1);
     EXPECT_FALSE(PicturesMirrored); // no crossing, no change
@@ -563,6 +650,7 @@ TEST_F(MainWindow, PhotographsShowTheViewOfTheChosenHemisphere) {
     form->mapClick(form->map);
     EXPECT_TRUE(PicturesMirrored);
     EXPECT_EQ(form->Images[1]->Picture()->Bitmap()->Pixel(100, 150), supplied);
+    EXPECT_TRUE(trayShows(&mirroredIcon));
 }
 
 // ---------------------------------------------------------------- chrome, tray and restart

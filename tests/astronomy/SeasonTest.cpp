@@ -40,8 +40,8 @@ TEST(EquinoxOrSolstice, InstantsBeforeTheReformGiveTheZeroDateMovedByTheBias) {
     const struct {
         int year;
         std::uint8_t kind;
-    } cases[] = {{1582, 3}, {1582, 1}, {1581, 0},  {1000, 0}, {1000, 2},
-                 {999, 1},  {0, 3},    {-1000, 0}, {2000, 4}};
+    } cases[] = {{1582, 3}, {1582, 1}, {1582, 2}, {1581, 0},  {1000, 0}, {1000, 1},  {1000, 2},
+                 {1000, 3}, {999, 1},  {0, 3},    {-1000, 0}, {2000, 4}, {2000, 255}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << " kind " << int(c.kind));
         {

@@ -128,18 +128,23 @@ TEST_F(UrlLabelTest, ActiveColourCanBeChangedAndTheSavedColourIsTheOneAtTheButto
     EXPECT_EQ(clAqua, label.Font()->Color());
 }
 
-TEST_F(UrlLabelTest, MouseEventsStillReachTheirHandlers) {
+TEST_F(UrlLabelTest, MouseEventsReachTheirHandlersAfterTheColourChanged) {
     TProbeLabel label(nullptr);
+    label.Font()->SetColor(clYellow);
     std::vector<std::string> seen;
+    std::vector<TColor> colours;
     label.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
         seen.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+        colours.push_back(label.Font()->Color());
     };
     label.OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
         seen.push_back("up " + std::to_string(x) + "," + std::to_string(y));
+        colours.push_back(label.Font()->Color());
     };
     label.MouseDown(mbLeft, {}, 1, 2);
     label.MouseUp(mbLeft, {}, 3, 4);
     EXPECT_EQ((std::vector<std::string>{"down 1,2", "up 3,4"}), seen);
+    EXPECT_EQ((std::vector<TColor>{clPurple, clYellow}), colours);
 }
 
 TEST_F(UrlLabelTest, ClickOpensTheUrlOrElseTheCaptionAsTheyStand) {

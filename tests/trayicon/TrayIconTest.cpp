@@ -495,6 +495,30 @@ TEST_F(TrayIconTest, MenuPopsUpAtTheCursorForThisComponent) {
     EXPECT_TRUE(opened);
 }
 
+TEST_F(TrayIconTest, MenuPopsUpAfterTheMouseDownEventAndBeforeTheButtonUp) {
+    const struct {
+        UINT Down;
+        UINT Up;
+    } cases[] = {{WM_LBUTTONDOWN, WM_LBUTTONUP}, {WM_RBUTTONDOWN, WM_RBUTTONUP}};
+    TPopupMenu menu(nullptr);
+    for (const auto& c : cases) {
+        auto tray = Load(true);
+        tray->SetPopupMenu(&menu);
+        tray->SetLeftPopup(true);
+        std::vector<std::size_t> popupsAt;
+        tray->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+            popupsAt.push_back(menus.Popups().size());
+        };
+        tray->OnMouseUp = tray->OnMouseDown;
+        const std::size_t before = menus.Popups().size();
+        shell.SendMouse(tray->Handle(), 1, c.Down);
+        shell.SendMouse(tray->Handle(), 1, c.Up);
+        EXPECT_EQ((std::vector<std::size_t>{before, before + 1}), popupsAt)
+            << "message 0x" << std::hex << c.Down;
+        menus.Dismiss();
+    }
+}
+
 TEST_F(TrayIconTest, MenuStaysClosedWithoutMenuWithoutAutoPopupOrWithoutTheCursor) {
     TPopupMenu menu(nullptr);
     const struct {

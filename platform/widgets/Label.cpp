@@ -41,8 +41,13 @@ void TLabel::FontChanged() {
     Invalidate();
 }
 
+void TLabel::Loaded() {
+    TGraphicControl::Loaded();
+    AdjustBounds();
+}
+
 void TLabel::AdjustBounds() {
-    if (!autoSize_)
+    if (!autoSize_ || ComponentState().Contains(csReading))
         return;
     const QFontMetrics metrics(ToQFont(*Font()));
     const int width = metrics.horizontalAdvance(FromAnsi(Caption()));

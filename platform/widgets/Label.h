@@ -18,6 +18,10 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
 
+    // A label of a description sizes itself once all its properties are there (from the Left and
+    // Width it was given, so a right-aligned one keeps the right edge of its design).
+    void Loaded() override;
+
 protected:
     void Paint() override;
     void TextChanged() override;

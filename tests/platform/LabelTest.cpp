@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "Image.h"
 #include "Panel.h"
+#include "Reader.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,22 @@ TEST_F(PictureControlsTest, RightAlignedLabelKeepsItsRightEdge) {
         label->SetCaption(text);
         EXPECT_EQ(label->Left() + label->Width(), right) << text;
     }
+}
+
+TEST_F(PictureControlsTest, LabelOfADescriptionSizesItselfWhenLoaded) {
+    // Whatever order the description gives the properties in, the design's right edge is kept.
+    TLabel* label = nullptr;
+    {
+        TReader reader;
+        label = new TLabel(form.get());
+        label->SetParent(panel);
+        label->SetCaption("-----");
+        label->SetAlignment(taRightJustify);
+        label->SetBounds(645, 415, 26, 13);
+        EXPECT_EQ(label->Width(), 26);
+    }
+    EXPECT_EQ(label->Left() + label->Width(), 671);
+    EXPECT_EQ(label->Width(), TBitmap().Canvas()->TextWidth("-----"));
 }
 
 TEST_F(PictureControlsTest, TransparentLabelLeavesTheBackgroundUnpainted) {

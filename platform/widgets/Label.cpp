@@ -47,7 +47,7 @@ void TLabel::Loaded() {
 }
 
 void TLabel::AdjustBounds() {
-    if (!autoSize_ || ComponentState().Contains(csReading))
+    if (!autoSize_)
         return;
     const QFontMetrics metrics(ToQFont(*Font()));
     const int width = metrics.horizontalAdvance(FromAnsi(Caption()));

@@ -18,8 +18,8 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
 
-    // A label of a description sizes itself once all its properties are there (from the Left and
-    // Width it was given, so a right-aligned one keeps the right edge of its design).
+    // A label of a description sizes itself again once all its properties are there (from the Left
+    // and Width it was given last, so a right-aligned one keeps the right edge of its design).
     void Loaded() override;
 
 protected:

@@ -25,6 +25,14 @@ public:
     using TUrlLabel::TUrlLabel;
 };
 
+// What the shell was asked to open, in order.
+std::vector<std::string> OpenedFiles(const RecordingShellService& shell) {
+    std::vector<std::string> files;
+    for (const auto& call : shell.Calls())
+        files.push_back(call.File);
+    return files;
+}
+
 class UrlLabelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -217,10 +225,8 @@ TEST_F(UrlLabelTest, TargetIsChosenAfterOnClickHasRun) {
             label.SetCaption(c.NewCaption);
         };
         label.Click();
-        std::vector<std::string> opened;
-        for (const auto& call : shell.Calls())
-            opened.push_back(call.File);
-        EXPECT_EQ(c.Opened, opened) << "URL '" << c.NewUrl << "', caption '" << c.NewCaption << "'";
+        EXPECT_EQ(c.Opened, OpenedFiles(shell))
+            << "URL '" << c.NewUrl << "', caption '" << c.NewCaption << "'";
     }
 }
 

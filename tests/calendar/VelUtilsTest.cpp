@@ -72,7 +72,7 @@ TEST(WeekOfYear, PutsTheTurnOfTheYearInTheWeekOfItsThursday) {
 
 TEST(WeekOfYear, LetsTheErrorOfADateThatCannotBeDecodedThrough) {
     // Unlike DayOfYear, which gives 0 for these.
-    for (TDateTime date : {-700000.0, 3000000.0, static_cast<double>(NAN)})
+    for (TDateTime date : {-700000.0, -693594.5, 2958470.0, 3000000.0})
         EXPECT_THROW(WeekOfYear(date), EConvertError) << date;
 }
 

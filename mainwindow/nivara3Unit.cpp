@@ -31,9 +31,9 @@ namespace {
 // The working date of the phase computation: day, month, year and an unused fourth word.
 std::array<Word, 4> WorkingDate{};
 
-// Stands in for "MS Sans Serif", which is not installed here: its widths keep every text inside
-// the place the window gives it.
-const char* const kFontName = "Liberation Sans";
+// Stands in for "MS Sans Serif", which is not installed here: at the same pixel sizes its narrower
+// widths keep every text inside the place the window gives it, the longest help line included.
+const char* const kFontName = "PT Sans";
 const char* const kTitle = "Nivara 3.3 - the Southern Hemisphere";
 const char* const kDayError = "Day error, please choose day manually";
 
@@ -164,8 +164,7 @@ void TForm1::CreateMoonPhotos() {
 }
 
 void TForm1::CreateHelpPanel() {
-    // As wide as the photo area, so that the longest help line keeps its last character.
-    PanelHelp = Create<TPanel>(this, Panel1, "PanelHelp", 0, 8, 310, 305);
+    PanelHelp = Create<TPanel>(this, Panel1, "PanelHelp", 0, 8, 307, 305);
     PanelHelp->SetColor(clBlack);
     PanelHelp->SetBevelOuter(bvNone);
     UseFont(PanelHelp, clWhite, false);

@@ -849,4 +849,215 @@ TEST_F(MainWindow, TabWalksTheControlsInTheirFocusOrder) {
     EXPECT_EQ(form->ActiveControl(), form->Listlongdeg);
 }
 
+// ---------------------------------------------------------------- the window's layout
+
+TControl* ControlNamed(const TForm1* form, const std::string& name) {
+    auto* control = dynamic_cast<TControl*>(form->FindComponent(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+// Places, sizes, containers and visibility of the controls after start-up.
+TEST_F(MainWindow, EveryControlLiesInItsPlaceWithItsSize) {
+    Start();
+    const struct {
+        const char* name;
+        const char* parent;
+        int left, top, width, height;
+        bool visible;
+    } cases[] = {
+        {"Image29", "Form1", 0, 0, 800, 480, true},
+        {"Panel1", "Form1", 0, -8, 310, 310, true},
+        {"Image23", "Panel1", 5, 5, 300, 300, false},
+        {"Image28", "Panel1", 5, 2, 300, 300, false},
+        {"Image1", "Panel1", 10, 10, 300, 300, false},
+        {"Image15", "Panel1", 10, 10, 300, 300, false},
+        {"PanelHelp", "Panel1", 0, 8, 307, 305, false},
+        {"newimg", "Form1", 7, 312, 30, 30, true},
+        {"firstimg", "Form1", 7, 352, 30, 30, true},
+        {"fullimg", "Form1", 7, 392, 30, 30, true},
+        {"lastimg", "Form1", 7, 432, 30, 30, true},
+        {"Imagelat", "Form1", 166, 311, 9, 45, true},
+        {"Imagelong", "Form1", 166, 359, 11, 56, true},
+        {"ListLat1", "Form1", 179, 310, 73, 52, true},
+        {"ListLat2", "Form1", 253, 310, 56, 52, true},
+        {"Listlatdeg", "Form1", 253, 310, 56, 52, false},
+        {"ListLong1", "Form1", 179, 362, 73, 52, true},
+        {"ListLong2", "Form1", 253, 362, 56, 52, true},
+        {"Listlongdeg", "Form1", 253, 362, 56, 52, false},
+        {"RadioGroup1", "Form1", 176, 415, 133, 59, true},
+        {"Check05", "Form1", 388, 8, 110, 14, true},
+        {"Checksommar", "Form1", 516, 8, 100, 14, true},
+        {"ListBox3", "Form1", 310, 24, 360, 61, true},
+        {"CheckStart", "Form1", 516, 88, 156, 14, true},
+        {"ListBox1", "Form1", 311, 104, 50, 129, true},
+        {"ListBox2", "Form1", 363, 104, 41, 129, true},
+        {"VelCalendar", "Form1", 406, 104, 265, 129, true},
+        {"Checkfiske", "Form1", 518, 214, 153, 19, true},
+        {"Panelmap", "Form1", 311, 235, 360, 180, true},
+        {"map", "Panelmap", 0, 0, 360, 180, true},
+        {"vansterhoger1", "Panelmap", 0, 32, 360, 1, false},
+        {"uppner1", "Panelmap", 0, 0, 1, 180, false},
+        {"exitimg", "Form1", 690, 16, 99, 16, true},
+        {"exitimg2", "Form1", 690, 16, 99, 16, false},
+        {"exitknapp", "Form1", 688, 15, 105, 19, true},
+        {"hideimg", "Form1", 690, 45, 99, 16, true},
+        {"hideimg2", "Form1", 690, 45, 99, 16, false},
+        {"hideknapp", "Form1", 688, 44, 105, 19, true},
+        {"saveimg", "Form1", 690, 74, 99, 16, true},
+        {"saveimg2", "Form1", 690, 74, 99, 16, false},
+        {"saveknapp", "Form1", 688, 72, 105, 20, true},
+        {"changeimg", "Form1", 690, 101, 98, 18, true},
+        {"changeimg2", "Form1", 690, 101, 98, 18, false},
+        {"changeknapp", "Form1", 688, 100, 105, 20, true},
+        {"Helpimg", "Form1", 690, 130, 99, 16, true},
+        {"helpimg2", "Form1", 690, 130, 99, 16, false},
+        {"helpknapp", "Form1", 688, 129, 105, 20, true},
+        {"Imagestrack2", "Form1", 699, 281, 10, 7, true},
+        {"Imagedstrack", "Form1", 699, 313, 10, 7, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TControl* control = ControlNamed(form, c.name);
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(control->Parent(), nullptr);
+        EXPECT_EQ(control->Parent()->Name(), c.parent);
+        EXPECT_EQ(control->Left(), c.left);
+        EXPECT_EQ(control->Top(), c.top);
+        EXPECT_EQ(control->Width(), c.width);
+        EXPECT_EQ(control->Height(), c.height);
+        EXPECT_EQ(control->Visible(), c.visible);
+    }
+    EXPECT_EQ(form->ClientWidth(), 800);
+    EXPECT_EQ(form->ClientHeight(), 480);
+}
+
+// Where each label starts, in its font: bold white at height 11 unless the layout says otherwise.
+TEST_F(MainWindow, EveryLabelHasItsPlaceFontAndColour) {
+    Start();
+    enum Weight { Bold, Normal };
+    const struct {
+        const char* name;
+        int left, top; // the right edge instead for a right-aligned label
+        TColor color;
+        Weight weight;
+        int height;
+        bool underlined;
+    } cases[] = {
+        {"Label9", 2, 294, clWhite, Normal, -11, false},
+        {"Label5", 40, 320, clWhite, Bold, -11, false},
+        {"Label8", 40, 440, clWhite, Bold, -11, false},
+        {"newmoon", 114, 320, clWhite, Bold, -11, false},
+        {"lastq", 114, 440, clWhite, Bold, -11, false},
+        {"Label17", 313, 7, clWhite, Bold, -11, false},
+        {"Label1", 311, 87, clWhite, Bold, -11, false},
+        {"Label2", 363, 87, clWhite, Bold, -11, false},
+        {"Label4", 409, 87, clWhite, Bold, -11, false},
+        {"latlongmap", 0, 160, clWhite, Bold, -16, false},
+        {"latlongdec", 314, 415, clWhite, Bold, -13, false},
+        {"latlongdeg", 671, 415, clSilver, Bold, -13, false},
+        {"Labeldec", 314, 432, clWhite, Bold, -11, false},
+        {"Labeldeg", 671, 432, clSilver, Bold, -11, false},
+        {"Label10", 314, 448, clWhite, Bold, -11, false},
+        {"Label3", 314, 461, clWhite, Normal, -11, false},
+        {"UrlLabel1", -1, 461, clYellow, Normal, -11, true},
+        {"UrlLabel3", -1, 461, clYellow, Normal, -11, true},
+        {"Label15", 678, 454, clWhite, Normal, -11, false},
+        {"UrlLabel2", -1, 454, clYellow, Normal, -11, true},
+        {"Label11", 698, 169, clWhite, Bold, -11, false},
+        {"uppgang", 698, 182, clWhite, Bold, -11, false},
+        {"Label19", 698, 265, clWhite, Bold, -11, false},
+        {"ManFasVarde", 711, 278, clWhite, Bold, -11, false},
+        {"Label22", 698, 297, clWhite, Bold, -11, false},
+        {"mandistans", 711, 310, clWhite, Bold, -11, false},
+        {"Label16", 698, 343, clBlack, Bold, -11, false},
+        {"soluppgang", 698, 356, clBlack, Bold, -11, false},
+        {"Label21", 698, 374, clBlack, Bold, -11, false},
+        {"solhogstupp", 698, 387, clBlack, Bold, -11, false},
+        {"Label18", 698, 406, clBlack, Bold, -11, false},
+        {"solnedgang", 698, 419, clBlack, Bold, -11, false},
+        {"Label23", 8, 8, clWhite, Bold, -13, false},
+        {"Label25", 8, 32, clWhite, Normal, -11, true},
+        {"Label33", 10, 72, clWhite, Normal, -11, false},
+        {"Label28", 21, 104, clWhite, Normal, -11, false},
+        {"Label31", 20, 168, clWhite, Normal, -11, false},
+        {"Label12", 8, 216, clWhite, Normal, -11, true},
+        {"Label20", 8, 232, clWhite, Normal, -11, false},
+        {"Label34", 8, 264, clWhite, Normal, -11, true},
+        {"Label35", 8, 280, clWhite, Normal, -11, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* label = dynamic_cast<TLabel*>(ControlNamed(form, c.name));
+        ASSERT_NE(label, nullptr);
+        if (label->Alignment() == taRightJustify) {
+            EXPECT_EQ(label->Left() + label->Width(), c.left);
+        } else if (c.left >= 0) {
+            EXPECT_EQ(label->Left(), c.left);
+        }
+        EXPECT_EQ(label->Top(), c.top);
+        const TFont* font = label->Font();
+        EXPECT_EQ(font->Color(), c.color);
+        EXPECT_EQ(font->Style().Contains(fsBold), c.weight == Bold);
+        EXPECT_EQ(font->Style().Contains(fsUnderline), c.underlined);
+        EXPECT_EQ(font->Height(), c.height);
+        // Only the map's read-out paints its background.
+        EXPECT_EQ(label->Transparent(), label != form->latlongmap);
+    }
+    EXPECT_EQ(form->latlongmap->Color(), clBlack);
+}
+
+// The width a text takes in a control's font.
+int TextWidthIn(const TControl* control, const std::string& text) {
+    TBitmap bitmap;
+    bitmap.SetWidth(1);
+    bitmap.SetHeight(1);
+    bitmap.Canvas()->Font()->Assign(control->Font());
+    return bitmap.Canvas()->TextWidth(text);
+}
+
+// Each text keeps its last character inside its place: the help lines inside the panel, the
+// captions of the boxes and the radio group inside their controls, the labels clear of their
+// neighbours, the links over the texts they belong to.
+TEST_F(MainWindow, EveryTextFitsItsPlace) {
+    Start();
+    for (int i = 0; i < form->PanelHelp->ControlCount(); ++i) {
+        const TControl* line = form->PanelHelp->Controls(i);
+        EXPECT_LE(line->Left() + line->Width(), form->PanelHelp->Width()) << line->Name();
+    }
+    for (const TCheckBox* box : {form->Check05, form->Checksommar, form->CheckStart, form->Checkfiske})
+        EXPECT_LE(17 + TextWidthIn(box, box->Caption()), box->Width()) << box->Name();
+    for (int i = 0; i < form->RadioGroup1->Items()->Count(); ++i)
+        EXPECT_LE(form->RadioGroup1->ItemRect(i).Left + 17 +
+                      TextWidthIn(form->RadioGroup1, form->RadioGroup1->Items()->Strings(i)),
+                  form->RadioGroup1->ItemRect(i).Right)
+            << i;
+
+    const auto right = [](const TControl* c) { return c->Left() + c->Width(); };
+    // Captions end before their values begin.
+    for (const TLabel* caption : {form->Label5, form->Label6, form->Label7, form->Label8})
+        EXPECT_LT(right(caption), form->newmoon->Left()) << caption->Name();
+    EXPECT_LT(right(form->Label17), form->Check05->Left());
+    EXPECT_LT(right(form->Label1), form->Label2->Left());
+    EXPECT_LT(right(form->Label2), form->Label4->Left());
+    EXPECT_LT(right(form->Label9), form->Panel1->Width());
+    // Under the map: clear of the right column, the two read-outs of each other at their longest.
+    for (const TLabel* label : {form->Label10, form->Label3, form->Labeldec})
+        EXPECT_LE(right(label), 680) << label->Name();
+    EXPECT_LT(right(form->Labeldec), form->Labeldeg->Left());
+    EXPECT_LT(form->latlongdec->Left() + TextWidthIn(form->latlongdec, DecimalReadout(0, 99, 0, 99)),
+              671 - TextWidthIn(form->latlongdeg, DegreesMinutesReadout(0, 99, 0, 99)));
+    // The right column, inside the window.
+    for (const TLabel* label : {form->Label11, form->Label14, form->Label13, form->Label19, form->Label22,
+                                form->Label16, form->Label21, form->Label18})
+        EXPECT_LE(right(label), 800) << label->Name();
+    EXPECT_LE(right(form->UrlLabel2), 800);
+    EXPECT_LE(right(form->mandistans), 800);
+    // The links cover exactly the last parts of their lines.
+    EXPECT_NEAR(right(form->UrlLabel2), right(form->Label15), 1);
+    EXPECT_NEAR(right(form->UrlLabel3), right(form->Label3), 1);
+    EXPECT_LT(right(form->UrlLabel1), form->UrlLabel3->Left());
+    EXPECT_GT(form->UrlLabel1->Left(), form->Label3->Left());
+}
+
 } // namespace

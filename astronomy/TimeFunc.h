@@ -124,7 +124,8 @@ long double Interpolate3(long double y1, long double y2, long double y3, long do
 // The UT date-time of an event on the UT day of date (its floor): event 0 = rise, 1 = set,
 // 2 = transit; 0 for any other event. isSun selects the Sun, else the (topocentric) Moon. Latitude
 // degrees north positive, longitude degrees WEST positive. Rise equal to set means no crossing.
-// A latitude of +-90 raises EZeroDivide.
+// A latitude of +-90 or a half-arc cosine of exactly +-1 raises EZeroDivide to the caller; an
+// error in the one correction step gives floor(date), 00:00 UT, for every event.
 TDateTime RiseTransitSet(bool isSun, int event, TDateTime date, long double latitude, long double longitude);
 // The six entry points: date (UT day), latitude (north +), longitude (WEST +) -> UT date-time.
 TDateTime SunRise(TDateTime date, long double latitude, long double longitude);

@@ -9,11 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/resource.h>
 
 namespace {
 
@@ -126,15 +124,10 @@ TEST_F(MainWindow, AFailedSaveKeepsTheOldFileAndTheLines) {
         form->ListBox3Click(form->ListBox3);
         const auto lines = Lines();
         if (fullDisk) {
-            rlimit previous{};
-            getrlimit(RLIMIT_FSIZE, &previous);
-            const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-            rlimit small = previous;
-            small.rlim_cur = 8;
-            setrlimit(RLIMIT_FSIZE, &small);
-            form->ButtonSparaClick(form);
-            setrlimit(RLIMIT_FSIZE, &previous);
-            signal(SIGXFSZ, oldHandler);
+            {
+                const FullDisk full;
+                form->ButtonSparaClick(form);
+            }
             EXPECT_EQ(ReadRaw(), before);
         } else {
             fs::remove("mfpref.ini");

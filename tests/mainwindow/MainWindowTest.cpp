@@ -920,6 +920,16 @@ TEST_F(MainWindow, EveryControlLiesInItsPlaceWithItsSize) {
         EXPECT_EQ(control->Width(), c.width);
         EXPECT_EQ(control->Height(), c.height);
         EXPECT_EQ(control->Visible(), c.visible);
+        // A picture shows its bitmap at its natural size; the hit areas carry none.
+        if (const auto* image = dynamic_cast<const TImage*>(control)) {
+            const TBitmap* bitmap = image->Picture()->Bitmap();
+            if (std::string(c.name).find("knapp") == std::string::npos) {
+                EXPECT_EQ(bitmap->Width(), c.width);
+                EXPECT_EQ(bitmap->Height(), c.height);
+            } else {
+                EXPECT_EQ(bitmap->Width(), 0);
+            }
+        }
     }
     EXPECT_EQ(form->ClientWidth(), 800);
     EXPECT_EQ(form->ClientHeight(), 480);
@@ -1051,6 +1061,31 @@ TEST_F(MainWindow, EveryTextFitsItsPlace) {
     EXPECT_NEAR(right(form->UrlLabel3), right(form->Label3), 1);
     EXPECT_LT(right(form->UrlLabel1), form->UrlLabel3->Left());
     EXPECT_GT(form->UrlLabel1->Left(), form->Label3->Left());
+}
+
+// The help panel, drawn over the photo area, hides the photograph and its "+/- 1 day" label and
+// leaves the quarter dates below free.
+TEST_F(MainWindow, TheHelpPanelCoversThePhotoButNotTheQuarterDates) {
+    Start(EncodeDate(2000, 1, 21)); // full moon: the photograph is bright in its middle
+    ShowForm(form);
+    for (int tick = 0; tick < 30; ++tick)
+        clock.AdvanceMs(100);
+    const auto before = RenderControl(form);
+    form->ButtonHelpknappClick(form);
+    const auto after = RenderControl(form);
+    const TPoint photoMiddle = Point(160, 150), dayLabel = Point(2 + form->Label9->Width() / 2, 294 - 8 + 6);
+    EXPECT_NE(before->Pixel(photoMiddle.X, photoMiddle.Y), clBlack);
+    for (const TPoint p : {photoMiddle, dayLabel, Point(5, 300), Point(300, 20)})
+        EXPECT_EQ(after->Pixel(p.X, p.Y), clBlack) << p.X << "," << p.Y;
+    // The help text is drawn: some pixel of its first line is white.
+    bool white = false;
+    for (int x = 8; x < 40 && !white; ++x)
+        for (int y = 8; y < 22 && !white; ++y)
+            white = after->Pixel(x, y) == clWhite;
+    EXPECT_TRUE(white);
+    for (int y = 305; y < 480; y += 7)
+        for (const int x : {20, 80, 150})
+            EXPECT_EQ(after->Pixel(x, y), before->Pixel(x, y)) << x << "," << y;
 }
 
 } // namespace

@@ -190,6 +190,24 @@ TEST_F(MainWindow, ShowsThePhaseOfTheCalendarsDate) {
     }
 }
 
+// The last day compares with the first of the next month, so a waxing Moon on it is not taken
+// for a waning one (the month scan compares the last days with themselves instead).
+TEST_F(MainWindow, TheLastDayOfAMonthComparesWithTheNextMonthsFirst) {
+    // Slots of the last days of 2000 from their values and those of the next days.
+    const int slots[12] = {28, 27, 28, 29, 30, 30, 1, 4, 4, 6, 6, 7};
+    Start(EncodeDate(2000, 1, 1));
+    clock.AdvanceMs(1000);
+    messages.Clear();
+    for (int month = 1; month <= 12; ++month) {
+        SCOPED_TRACE(month);
+        form->ListBox2->SetItemIndex(month - 1);
+        form->ListBox2Click(form->ListBox2);
+        form->VelCalendar->SetDay(form->VelCalendar->DaysInMonth());
+        EXPECT_EQ(TargetSlot, slots[month - 1]);
+    }
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
 TEST_F(MainWindow, TheFirstComputationSelectsTheYearAndMonthOnce) {
     Start(EncodeDate(2000, 3, 15));
     EXPECT_EQ(SelectedText(form->ListBox1), "2000");

@@ -419,6 +419,32 @@ TEST_F(MainWindow, AMonthChoiceMovesTheDayFirstAndRefreshesThePhaseForTheNewMont
     }
 }
 
+// A list without a chosen row has no number to give: the handler reports the day error and the
+// calendar keeps its date.
+TEST_F(MainWindow, AListWithoutAChosenRowReportsTheDayError) {
+    struct Choice {
+        const char* name;
+        TListBox* TForm1::*list;
+        void (TForm1::*click)(TObject*);
+    };
+    const Choice choices[] = {{"year", &TForm1::ListBox1, &TForm1::ListBox1Click},
+                              {"month", &TForm1::ListBox2, &TForm1::ListBox2Click}};
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.name);
+        Start(EncodeDate(2001, 1, 31));
+        clock.AdvanceMs(1000);
+        messages.Clear();
+        TListBox* list = form->*c.list;
+        list->SetItemIndex(-1);
+        (form->*c.click)(list);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Day error, please choose day manually"});
+        EXPECT_EQ(form->VelCalendar->Year(), 2001);
+        EXPECT_EQ(form->VelCalendar->Month(), 1);
+        EXPECT_EQ(form->VelCalendar->Day(), 31);
+        Stop();
+    }
+}
+
 TEST_F(MainWindow, AYearChoiceOn29FebruaryStepsToThe28th) {
     Start(EncodeDate(2000, 2, 29));
     clock.AdvanceMs(1000);

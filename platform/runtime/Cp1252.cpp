@@ -4,13 +4,19 @@
 
 namespace {
 
-// Code points of bytes 0x80..0x9F; 0 marks the unassigned ones.
-constexpr char32_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                               0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+// Code points of bytes 0x80..0x9F; the unassigned ones keep their own code.
+constexpr char32_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                               0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char ToByte(char32_t c) {
+} // namespace
+
+char32_t Cp1252ToUnicode(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : char32_t(byte);
+}
+
+char UnicodeToCp1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
     for (int i = 0; i < 32; ++i)
@@ -18,8 +24,6 @@ char ToByte(char32_t c) {
             return static_cast<char>(0x80 + i);
     return '?';
 }
-
-} // namespace
 
 std::string Utf8ToCp1252(const std::string& text) {
     std::string out;
@@ -49,7 +53,7 @@ std::string Utf8ToCp1252(const std::string& text) {
             ++i;
             continue;
         }
-        out += ToByte(c);
+        out += UnicodeToCp1252(c);
         i += length;
     }
     return out;

@@ -755,10 +755,7 @@ void TForm1::ButtonweekClick(TObject*) {
 }
 
 void TForm1::PlaceDashesAtMarker() {
-    prickvanst->SetLeft(prick->Left() - 5);
-    prickhoger->SetLeft(prick->Left() + prick->Width());
-    prickupp->SetTop(prick->Top() - 5);
-    prickner->SetTop(prick->Top() + prick->Height());
+    MoveDashes(ResetDashes);
 }
 
 void TForm1::Timer4Timer(TObject* Sender) {
@@ -886,10 +883,14 @@ void TForm1::Timer3Timer(TObject*) {
 }
 
 void TForm1::TimerprickrorligTimer(TObject*) {
+    MoveDashes(DriftDashes);
+}
+
+void TForm1::MoveDashes(void (*move)(Dashes&, MarkerPlace)) {
     const MarkerPlace marker{prick->Left(), prick->Top()};
     Dashes dashes{prickvanst->Left(), prickvanst->Top(), prickhoger->Left(), prickhoger->Top(),
                   prickupp->Left(),   prickupp->Top(),   prickner->Left(),   prickner->Top()};
-    DriftDashes(dashes, marker);
+    move(dashes, marker);
     prickvanst->SetBounds(dashes.leftDashLeft, dashes.leftDashTop, prickvanst->Width(), prickvanst->Height());
     prickhoger->SetBounds(dashes.rightDashLeft, dashes.rightDashTop, prickhoger->Width(),
                           prickhoger->Height());

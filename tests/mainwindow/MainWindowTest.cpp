@@ -493,6 +493,32 @@ TEST_F(MainWindow, TheMarkerBlinksOneSecondOnTwoSecondsOff) {
     EXPECT_EQ(form->prickvanst->Left(), form->prick->Left() - 5);
 }
 
+// A new place puts the four dashes beside the dot; every 100 ms each moves a pixel outward.
+TEST_F(MainWindow, TheDashesStartAtTheNewMarkerAndDriftOutward) {
+    Start();
+    clock.AdvanceMs(1000);
+    form->mapMouseMove(form->map, {}, 198, 31);
+    form->mapClick(form->map);
+    const int left = form->prick->Left(), top = form->prick->Top();
+    ASSERT_EQ(left, 196);
+    ASSERT_EQ(top, 29);
+    EXPECT_EQ(form->prickvanst->Left(), left - 5);
+    EXPECT_EQ(form->prickhoger->Left(), left + 4);
+    EXPECT_EQ(form->prickupp->Top(), top - 5);
+    EXPECT_EQ(form->prickner->Top(), top + 4);
+    for (int tick = 1; tick <= 9; ++tick) {
+        clock.AdvanceMs(100);
+        EXPECT_EQ(form->prickvanst->Left(), left - 5 - tick);
+        EXPECT_EQ(form->prickhoger->Left(), left + 4 + tick);
+        EXPECT_EQ(form->prickupp->Top(), top - 5 - tick);
+        EXPECT_EQ(form->prickner->Top(), top + 4 + tick);
+        for (TImage* dash : {form->prickvanst, form->prickhoger})
+            EXPECT_EQ(dash->Top(), top + 1) << dash->Name();
+        for (TImage* dash : {form->prickupp, form->prickner})
+            EXPECT_EQ(dash->Left(), left + 1) << dash->Name();
+    }
+}
+
 // ---------------------------------------------------------------- place and time zone
 
 TEST_F(MainWindow, TheMapReadsAndAppliesThePlaceUnderThePointer) {

@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -339,6 +343,40 @@ TEST_F(ControlTest, HintCursorAndColourAreKept) {
     EXPECT_FALSE(label->ShowHint());
     EXPECT_EQ(label->Cursor(), crCross);
     EXPECT_EQ(label->Color(), clAqua);
+}
+
+TEST_F(ControlTest, HintIsShownOnRestingOnlyWhenShowHintIsSetAndTheHintNotEmpty) {
+    const struct {
+        std::string Hint;
+        bool ShowHint;
+        const char* Shown; // nullptr: no tip
+    } cases[] = {
+        {"Nivara SH", true, "Nivara SH"},
+        {"59\xB0N", true, "59\u00B0N"},
+        {"Nivara SH", false, nullptr},
+        {"", true, nullptr},
+    };
+    for (const auto& c : cases) {
+        QToolTip::hideText();
+        Application->ProcessMessages();
+        auto* label = new TLabel(form.get());
+        label->SetParent(panel);
+        label->SetBounds(5, 5, 60, 20);
+        label->SetHint(c.Hint);
+        label->SetShowHint(c.ShowHint);
+        Application->ProcessMessages();
+        QWidget* widget = TControlAccess::WidgetOf(label);
+        QHelpEvent rest(QEvent::ToolTip, QPoint(3, 3), widget->mapToGlobal(QPoint(3, 3)));
+        QCoreApplication::sendEvent(widget, &rest);
+        if (c.Shown) {
+            EXPECT_TRUE(QToolTip::isVisible()) << c.Hint;
+            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.Shown)) << c.Hint;
+        } else {
+            EXPECT_FALSE(QToolTip::isVisible()) << c.Hint << " " << c.ShowHint;
+        }
+        delete label;
+    }
+    QToolTip::hideText();
 }
 
 TEST_F(ControlTest, CursorComesFromTheScreensTable) {

@@ -1005,6 +1005,48 @@ TEST_F(MainWindow, EveryControlLiesInItsPlaceWithItsSize) {
     EXPECT_EQ(form->ClientHeight(), 480);
 }
 
+// Captions, colours and fonts of the panels, boxes, the radio group and the lists.
+TEST_F(MainWindow, ThePanelsBoxesAndListsHaveTheirCaptionsAndColours) {
+    Start();
+    enum Weight { Bold, Normal };
+    const struct {
+        const char* name;
+        const char* caption; // null: not checked
+        TColor color, fontColor;
+        Weight weight;
+    } cases[] = {
+        {"Panel1", nullptr, clBlack, clWindowText, Normal},
+        {"PanelHelp", nullptr, clBlack, clWhite, Normal},
+        {"Check05", "+0.5h (+30 min)", clBlack, clWhite, Bold},
+        {"Checksommar", "Summer Time", clBlack, clWhite, Bold},
+        {"CheckStart", "Start Program Minimized", clBlack, clWhite, Bold},
+        {"Checkfiske", "Show Good Fish Days", clBlack, clWhite, Bold},
+        {"RadioGroup1", "Show Lat. / Long.", clWhite, clBlack, Normal},
+        {"ListBox3", nullptr, clWindow, clWindowText, Normal},
+        {"ListLat1", nullptr, clWindow, clWindowText, Normal},
+        {"Listlongdeg", nullptr, clWindow, clWindowText, Normal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TControl* control = ControlNamed(form, c.name);
+        ASSERT_NE(control, nullptr);
+        if (c.caption) {
+            EXPECT_EQ(control->Caption(), c.caption);
+        }
+        EXPECT_EQ(control->Color(), c.color);
+        EXPECT_EQ(control->Font()->Color(), c.fontColor);
+        EXPECT_EQ(control->Font()->Style().Contains(fsBold), c.weight == Bold);
+        EXPECT_EQ(control->Font()->Height(), -11);
+    }
+    for (const TPanel* panel : {form->Panel1, form->PanelHelp, form->Panelmap})
+        EXPECT_EQ(panel->BevelOuter(), bvNone) << panel->Name();
+    EXPECT_EQ(form->RadioGroup1->Items()->Count(), 2);
+    EXPECT_EQ(form->RadioGroup1->Items()->Strings(0), "Decimal Degrees");
+    EXPECT_EQ(form->RadioGroup1->Items()->Strings(1), "Degrees, Minutes");
+    EXPECT_EQ(form->Caption(), "Nivara 3.3 - the Southern Hemisphere");
+    EXPECT_EQ(form->Traymoon->Hint(), "Nivara SH");
+}
+
 // Where each label starts, in its font: bold white at height 11 unless the layout says otherwise.
 TEST_F(MainWindow, EveryLabelHasItsPlaceFontAndColour) {
     Start();

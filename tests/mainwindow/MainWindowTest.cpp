@@ -422,21 +422,17 @@ TEST_F(MainWindow, AMonthChoiceMovesTheDayFirstAndRefreshesThePhaseForTheNewMont
 // A list without a chosen row has no number to give: the handler reports the day error and the
 // calendar keeps its date.
 TEST_F(MainWindow, AListWithoutAChosenRowReportsTheDayError) {
-    struct Choice {
-        const char* name;
-        TListBox* TForm1::*list;
-        void (TForm1::*click)(TObject*);
-    };
-    const Choice choices[] = {{"year", &TForm1::ListBox1, &TForm1::ListBox1Click},
-                              {"month", &TForm1::ListBox2, &TForm1::ListBox2Click}};
-    for (const Choice& c : choices) {
-        SCOPED_TRACE(c.name);
+    for (const bool yearList : {true, false}) {
+        SCOPED_TRACE(yearList ? "year" : "month");
         Start(EncodeDate(2001, 1, 31));
         clock.AdvanceMs(1000);
         messages.Clear();
-        TListBox* list = form->*c.list;
+        TListBox* list = yearList ? form->ListBox1 : form->ListBox2;
         list->SetItemIndex(-1);
-        (form->*c.click)(list);
+        if (yearList)
+            form->ListBox1Click(list);
+        else
+            form->ListBox2Click(list);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Day error, please choose day manually"});
         EXPECT_EQ(form->VelCalendar->Year(), 2001);
         EXPECT_EQ(form->VelCalendar->Month(), 1);

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-paratype
-  xvfb xauth xdotool x11-utils imagemagick trayer
+  xvfb xauth xdotool x11-utils imagemagick trayer locales
 )
 
 missing=()

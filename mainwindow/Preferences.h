@@ -8,8 +8,6 @@
 // the flag lines 5, 6, 9, 10 and 11 are compared as exact texts.
 using PreferenceLines = std::vector<std::string>;
 
-constexpr int kPreferenceLineCount = 12;
-
 // The twelve lines as designed: "59", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0".
 const PreferenceLines& DefaultPreferenceLines();
 

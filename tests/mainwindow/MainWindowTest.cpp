@@ -679,6 +679,33 @@ TEST_F(MainWindow, TheZoneAddsTheSummerHourAndTheHalfHour) {
     }
 }
 
+// A place restored south of the equator keeps the photographs and tray icons as supplied; one
+// restored north turns them at start.
+TEST_F(MainWindow, TheRestoredPlaceChoosesTheViewAtStart) {
+    TBitmap suppliedPhoto;
+    suppliedPhoto.LoadFromFile(":/pictures/moon05.png");
+    TIcon suppliedIcon;
+    suppliedIcon.LoadFromFile(":/pictures/tray05.png");
+    const struct {
+        const char* row;
+        bool mirrored;
+    } cases[] = {{"120", false}, {"90", false}, {"89", true}, {"0", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        WriteFile({c.row, "199", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"});
+        Start();
+        EXPECT_EQ(PicturesMirrored, c.mirrored);
+        const TBitmap* photo = form->Images[5]->Picture()->Bitmap();
+        const TIcon* icon = form->TrayIcons[5]->Icon();
+        const int w = photo->Width(), iw = icon->Width();
+        for (const int x : {40, 100, 150, 220})
+            EXPECT_EQ(photo->Pixel(x, 150), suppliedPhoto.Pixel(c.mirrored ? w - 1 - x : x, 150)) << x;
+        for (int x = 0; x < iw; ++x)
+            ASSERT_EQ(icon->Pixel(x, 8), suppliedIcon.Pixel(c.mirrored ? iw - 1 - x : x, 8)) << x;
+        Stop();
+    }
+}
+
 TEST_F(MainWindow, PhotographsShowTheViewOfTheChosenHemisphere) {
     Start();
     const TColor supplied = form->Images[1]->Picture()->Bitmap()->Pixel(100, 150);
@@ -999,7 +1026,16 @@ TEST_F(MainWindow, EveryControlLiesInItsPlaceWithItsSize) {
     }
     EXPECT_EQ(form->ClientWidth(), 800);
     EXPECT_EQ(form->ClientHeight(), 480);
-}
+
+    // Only these pictures leave out the colour of their bottom-left pixel.
+    const std::set<std::string> transparent = {"map",       "prick",        "Imagelat",
+                                               "Imagelong", "Imagestrack2", "Imagedstrack"};
+    int pictures = 0;
+    for (int i = 0; i < form->ComponentCount(); ++i)
+        if (const auto* image = dynamic_cast<const TImage*>(form->Components(i))) {
+            ++pictures;
+            EXPECT_EQ(image->Transparent(), transparent.count(image->Name()) == 1) << image->Name();
+        }
 
 // Captions, colours and fonts of the panels, boxes, the radio group and the lists.
 TEST_F(MainWindow, ThePanelsBoxesAndListsHaveTheirCaptionsAndColours) {

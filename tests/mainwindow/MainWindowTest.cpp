@@ -1036,6 +1036,8 @@ TEST_F(MainWindow, EveryControlLiesInItsPlaceWithItsSize) {
             ++pictures;
             EXPECT_EQ(image->Transparent(), transparent.count(image->Name()) == 1) << image->Name();
         }
+    EXPECT_EQ(pictures, 1 + 28 + 4 + 2 + 10 + 15 + 2);
+}
 
 // Captions, colours and fonts of the panels, boxes, the radio group and the lists.
 TEST_F(MainWindow, ThePanelsBoxesAndListsHaveTheirCaptionsAndColours) {

@@ -640,6 +640,35 @@ TEST_F(MainWindow, TheMinutesListsSetTheHundredths) {
     EXPECT_EQ(Lines()[11], "0");
 }
 
+// In degrees-and-minutes mode a click on the fraction lists' place lands on the minutes lists
+// above them; back in decimal mode it reaches the hundredths again.
+TEST_F(MainWindow, TheMinutesListsCoverTheHundredthsOnlyInTheirMode) {
+    Start();
+    ShowForm(form);
+    clock.AdvanceMs(1000);
+    UserClick(form->RadioGroup1, form->RadioGroup1->ItemRect(1).Left + 4,
+              (form->RadioGroup1->ItemRect(1).Top + form->RadioGroup1->ItemRect(1).Bottom) / 2);
+    ASSERT_EQ(form->RadioGroup1->ItemIndex(), 1);
+    ASSERT_TRUE(form->Listlatdeg->Visible());
+    const TPoint third = Point(10, 2 + 2 * 13 + 6); // the third row shown
+    const int minutes = form->Listlatdeg->ItemAtPos(third, true);
+    ASSERT_GE(minutes, 0);
+    UserClick(form->ListLat2, third.X, third.Y);
+    EXPECT_EQ(form->Listlatdeg->ItemIndex(), minutes);
+    EXPECT_EQ(form->ListLat2->ItemIndex(), HundredthsFromMinutes(minutes));
+    EXPECT_EQ(Lines()[7], IntToStr(HundredthsFromMinutes(minutes)));
+
+    UserClick(form->RadioGroup1, form->RadioGroup1->ItemRect(0).Left + 4,
+              (form->RadioGroup1->ItemRect(0).Top + form->RadioGroup1->ItemRect(0).Bottom) / 2);
+    ASSERT_EQ(form->RadioGroup1->ItemIndex(), 0);
+    ASSERT_FALSE(form->Listlongdeg->Visible());
+    const int hundredths = form->ListLong2->ItemAtPos(third, true);
+    UserClick(form->ListLong2, third.X, third.Y);
+    EXPECT_EQ(form->ListLong2->ItemIndex(), hundredths);
+    EXPECT_EQ(Lines()[8], IntToStr(hundredths));
+    EXPECT_EQ(form->Listlongdeg->ItemIndex(), MinutesFromHundredths(hundredths));
+}
+
 TEST_F(MainWindow, TheRightAlignedReadoutKeepsItsRightEdge) {
     Start();
     const int right = form->latlongdeg->Left() + form->latlongdeg->Width();

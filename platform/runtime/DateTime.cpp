@@ -82,6 +82,9 @@ void DecodeTime(TDateTime value, Word& hour, Word& minute, Word& second, Word& m
 }
 
 int DayOfWeek(TDateTime value) {
+    // Far beyond any date the day count no longer fits an integer; such a value has no weekday.
+    if (!(std::fabs(value) < 1e15))
+        throw EConvertError("Invalid argument to date decode");
     // 1899-12-30 was a Saturday.
     const auto days = static_cast<std::int64_t>(std::floor(value));
     return static_cast<int>(((days + 6) % 7 + 7) % 7) + 1;

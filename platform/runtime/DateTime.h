@@ -16,7 +16,7 @@ void DecodeDate(TDateTime value, Word& year, Word& month, Word& day);
 TDateTime EncodeTime(Word hour, Word minute, Word second, Word msec);
 // The clock time of value, milliseconds rounded to the nearest.
 void DecodeTime(TDateTime value, Word& hour, Word& minute, Word& second, Word& msec);
-// 1 = Sunday ... 7 = Saturday.
+// 1 = Sunday ... 7 = Saturday; raises EConvertError for a value that is not a number or beyond 1e15 days.
 int DayOfWeek(TDateTime value);
 bool IsLeapYear(Word year);
 

@@ -54,6 +54,8 @@ TEST(DateTime, RejectsDatesThatDoNotExist) {
     EXPECT_THROW(EncodeTime(24, 0, 0, 0), EConvertError);
     Word y, m, d;
     EXPECT_THROW(DecodeDate(2958466, y, m, d), EConvertError);
+    EXPECT_THROW(DayOfWeek(std::nan("")), EConvertError);
+    EXPECT_THROW(DayOfWeek(1e300), EConvertError);
 }
 
 TEST(DateTime, LeapYearsFollowTheGregorianRule) {

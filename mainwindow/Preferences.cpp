@@ -28,6 +28,12 @@ PreferenceLines RepairPreferenceLines(PreferenceLines lines) {
     for (int i : {0, 1, 2, 3, 4, 7, 8})
         if (!IsWholeNumber(lines[i]))
             lines[i] = defaults[i];
+    // The summer hour and the half hour are added to the zone as numbers but shown as ticks that
+    // only "1" and "0.5" set: anything else would shift the zone behind an unticked box.
+    if (lines[4] != "1")
+        lines[4] = "0";
+    if (lines[6] != "0.5")
+        lines[6] = "0";
     return lines;
 }
 

@@ -12,7 +12,8 @@ using PreferenceLines = std::vector<std::string>;
 const PreferenceLines& DefaultPreferenceLines();
 
 // Makes loaded lines safe to read: a missing line gets its default, and a line read as a whole
-// number that is not one is replaced by its default. Extra lines are kept.
+// number that is not one is replaced by its default; the summer-hour and half-hour lines become
+// "0" unless they hold the ticked values "1" and "0.5". Extra lines are kept.
 PreferenceLines RepairPreferenceLines(PreferenceLines lines);
 
 // The row a line selects in a list of rowCount rows, clamped to the nearest row.

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(RepairPreferenceLines, FillsMissingLinesAndReplacesNumbersThatAreNotWhole) {
+TEST(RepairPreferenceLines, FillsMissingLinesAndReplacesValuesTheControlsCannotShow) {
     const struct {
         PreferenceLines loaded;
         PreferenceLines expected;
@@ -15,6 +15,10 @@ TEST(RepairPreferenceLines, FillsMissingLinesAndReplacesNumbersThatAreNotWhole) 
         {{"120", "200"}, {"120", "200", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
         {{"x", "2.5", "", "13", "yes", "maybe", "0.5", " 7", "9a", "1", "1", "1"},
          {"59", "-18", "1", "13", "0", "maybe", "0.5", " 7", "00", "1", "1", "1"}},
+        {{"59", "-18", "1", "12", "2", "0", "x", "00", "00", "0", "0", "0"},
+         {"59", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
+        {{"59", "-18", "1", "12", "-1", "0", "0.50", "00", "00", "0", "0", "0"},
+         {"59", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
         {{"0", "0", "-3", "8", "1", "1", "0.5", "0", "0", "1", "1", "1", "extra", "lines"},
          {"0", "0", "-3", "8", "1", "1", "0.5", "0", "0", "1", "1", "1", "extra", "lines"}},
     };

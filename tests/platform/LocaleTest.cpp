@@ -11,6 +11,11 @@
 #include <string>
 #include <unistd.h>
 
+// glibc's newlocale keeps the list it splits LOCPATH into; only these tests set LOCPATH.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:__argz_add_sep\n";
+}
+
 namespace {
 
 // Sets LC_ALL for the lifetime of the object.

@@ -6,6 +6,7 @@
 #include "Location.h"
 #include "MeanCycle.h"
 #include "Numbers.h"
+#include "ProgramPath.h"
 
 #include <gtest/gtest.h>
 
@@ -841,6 +842,24 @@ TEST_F(MainWindow, TheTrayMenuOpensTheHiddenWindowAndEndsTheProgram) {
     EXPECT_TRUE(closed);
     EXPECT_FALSE(form->Showing());
     EXPECT_TRUE(shell.Calls().empty());
+}
+
+// The shell reads the program's path as Windows-1252: a path it cannot carry is not handed over,
+// so no other file is started in its place.
+TEST(OwnPath, ReachesTheShellInItsCodePageOrNotAtAll) {
+    const struct {
+        const char* utf8;
+        const char* shell;
+    } cases[] = {
+        {"/opt/nivara/Nivara3", "/opt/nivara/Nivara3"},
+        {"/home/j\xC3\xB6rg/Nivara3", "/home/j\xF6rg/Nivara3"},
+        {"/srv/\xE2\x82\xAC/Nivara3", "/srv/\x80/Nivara3"},
+        {"/tmp/what?/Nivara3", "/tmp/what?/Nivara3"},
+        {"/tmp/\xE6\x97\xA5/Nivara3", ""},
+        {"/tmp/\xC3/Nivara3", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShellPathFromUtf8(c.utf8), c.shell) << c.utf8;
 }
 
 TEST_F(MainWindow, RelaunchesItselfByItsAbsolutePathAfterFourHoursOnce) {

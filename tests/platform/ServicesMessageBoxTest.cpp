@@ -1,6 +1,11 @@
+#include "Application.h"
 #include "MessageBoxService.h"
 
 #include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 
 #include <string>
 #include <vector>
@@ -40,6 +45,72 @@ TEST(RecordingMessageBox, ShowMessageUsesTheApplicationsTitleAndAnOkButton) {
     }
     boxes.Clear();
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// What the user saw in the box, and the button pressed.
+struct SeenBox {
+    bool Modal = false;
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Buttons;
+    Qt::TextFormat Format = Qt::AutoText;
+};
+
+TEST(QtMessageBox, ShowsAModalBoxWithTheTextsButtonsAndIconAndAnswersWithTheButtonPressed) {
+    Application->Initialize();
+    const std::string title = Application->Title();
+    Application->SetTitle("Nivara 3.3 - the Southern Hemisphere");
+    const struct {
+        std::string Text;
+        std::string Caption;
+        unsigned Flags;
+        QMessageBox::StandardButton Press;
+        const char* Title;
+        const char* Shown;
+        QMessageBox::Icon Icon;
+        QMessageBox::StandardButtons Buttons;
+        int Answer;
+    } cases[] = {
+        {"Settings saved", "", MB_OK, QMessageBox::Ok, "Nivara 3.3 - the Southern Hemisphere",
+         "Settings saved", QMessageBox::NoIcon, QMessageBox::Ok, IDOK},
+        {"59\xB0N <b>", "Nivara", MB_YESNO | MB_ICONQUESTION, QMessageBox::No, "Nivara", "59\u00B0N <b>",
+         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, IDNO},
+        {"Go on?", "x", MB_YESNOCANCEL | MB_ICONWARNING, QMessageBox::Cancel, "x", "Go on?",
+         QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, IDCANCEL},
+        {"Go on?", "x", MB_OKCANCEL | MB_ICONERROR, QMessageBox::Ok, "x", "Go on?", QMessageBox::Critical,
+         QMessageBox::Ok | QMessageBox::Cancel, IDOK},
+        {"Day error, please choose day manually", "x", MB_YESNO | MB_ICONINFORMATION, QMessageBox::Yes, "x",
+         "Day error, please choose day manually", QMessageBox::Information,
+         QMessageBox::Yes | QMessageBox::No, IDYES},
+    };
+    for (const auto& c : cases) {
+        SeenBox seen;
+        bool found = false;
+        // Runs inside the box's own message loop, as the user's answer would.
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                found = true;
+                seen = {box->isModal(), box->windowTitle(),     box->text(),
+                        box->icon(),    box->standardButtons(), box->textFormat()};
+                box->button(c.Press)->click();
+            },
+            Qt::QueuedConnection);
+        const int answer = MessageBox(c.Text, c.Caption, c.Flags);
+        ASSERT_TRUE(found) << c.Text;
+        EXPECT_TRUE(seen.Modal);
+        EXPECT_EQ(seen.Title, QString::fromUtf8(c.Title));
+        EXPECT_EQ(seen.Text, QString::fromUtf8(c.Shown));
+        EXPECT_EQ(seen.Format, Qt::PlainText); // never read as markup
+        EXPECT_EQ(seen.Icon, c.Icon) << c.Text;
+        EXPECT_EQ(seen.Buttons, c.Buttons) << c.Text;
+        EXPECT_EQ(answer, c.Answer) << c.Text;
+    }
+    Application->SetTitle(title);
 }
 
 } // namespace

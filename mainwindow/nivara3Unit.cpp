@@ -154,10 +154,10 @@ void TForm1::CreateMoonPhotos() {
         {8, 10, 10},  {7, 10, 10},  {6, 10, 10},  {5, 10, 10},  {4, 10, 10},  {3, 10, 10},  {2, 10, 10},
         {1, 10, 10},  {28, 5, 2},   {27, 10, 10}, {26, 10, 10}, {25, 10, 10}, {24, 10, 10}, {15, 10, 10}};
     for (const Place& p : places) {
-        const std::string number = (p.k < 10 ? "0" : "") + IntToStr(p.k);
+        std::string file = p.k < 10 ? "moon0" : "moon";
+        file += IntToStr(p.k) + ".png";
         const std::string name = "Image" + IntToStr(p.k);
-        Images[p.k] =
-            Picture(this, Panel1, name.c_str(), p.left, p.top, 300, 300, ("moon" + number + ".png").c_str());
+        Images[p.k] = Picture(this, Panel1, name.c_str(), p.left, p.top, 300, 300, file.c_str());
     }
     Label9 = Text(this, Panel1, "Label9", 2, 294, "+/- 1 day", clWhite, false);
     CreateHelpPanel();

@@ -345,8 +345,10 @@ TEST_F(TrayIconTest, MouseMessagesRaiseTheirEventsAndPopTheMenuAsTheTableSays) {
         for (UINT mouse : c.Mouse)
             ASSERT_TRUE(shell.SendMouse(tray->Handle(), 1, mouse));
         std::string name = "messages";
-        for (UINT mouse : c.Mouse)
-            name += " " + std::to_string(mouse);
+        for (UINT mouse : c.Mouse) {
+            name += ' ';
+            name += std::to_string(mouse);
+        }
         if (c.LeftPopup)
             name += " with LeftPopup";
         EXPECT_EQ(c.Events, log.Events) << name;

@@ -8,15 +8,8 @@ set -u
 program=$1
 shots=$2
 
-if [ "${TRAY_SMOKE_INSIDE:-}" != 1 ]; then
-    for tool in xvfb-run Xvfb trayer xdotool xwininfo xprop import; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "skipped: $tool is not installed"
-            exit 77
-        fi
-    done
-    TRAY_SMOKE_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x600x24" "$0" "$@"
-fi
+. "$(dirname "$0")/VirtualScreen.sh"
+on_virtual_screen 1024x600 "trayer xdotool xwininfo xprop import" "$0" "$@"
 
 log=$(mktemp)
 trayer_pid=

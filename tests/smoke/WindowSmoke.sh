@@ -8,15 +8,8 @@ program=$1
 shots=$2
 title="Nivara 3.3 - the Southern Hemisphere"
 
-if [ "${WINDOW_SMOKE_INSIDE:-}" != 1 ]; then
-    for tool in xvfb-run Xvfb xdotool xwininfo xprop import; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "skipped: $tool is not installed"
-            exit 77
-        fi
-    done
-    WINDOW_SMOKE_INSIDE=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+. "$(dirname "$0")/VirtualScreen.sh"
+on_virtual_screen 1024x768 "xdotool xwininfo xprop import" "$0" "$@"
 
 log=$(mktemp)
 work=$(mktemp -d)

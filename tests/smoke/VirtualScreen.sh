@@ -1,0 +1,16 @@
+# Sourced by the smoke scripts. on_virtual_screen <WxH> "<tools>" <script> <args...> re-runs the
+# script under xvfb-run on a screen of that size, or exits 77 (skipped) when a tool is missing;
+# inside the virtual screen it returns at once.
+on_virtual_screen() {
+    [ "${SMOKE_ON_VIRTUAL_SCREEN:-}" = 1 ] && return 0
+    size=$1
+    tools=$2
+    shift 2
+    for tool in xvfb-run Xvfb $tools; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "skipped: $tool is not installed"
+            exit 77
+        fi
+    done
+    SMOKE_ON_VIRTUAL_SCREEN=1 exec xvfb-run -a -s "-screen 0 ${size}x24" "$@"
+}

@@ -10,7 +10,8 @@ constexpr int kMarkerSize = 4;
 const std::string kDegree = "\xB0";
 
 std::string Padded(int value) {
-    return value < 10 ? "0" + IntToStr(value) : IntToStr(value);
+    std::string text = value < 10 ? "0" : "";
+    return text += IntToStr(value);
 }
 
 } // namespace

@@ -449,7 +449,7 @@ void TopocentricCorrection(TBodyPosition& position, TDateTime t, long double lat
     const long double heightRatio = height * OneDivEarthRadiusM;
     const long double rhoSin = EarthAxisRatio * SinD(u) + heightRatio * SinD(latitude);
     const long double rhoCos = CosD(u) + heightRatio * CosD(latitude);
-    position.Parallax = ArcSinD(Divide(SinD(SolarParallaxDeg), MoonDistance(t) * OneDivAstronomicalUnitKm));
+    position.Parallax = ArcSinD(Divide(SinD(SolarParallaxDeg), position.Distance * OneDivAstronomicalUnitKm));
     const long double alpha = position.RightAscension;
     const long double delta = position.Declination;
     const long double hourAngle = SiderealTime(t) - longitude - alpha;

@@ -104,7 +104,8 @@ TLunarSums LunarPeriodicSums(TDateTime t);
 // Fills the first five fields for the Moon (geocentric apparent place) at UT date-time t.
 void MoonPosition(TBodyPosition& position, TDateTime t);
 // Turns a MoonPosition place into the topocentric one for an observer at latitude (degrees, north
-// positive), longitude (degrees, WEST positive) and height (metres); fills Parallax.
+// positive), longitude (degrees, WEST positive) and height (metres); fills Parallax from the
+// place's own Distance, so the place must be the Moon's at t.
 void TopocentricCorrection(TBodyPosition& position, TDateTime t, long double latitude, long double longitude,
                            long double height);
 // Degrees in (-180, 180): positive while waxing (Moon less than 180 degrees east of the Sun).

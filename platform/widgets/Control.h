@@ -98,7 +98,6 @@ public:
     // Repaints the control soon (at once when Repaint is used).
     virtual void Invalidate();
     void Repaint();
-    void Refresh() { Repaint(); }
     void BringToFront();
     void SendToBack();
 

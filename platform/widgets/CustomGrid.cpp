@@ -122,12 +122,6 @@ bool TCustomGrid::MouseToCell(int X, int Y, int& ACol, int& ARow) const {
     return true;
 }
 
-void TCustomGrid::InvalidateCell(int ACol, int ARow) {
-    (void)ACol;
-    (void)ARow;
-    Invalidate();
-}
-
 bool TCustomGrid::SelectCell(int ACol, int ARow) {
     (void)ACol;
     (void)ARow;

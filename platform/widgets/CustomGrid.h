@@ -63,17 +63,14 @@ public:
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle value);
 
-    // The current cell. Setting Col or Row asks SelectCell and raises Click, as a user's move.
+    // The current cell.
     int Col() const { return col_; }
-    void SetCol(int value) { FocusCell(value, row_, true); }
     int Row() const { return row_; }
-    void SetRow(int value) { FocusCell(col_, value, true); }
 
     // The cell's rectangle in the client area (an empty rectangle for a cell outside the counts).
     TRect CellRect(int ACol, int ARow) const;
     // The cell under a client point; false outside every cell.
     bool MouseToCell(int X, int Y, int& ACol, int& ARow) const;
-    void InvalidateCell(int ACol, int ARow);
 
 protected:
     int BorderSize() const override { return borderStyle_ == bsSingle ? 2 : 0; }

@@ -14,7 +14,6 @@ public:
     ~TImage() override;
 
     TPicture* Picture() const { return picture_.get(); }
-    void SetPicture(const TPicture* value) { picture_->Assign(value); }
     bool Stretch() const { return stretch_; }
     void SetStretch(bool value);
     bool Transparent() const { return transparent_; }

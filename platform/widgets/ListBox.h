@@ -15,7 +15,6 @@ public:
     ~TListBox() override;
 
     TStrings* Items() const { return items_.get(); }
-    void SetItems(const TStrings* value) { items_->Assign(value); }
     // -1 .. Count - 1; other values select nothing.
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int value);

@@ -12,7 +12,6 @@ public:
     ~TMemo() override;
 
     TStrings* Lines() const { return lines_.get(); }
-    void SetLines(const TStrings* value) { lines_->Assign(value); }
 
 protected:
     void Paint() override;

@@ -14,7 +14,6 @@ public:
     ~TRadioGroup() override;
 
     TStrings* Items() const { return items_.get(); }
-    void SetItems(const TStrings* value) { items_->Assign(value); }
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int value);
     // Where item index is drawn (the button and its text).

@@ -28,9 +28,6 @@ bool MirrorPending = false;
 
 namespace {
 
-// The working date of the phase computation: day, month, year and an unused fourth word.
-std::array<Word, 4> WorkingDate{};
-
 // Stands in for "MS Sans Serif", which is not installed here: at the same pixel sizes its narrower
 // widths keep every text inside the place the window gives it, the longest help line included.
 const char* const kFontName = "PT Sans";
@@ -598,9 +595,7 @@ void TForm1::Button1Click(TObject*) {
     bool firstRun = false;
     for (int slot = 1; slot <= kSlotCount; ++slot)
         PhaseSlots[slot]->SetVisible(false);
-    WorkingDate = {static_cast<Word>(VelCalendar->Day()), static_cast<Word>(VelCalendar->Month()),
-                   static_cast<Word>(VelCalendar->Year()), 0};
-    const int day = WorkingDate[0], month = WorkingDate[1], year = WorkingDate[2];
+    const int day = VelCalendar->Day(), month = VelCalendar->Month(), year = VelCalendar->Year();
     ManFasVarde->SetCaption(IntToStr(Round(VelCalendar->MoonFraction() * 100)) + "%");
     mandistans->SetCaption(IntToStr(Round(VelCalendar->MoonDistanceKm())) + " km");
 

@@ -777,9 +777,7 @@ void TForm1::Timer4Timer(TObject* Sender) {
 
 void TForm1::mapMouseMove(TObject*, TShiftState, int X, int Y) {
     MapHover = true;
-    for (TControl* control :
-         std::initializer_list<TControl*>{vansterhoger1, vansterhoger2, uppner1, uppner2, latlongmap})
-        control->SetVisible(true);
+    SetCrosshairVisible(true);
     Timer3->SetEnabled(true);
     MapLatitude = MapLatitudeAt(Y);
     MapLongitude = MapLongitudeAt(X);
@@ -870,10 +868,14 @@ void TForm1::RadioGroup1Click(TObject*) {
     SetLine(11, IntToStr(RadioGroup1->ItemIndex()));
 }
 
-void TForm1::Timer3Timer(TObject*) {
+void TForm1::SetCrosshairVisible(bool visible) {
     for (TControl* control :
          std::initializer_list<TControl*>{vansterhoger1, vansterhoger2, uppner1, uppner2, latlongmap})
-        control->SetVisible(false);
+        control->SetVisible(visible);
+}
+
+void TForm1::Timer3Timer(TObject*) {
+    SetCrosshairVisible(false);
     Timer3->SetEnabled(false);
 }
 

@@ -164,6 +164,8 @@ private:
     std::string Line(int index) const;
     void SetLine(int index, const std::string& value);
     void PlaceDashesAtMarker();
+    // The map's four crosshair lines and its pointer readout, shown and hidden together.
+    void SetCrosshairVisible(bool visible);
     // Reads the four dashes, lets move place them around the marker and puts them there.
     void MoveDashes(void (*move)(Dashes&, MarkerPlace));
     void ShowTwinIfLit(TImage* normal, TImage* twin);

@@ -17,9 +17,6 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& value) { caption_ = value; }
     bool IsLine() const { return caption_ == "-"; }
-    // Shown in bold; the menu's first choice.
-    bool Default() const { return default_; }
-    void SetDefault(bool value) { default_ = value; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool value) { enabled_ = value; }
     bool Visible() const { return visible_; }
@@ -45,7 +42,6 @@ public:
 
 private:
     std::string caption_;
-    bool default_ = false;
     bool enabled_ = true;
     bool visible_ = true;
     TMenuItem* parent_ = nullptr;

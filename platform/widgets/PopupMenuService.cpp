@@ -23,8 +23,6 @@ void Fill(QMenu& target, TPopupMenu& menu) {
         }
         QAction* action = target.addAction(FromAnsi(item->Caption()));
         action->setEnabled(item->Enabled());
-        if (item->Default())
-            target.setDefaultAction(action);
         QObject::connect(action, &QAction::triggered, [guard = QPointer<QMenu>(&target), &menu, item] {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),

@@ -21,33 +21,27 @@ void ManualTimerService::StopTimer(int id) {
     timers_.erase(id);
 }
 
-std::int64_t ManualTimerService::DueMs(int id) const {
-    const auto found = timers_.find(id);
-    return found == timers_.end() ? -1 : found->second.DueMs;
+std::map<int, ManualTimerService::Entry>::iterator ManualTimerService::Earliest() {
+    auto earliest = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it)
+        if (earliest == timers_.end() || it->second.DueMs < earliest->second.DueMs ||
+            (it->second.DueMs == earliest->second.DueMs && it->second.Started < earliest->second.Started))
+            earliest = it;
+    return earliest;
 }
 
-std::int64_t ManualTimerService::NextDue() const {
-    std::int64_t next = -1;
-    for (const auto& [id, entry] : timers_)
-        if (next < 0 || entry.DueMs < next)
-            next = entry.DueMs;
-    return next;
+std::int64_t ManualTimerService::NextDue() {
+    const auto earliest = Earliest();
+    return earliest == timers_.end() ? -1 : earliest->second.DueMs;
 }
 
 void ManualTimerService::FireDue(std::int64_t nowMs) {
     // One timer at a time, the earliest due first; a handler may start, stop or restart timers.
     for (;;) {
-        int dueId = 0;
-        const Entry* due = nullptr;
-        for (const auto& [id, entry] : timers_)
-            if (entry.DueMs <= nowMs && (!due || entry.DueMs < due->DueMs ||
-                                         (entry.DueMs == due->DueMs && entry.Started < due->Started))) {
-                due = &entry;
-                dueId = id;
-            }
-        if (!due)
+        const auto due = Earliest();
+        if (due == timers_.end() || due->second.DueMs > nowMs)
             return;
-        Entry& entry = timers_.at(dueId);
+        Entry& entry = due->second;
         entry.DueMs += entry.IntervalMs;
         // A copy: the handler may stop its own timer.
         const std::function<void()> onTimer = entry.OnTimer;

@@ -21,8 +21,6 @@ public:
 
     // Running timers.
     int Count() const { return static_cast<int>(timers_.size()); }
-    // Milliseconds of the clock (ElapsedMs) at which the timer fires next; -1 for an unknown id.
-    std::int64_t DueMs(int id) const;
 
 private:
     struct Entry {
@@ -32,7 +30,9 @@ private:
         std::uint64_t Started = 0;
         std::function<void()> OnTimer;
     };
-    std::int64_t NextDue() const;
+    // The timer that fires next, or timers_.end().
+    std::map<int, Entry>::iterator Earliest();
+    std::int64_t NextDue();
     void FireDue(std::int64_t nowMs);
 
     ManualClock& clock_;

@@ -148,14 +148,10 @@ int GermanHolidayCode(TGermanState state, TDateTime date, const TSeasonStarts& s
     day.Match(harvest, -13);
     day.Match(EncodeDate(y, 12, 8), -14);
     day.Match(EncodeDate(y, 12, 31), -15);
-    TDateTime sunday = EncodeDate(y, 12, 24);
-    while (DayOfWeek(sunday) != Sunday) {
-        sunday -= 1;
-    }
-    day.Match(sunday - 21, -16);
-    day.Match(sunday - 14, -17);
-    day.Match(sunday - 7, -18);
-    day.Match(sunday, -19);
+    day.Match(advent4 - 21, -16);
+    day.Match(advent4 - 14, -17);
+    day.Match(advent4 - 7, -18);
+    day.Match(advent4, -19);
     day.Match(christmas - 1, -20);
     day.Match(advent4 - 28, -25);
     day.Match(advent4 - 35, -26);

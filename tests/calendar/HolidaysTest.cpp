@@ -124,6 +124,38 @@ TEST(GermanHolidayCodeTest, LaterRulesWinOnSharedDays) {
     }
 }
 
+// The fourth Sunday of Advent is the last Sunday before Christmas Day, a full week before it when
+// Christmas Day is itself a Sunday; the other three and the two Sundays before Advent follow from it.
+TEST(GermanHolidayCodeTest, AdventSundaysCountBackFromTheLastSundayBeforeChristmasDay) {
+    struct Case {
+        int year; // Christmas Day on:
+        int advent4Month, advent4Day;
+    };
+    const Case cases[] = {
+        {2016, 12, 18}, // Sunday
+        {2018, 12, 23}, // Tuesday
+        {2019, 12, 22}, // Wednesday
+        {2020, 12, 20}, // Friday
+        {2021, 12, 19}, // Saturday
+        {2022, 12, 18}, // Sunday
+    };
+    for (const Case& c : cases) {
+        const TDateTime advent4 = EncodeDate(c.year, c.advent4Month, c.advent4Day);
+        const struct {
+            int daysBefore, code;
+        } sundays[] = {{0, -19}, {7, -18}, {14, -17}, {21, -16}, {28, -25}, {35, -26}};
+        for (const auto& sunday : sundays) {
+            EXPECT_EQ(sunday.code, GermanHolidayCode(gsNone, advent4 - sunday.daysBefore, Starts2024()))
+                << c.year << ", " << sunday.daysBefore << " days before the fourth Sunday";
+        }
+    }
+    // Christmas Day on a Monday: the fourth Sunday is Christmas Eve, which keeps its own name.
+    const TDateTime eve2023 = EncodeDate(2023, 12, 24);
+    EXPECT_EQ(-20, GermanHolidayCode(gsNone, eve2023, Starts2024()));
+    EXPECT_EQ(-18, GermanHolidayCode(gsNone, eve2023 - 7, Starts2024()));
+    EXPECT_EQ(-16, GermanHolidayCode(gsNone, eve2023 - 21, Starts2024()));
+}
+
 TEST(GermanHolidayCodeTest, SeasonStartsAreSpecialDaysUnlessAHolidayFallsOnThem) {
     const DayCode cases[] = {{3, 20, -21}, {6, 20, -22}, {9, 22, -23}, {12, 21, -24}};
     for (const DayCode& c : cases) {

@@ -220,8 +220,7 @@ TCanvas* TControlAccess::GraphicCanvas(TGraphicControl* control) {
     return control->canvas_.get();
 }
 
-void TControlAccess::Paint(TControl* control, QPainter& painter, const QRect& area) {
-    (void)area;
+void TControlAccess::Paint(TControl* control, QPainter& painter) {
     const int border = control->BorderSize();
     if (border > 0)
         DrawSunkenBorder(painter, QRect(0, 0, control->Width(), control->Height()));
@@ -283,12 +282,9 @@ void TControlAccess::MouseUp(TControl* control, TMouseButton button, TShiftState
     }
 }
 
-bool TControlAccess::KeyDown(TControl* control, Word key, TShiftState shift) {
-    auto* windowed = dynamic_cast<TWinControl*>(control);
-    if (!windowed)
-        return false;
-    windowed->KeyDown(key, shift);
-    return key == 0;
+void TControlAccess::KeyDown(TControl* control, Word key, TShiftState shift) {
+    if (auto* windowed = dynamic_cast<TWinControl*>(control))
+        windowed->KeyDown(key, shift);
 }
 
 void TControlAccess::KeyUp(TControl* control, Word key, TShiftState shift) {

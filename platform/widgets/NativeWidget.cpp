@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -38,10 +37,6 @@ void EnsureQtApplication() {
 QColor ToQColor(TColor color) {
     const TColor rgb = ColorToRGB(color);
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
-
-TColor FromQColor(const QColor& color) {
-    return RGB(color.red(), color.green(), color.blue());
 }
 
 QFont ToQFont(const TFont& font) {
@@ -151,12 +146,12 @@ ControlWidget::ControlWidget(TControl* control) : control_(control) {
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
-void ControlWidget::paintEvent(QPaintEvent* event) {
+void ControlWidget::paintEvent(QPaintEvent*) {
     if (!control_)
         return;
     QPainter painter(this);
     try {
-        TControlAccess::Paint(control_, painter, event->rect());
+        TControlAccess::Paint(control_, painter);
     } catch (const std::exception& error) {
         ReportExceptionLater(error);
     }

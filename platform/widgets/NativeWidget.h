@@ -20,7 +20,6 @@
 void EnsureQtApplication();
 
 QColor ToQColor(TColor color);
-TColor FromQColor(const QColor& color);
 // The font with "MS Sans Serif" and other missing faces replaced by a metric-compatible family,
 // sized in pixels.
 QFont ToQFont(const TFont& font);
@@ -114,12 +113,11 @@ struct TControlAccess {
     static QWidget* WidgetOf(const TControl* control);
     static TCanvas* GraphicCanvas(TGraphicControl* control);
     static int BorderOf(const TControl* control) { return control->BorderSize(); }
-    static void Paint(TControl* control, QPainter& painter, const QRect& area);
+    static void Paint(TControl* control, QPainter& painter);
     static void MouseDown(TControl* control, TMouseButton button, TShiftState shift, int x, int y, bool dbl);
     static void MouseMove(TControl* control, TShiftState shift, int x, int y);
     static void MouseUp(TControl* control, TMouseButton button, TShiftState shift, int x, int y);
-    // Returns whether the key was handled (set to 0) by the control.
-    static bool KeyDown(TControl* control, Word key, TShiftState shift);
+    static void KeyDown(TControl* control, Word key, TShiftState shift);
     static void KeyUp(TControl* control, Word key, TShiftState shift);
     static void KeyPress(TControl* control, char key);
     static void FocusChanged(TControl* control, bool in);

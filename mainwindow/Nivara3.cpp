@@ -7,7 +7,7 @@ int main() {
     // A tool window has no task-bar button; the program lives in the notification area.
     SetWindowLongA(Application->Handle(), GWL_EXSTYLE,
                    GetWindowLongA(Application->Handle(), GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
-    Application->SetTitle("Nivara 3.3 - the Southern Hemisphere");
+    Application->SetTitle(kProgramTitle);
     Application->CreateForm(Form1);
     Application->Run();
     return 0;

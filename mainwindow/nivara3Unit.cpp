@@ -31,7 +31,6 @@ namespace {
 // Stands in for "MS Sans Serif", which is not installed here: at the same pixel sizes its narrower
 // widths keep every text inside the place the window gives it, the longest help line included.
 const char* const kFontName = "PT Sans";
-const char* const kTitle = "Nivara 3.3 - the Southern Hemisphere";
 const char* const kDayError = "Day error, please choose day manually";
 
 constexpr int kSlotCount = 31;
@@ -104,7 +103,7 @@ std::string SelectedText(const TListBox* list) {
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form1");
-    SetCaption(kTitle);
+    SetCaption(kProgramTitle);
     SetBorderStyle(bsSingle);
     SetBorderIcons({biSystemMenu});
     SetPosition(poScreenCenter);

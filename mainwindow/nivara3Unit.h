@@ -192,5 +192,8 @@ extern int MapLongitude;
 extern bool PicturesMirrored;
 extern bool MirrorPending;
 
+// The application's title and the window's caption.
+inline constexpr const char* kProgramTitle = "Nivara 3.3 - the Southern Hemisphere";
+
 // The preference file, opened by its bare name in the current directory.
 inline constexpr const char* kPreferenceFileName = "mfpref.ini";

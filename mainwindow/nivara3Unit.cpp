@@ -56,6 +56,16 @@ T* Create(TComponent* owner, TWinControl* parent, const char* name, int left, in
     return control;
 }
 
+// The file of picture k of a numbered series: the prefix, k in two digits and ".png".
+std::string NumberedPicture(const char* prefix, int k) {
+    std::string file = prefix;
+    if (k < 10)
+        file += '0';
+    file += IntToStr(k);
+    file += ".png";
+    return file;
+}
+
 TImage* Picture(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
                 int height, const char* resource, bool transparent = false) {
     TImage* image = Create<TImage>(owner, parent, name, left, top, width, height);
@@ -150,10 +160,9 @@ void TForm1::CreateMoonPhotos() {
         {8, 10, 10},  {7, 10, 10},  {6, 10, 10},  {5, 10, 10},  {4, 10, 10},  {3, 10, 10},  {2, 10, 10},
         {1, 10, 10},  {28, 5, 2},   {27, 10, 10}, {26, 10, 10}, {25, 10, 10}, {24, 10, 10}, {15, 10, 10}};
     for (const Place& p : places) {
-        std::string file = p.k < 10 ? "moon0" : "moon";
-        file += IntToStr(p.k) + ".png";
         const std::string name = "Image" + IntToStr(p.k);
-        Images[p.k] = Picture(this, Panel1, name.c_str(), p.left, p.top, 300, 300, file.c_str());
+        Images[p.k] = Picture(this, Panel1, name.c_str(), p.left, p.top, 300, 300,
+                              NumberedPicture("moon", p.k).c_str());
     }
     Label9 = Text(this, Panel1, "Label9", 2, 294, "+/- 1 day", clWhite, false);
     CreateHelpPanel();
@@ -491,7 +500,7 @@ void TForm1::CreateHiddenComponents() {
         tray->SetShowHint(false);
         tray->SetIconVisible(false);
         TIcon phaseIcon;
-        phaseIcon.LoadFromFile(":/pictures/tray" + std::string(k < 10 ? "0" : "") + IntToStr(k) + ".png");
+        phaseIcon.LoadFromFile(":/pictures/" + NumberedPicture("tray", k));
         tray->SetIcon(&phaseIcon);
         TrayIcons[k] = tray;
     }

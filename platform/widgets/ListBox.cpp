@@ -160,8 +160,9 @@ void TListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
 }
 
 void TListBox::MouseMove(TShiftState Shift, int X, int Y) {
-    // Dragging with the left button held moves the selection along.
-    if (Shift.Contains(ssLeft)) {
+    // Dragging with the left button held moves the selection along (an empty list has no row to
+    // clamp to).
+    if (Shift.Contains(ssLeft) && items_->Count() > 0) {
         const int row = std::clamp(topIndex_ + (Y < 0 ? -1 : Y / itemHeight_), 0, items_->Count() - 1);
         if (row != itemIndex_)
             SelectByUser(row);

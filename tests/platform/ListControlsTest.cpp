@@ -116,6 +116,19 @@ TEST_F(ListControlsTest, DraggingWithTheButtonHeldMovesTheSelection) {
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
 }
 
+TEST_F(ListControlsTest, DraggingOverAnEmptyListSelectsNothing) {
+    auto* list = new TListBox(form.get());
+    list->SetParent(form.get());
+    list->SetBounds(10, 10, 50, 4 * 13 + 4);
+    list->OnClick = [this](TObject*) { ++clicks; };
+    UserMouseDown(list, 5, 6);
+    for (const int y : {-5, 6, 13 + 6, 200})
+        UserMouseMove(list, 5, y, TShiftState{ssLeft});
+    UserMouseUp(list, 5, 6);
+    EXPECT_EQ(list->ItemIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ListControlsTest, WheelScrollsWithoutSelecting) {
     TListBox* list = Years();
     UserWheel(list, 5, 5, -2);

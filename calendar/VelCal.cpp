@@ -41,10 +41,6 @@ TVelCalendar::TVelCalendar(TComponent* AOwner)
                                                     clWindowText, clBlue, clMaroon)) {
     SetColCount(7);
     SetGridLineWidth(1);
-    germanState_ = gsNordrhein_Westfalen;
-    latitude_ = static_cast<float>(StateLatitudes[gsNordrhein_Westfalen]);
-    longitude_ = static_cast<float>(StateLongitudes[gsNordrhein_Westfalen]);
-    drawStyle_ = cdsColorGrid;
     SetFixedCols(0);
     SetFixedRows(1);
     calendarOptions_ = {coAutoDeleteMarks, coCalcAstroData, coCalcHolidays,  coGridLines,

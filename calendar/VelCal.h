@@ -184,8 +184,9 @@ private:
     std::string holidayName_;
     // Element 0 is the selected date's code, 1..31 those of the shown days.
     std::array<int, 32> holidayCodes_{};
-    float longitude_ = -7.5f;
-    float latitude_ = 51.6f;
+    // The default state's place.
+    float longitude_ = static_cast<float>(StateLongitudes[gsNordrhein_Westfalen]);
+    float latitude_ = static_cast<float>(StateLatitudes[gsNordrhein_Westfalen]);
     // Index 1..31.
     std::array<bool, 32> marks_{};
     int firstDayOffset_ = 1;

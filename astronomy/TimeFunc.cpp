@@ -233,6 +233,15 @@ long double RiseSetCorrection(const RiseTransitSetState& s, int kind, long doubl
     }
 }
 
+// A one-day difference of right ascensions beyond +-100 degrees crossed 0/360: take the turn out.
+long double BridgeTurn(long double difference) {
+    if (difference > 100)
+        return difference - 360;
+    if (difference < -100)
+        return difference + 360;
+    return difference;
+}
+
 // The fractional part taken toward zero, moved into [0, 1).
 long double ReduceDayFraction(long double m) {
     long double r = m - std::trunc(m);
@@ -496,16 +505,8 @@ long double MoonDistance(TDateTime t) {
 }
 
 long double Interpolate3(long double y1, long double y2, long double y3, long double n) {
-    long double a = y2 - y1;
-    long double b = y3 - y2;
-    if (a > 100)
-        a -= 360;
-    else if (a < -100)
-        a += 360;
-    if (b > 100)
-        b -= 360;
-    else if (b < -100)
-        b += 360;
+    const long double a = BridgeTurn(y2 - y1);
+    const long double b = BridgeTurn(y3 - y2);
     return y2 + (n / 2) * (a + b + n * (b - a));
 }
 

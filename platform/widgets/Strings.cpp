@@ -31,17 +31,21 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+// Raises EStringListError unless 0 <= index < limit.
+void CheckIndex(int index, int limit) {
+    if (index < 0 || index >= limit)
+        throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
 } // namespace
 
 const std::string& TStrings::Strings(int index) const {
-    if (index < 0 || index >= Count())
-        throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+    CheckIndex(index, Count());
     return lines_[static_cast<std::size_t>(index)];
 }
 
 void TStrings::SetStrings(int index, const std::string& value) {
-    if (index < 0 || index >= Count())
-        throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+    CheckIndex(index, Count());
     lines_[static_cast<std::size_t>(index)] = value;
     Changed();
 }
@@ -53,15 +57,14 @@ int TStrings::Add(const std::string& value) {
 }
 
 void TStrings::Insert(int index, const std::string& value) {
-    if (index < 0 || index > Count())
-        throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+    // Inserting may also append.
+    CheckIndex(index, Count() + 1);
     lines_.insert(lines_.begin() + index, value);
     Changed();
 }
 
 void TStrings::Delete(int index) {
-    if (index < 0 || index >= Count())
-        throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+    CheckIndex(index, Count());
     lines_.erase(lines_.begin() + index);
     Changed();
 }

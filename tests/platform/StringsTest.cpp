@@ -57,6 +57,14 @@ TEST(Strings, EditingKeepsTheOrderAndRunsOnChange) {
     EXPECT_EQ(changes, 6);
 }
 
+TEST(Strings, InsertingAtTheEndAppends) {
+    TStringList list;
+    list.Insert(0, "a");
+    list.Insert(1, "b");
+    EXPECT_EQ(Lines(list), (std::vector<std::string>{"a", "b"}));
+    EXPECT_THROW(list.Insert(-1, "c"), EStringListError);
+}
+
 TEST(Strings, IndexOutsideTheListRaises) {
     TStringList list;
     list.Add("x");

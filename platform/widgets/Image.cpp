@@ -40,9 +40,8 @@ void TImage::Paint() {
     const TBitmap* bitmap = picture_->Bitmap();
     if (bitmap->Empty())
         return;
-    const QImage image = transparent_
-                             ? WithoutColor(bitmap->Data().Image, bitmap->Pixel(0, bitmap->Height() - 1))
-                             : bitmap->Data().Image;
+    const QImage image =
+        transparent_ ? WithoutColor(bitmap->Data().Image, bitmap->TransparentColor()) : bitmap->Data().Image;
     Canvas()->Surface().Draw([&](QPainter& painter) {
         if (stretch_)
             painter.drawImage(QRect(0, 0, ClientWidth(), ClientHeight()), image);

@@ -196,6 +196,18 @@ TEST_F(PictureControlsTest, TransparentPictureLeavesOutTheBottomLeftColour) {
     EXPECT_EQ(picture->Pixel(5, 5), clRed);
 }
 
+TEST_F(PictureControlsTest, TransparentPictureLeavesOutTheColourSetOnItsBitmap) {
+    auto* image = new TImage(form.get());
+    image->SetParent(panel);
+    image->SetBounds(20, 20, 10, 10);
+    image->SetTransparent(true);
+    image->Picture()->SetBitmap(Sprite().get());
+    image->Picture()->Bitmap()->SetTransparentColor(clRed);
+    auto picture = RenderControl(image);
+    EXPECT_EQ(picture->Pixel(5, 5), clBlack);
+    EXPECT_EQ(picture->Pixel(0, 9), clLime);
+}
+
 TEST_F(PictureControlsTest, PictureChangesAreShownAtOnce) {
     auto* image = new TImage(form.get());
     image->SetParent(panel);

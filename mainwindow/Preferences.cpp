@@ -31,9 +31,9 @@ PreferenceLines RepairPreferenceLines(PreferenceLines lines) {
     // The summer hour and the half hour are added to the zone as numbers but shown as ticks that
     // only "1" and "0.5" set: anything else would shift the zone behind an unticked box.
     if (lines[4] != "1")
-        lines[4] = "0";
+        lines[4] = defaults[4];
     if (lines[6] != "0.5")
-        lines[6] = "0";
+        lines[6] = defaults[6];
     return lines;
 }
 

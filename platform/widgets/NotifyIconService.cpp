@@ -18,6 +18,17 @@ namespace {
 
 NotifyIconService* installed = nullptr;
 
+// Takes over the fields of data that its flags mark as valid.
+void Merge(TNotifyIconData& stored, const TNotifyIconData& data) {
+    if (data.uFlags & NIF_ICON)
+        stored.hIcon = data.hIcon;
+    if (data.uFlags & NIF_TIP)
+        std::memcpy(stored.szTip, data.szTip, sizeof data.szTip);
+    if (data.uFlags & NIF_MESSAGE)
+        stored.uCallbackMessage = data.uCallbackMessage;
+    stored.uFlags |= data.uFlags;
+}
+
 } // namespace
 
 std::string TipOf(const TNotifyIconData& data) {
@@ -63,18 +74,12 @@ bool QtNotifyIconService::Available() {
 }
 
 void QtNotifyIconService::Apply(Icon& icon, const TNotifyIconData& data) {
-    if (data.uFlags & NIF_ICON) {
-        // The picture is copied now; a later change of the caller's icon shows at the next call.
-        icon.Data.hIcon = data.hIcon;
+    Merge(icon.Data, data);
+    // The picture is copied now; a later change of the caller's icon shows at the next call.
+    if (data.uFlags & NIF_ICON)
         icon.Tray->setIcon(data.hIcon ? QIcon(QPixmap::fromImage(*data.hIcon)) : QIcon());
-    }
-    if (data.uFlags & NIF_TIP) {
-        std::memcpy(icon.Data.szTip, data.szTip, sizeof data.szTip);
+    if (data.uFlags & NIF_TIP)
         icon.Tray->setToolTip(FromAnsi(TipOf(data)));
-    }
-    if (data.uFlags & NIF_MESSAGE)
-        icon.Data.uCallbackMessage = data.uCallbackMessage;
-    icon.Data.uFlags |= data.uFlags;
 }
 
 bool QtNotifyIconService::NotifyIcon(UINT message, const TNotifyIconData& data) {
@@ -183,13 +188,7 @@ bool RecordingNotifyIconService::NotifyIcon(UINT message, const TNotifyIconData&
     default:
         return false;
     }
-    if (data.uFlags & NIF_ICON)
-        found->hIcon = data.hIcon;
-    if (data.uFlags & NIF_TIP)
-        std::memcpy(found->szTip, data.szTip, sizeof data.szTip);
-    if (data.uFlags & NIF_MESSAGE)
-        found->uCallbackMessage = data.uCallbackMessage;
-    found->uFlags |= data.uFlags;
+    Merge(*found, data);
     return true;
 }
 

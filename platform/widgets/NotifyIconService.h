@@ -26,8 +26,8 @@ struct TNotifyIconData {
     HWND Wnd = nullptr;       // receives the callback messages; with uID it names the icon
     UINT uID = 0;             // the writer's number for the icon
     UINT uFlags = 0;          // NIF_ bits
-    UINT uCallbackMessage =
-        0; // sent to Wnd with wParam = uID and lParam = the mouse message (WM_LBUTTONDOWN ...)
+    // Sent to Wnd with wParam = uID and lParam = the mouse message (WM_LBUTTONDOWN ...).
+    UINT uCallbackMessage = 0;
     HICON hIcon = nullptr; // picture, copied by the call
     char szTip[64] = {};   // tip, Windows-1252, zero-terminated; read up to the first zero or 64 bytes
 };

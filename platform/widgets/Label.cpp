@@ -70,7 +70,6 @@ void TLabel::Paint() {
         canvas->FillRect(client);
     }
     canvas->Brush()->SetStyle(bsClear);
-    canvas->SetFont(Font());
     unsigned format = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
     format |= alignment_ == taRightJustify ? DT_RIGHT : alignment_ == taCenter ? DT_CENTER : DT_LEFT;
     if (!Enabled())

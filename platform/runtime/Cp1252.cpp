@@ -1,7 +1,5 @@
 #include "Cp1252.h"
 
-#include <cstdint>
-
 namespace {
 
 // Code points of bytes 0x80..0x9F; the unassigned ones keep their own code.

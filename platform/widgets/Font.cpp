@@ -1,7 +1,5 @@
 #include "Font.h"
 
-#include "Exceptions.h"
-
 #include <cmath>
 #include <cstdlib>
 

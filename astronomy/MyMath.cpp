@@ -7,20 +7,22 @@
 
 static_assert(std::numeric_limits<long double>::digits == 64, "the astronomy needs the 80-bit extended type");
 
-long double Tan(long double x) {
-    const long double c = std::cos(x);
-    if (c == 0)
-        throw EZeroDivide();
-    return std::sin(x) / c;
-}
-
-long double ArcTan2(long double y, long double x) {
-    if (x == 0) {
-        if (y == 0 || std::isnan(y))
+long double Divide(long double numerator, long double denominator) {
+    if (denominator == 0) {
+        if (numerator == 0 || std::isnan(numerator))
             throw EInvalidOp();
         throw EZeroDivide();
     }
-    const long double a = std::atan(y / x);
+    return numerator / denominator;
+}
+
+long double Tan(long double x) {
+    // sin and cos are never 0 together, so a zero cosine raises EZeroDivide.
+    return Divide(std::sin(x), std::cos(x));
+}
+
+long double ArcTan2(long double y, long double x) {
+    const long double a = std::atan(Divide(y, x));
     return x >= 0 ? a : a + Pi;
 }
 
@@ -28,9 +30,8 @@ long double ArcSin(long double x) {
     const long double d = 1 - x * x;
     if (d < 0 || std::isnan(d))
         throw EInvalidOp();
-    if (d == 0)
-        throw EZeroDivide();
-    return std::atan(x / std::sqrt(d));
+    // d = 0 only for x = +-1, so the quotient raises EZeroDivide there.
+    return std::atan(Divide(x, std::sqrt(d)));
 }
 
 long double ArcCos(long double x) {

@@ -8,6 +8,9 @@ inline constexpr long double Pi = 3.14159265358979323846L;
 inline constexpr long double PiDiv2 = 1.57079632679489661923L;
 inline constexpr long double OneDivPi = 0.31830988618379067154L;
 
+// A quotient as an unmasked floating-point unit gives it: a zero denominator raises EZeroDivide,
+// or EInvalidOp when the numerator is 0 or NaN too.
+long double Divide(long double numerator, long double denominator);
 // sin x / cos x, x in radians; EZeroDivide when cos x is exactly 0.
 long double Tan(long double x);
 // Radians in (-pi/2, 3pi/2): arctan(y/x), plus pi when x < 0; never reduced to (-pi, pi].

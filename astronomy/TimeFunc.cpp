@@ -20,16 +20,6 @@ long double RadToDeg(long double radians) {
     return radians * 180 * OneDivPi;
 }
 
-// A quotient as the platform's unmasked floating-point unit gives it: a zero divisor raises.
-long double Divide(long double numerator, long double denominator) {
-    if (denominator == 0) {
-        if (numerator == 0 || std::isnan(numerator))
-            throw EInvalidOp();
-        throw EZeroDivide();
-    }
-    return numerator / denominator;
-}
-
 // Julian centuries from J2000.0 of a date-time, with no correction from UT to dynamical time.
 long double Centuries(TDateTime t) {
     return (DateTimeToJulian(t) - 2451545.0L) * OneDiv36525;

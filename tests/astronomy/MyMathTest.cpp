@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 constexpr long double kTolerance = 1e-15L;
@@ -49,6 +51,17 @@ TEST(MyMath, InverseSineAndCosineRaiseAtAndBeyondOne) {
         EXPECT_THROW(ArcSin(x), EInvalidOp);
         EXPECT_THROW(ArcCos(x), EInvalidOp);
     }
+}
+
+TEST(MyMath, DivideRaisesForAZeroDenominatorLikeAnUnmaskedFloatingPointUnit) {
+    EXPECT_EQ(Divide(6, 3), 2);
+    EXPECT_EQ(Divide(-1, 4), -0.25L);
+    EXPECT_EQ(Divide(0, -5), 0);
+    for (long double numerator : {1.0L, -1.0L, 1e-4000L})
+        EXPECT_THROW(Divide(numerator, 0), EZeroDivide) << static_cast<double>(numerator);
+    EXPECT_THROW(Divide(0, 0), EInvalidOp);
+    EXPECT_THROW(Divide(std::numeric_limits<long double>::quiet_NaN(), 0), EInvalidOp);
+    EXPECT_THROW(Divide(1, -0.0L), EZeroDivide);
 }
 
 TEST(MyMath, TangentIsSineOverCosine) {

@@ -570,8 +570,7 @@ void TForm1::FormCreate(TObject* Sender) {
     for (int slot = 1; slot <= kSlotCount; ++slot)
         PhaseSlots[slot] = Images[SlotPicture(slot)];
     ShownSlot = 1;
-    for (int slot = 1; slot <= kSlotCount; ++slot)
-        PhaseSlots[slot]->SetVisible(false);
+    HidePhaseSlots();
 
     Button1Click(Sender);
     ListLat1Click(Sender);
@@ -601,8 +600,7 @@ void TForm1::CheckStartClick(TObject*) {
 
 void TForm1::Button1Click(TObject*) {
     bool firstRun = false;
-    for (int slot = 1; slot <= kSlotCount; ++slot)
-        PhaseSlots[slot]->SetVisible(false);
+    HidePhaseSlots();
     const int day = VelCalendar->Day(), month = VelCalendar->Month(), year = VelCalendar->Year();
     ManFasVarde->SetCaption(IntToStr(Round(VelCalendar->MoonFraction() * 100)) + "%");
     mandistans->SetCaption(IntToStr(Round(VelCalendar->MoonDistanceKm())) + " km");
@@ -646,9 +644,13 @@ void TForm1::Button1Click(TObject*) {
         Timer1->SetEnabled(true);
 }
 
-void TForm1::Timer1Timer(TObject*) {
+void TForm1::HidePhaseSlots() {
     for (int slot = 1; slot <= kSlotCount; ++slot)
         PhaseSlots[slot]->SetVisible(false);
+}
+
+void TForm1::Timer1Timer(TObject*) {
+    HidePhaseSlots();
     if (ShownSlot < TargetSlot)
         ++ShownSlot;
     else if (ShownSlot > TargetSlot)

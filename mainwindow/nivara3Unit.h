@@ -158,6 +158,8 @@ private:
     void BindPictureButton(TImage* hit, NotifyHandler click, MouseHandler down, MoveHandler move,
                            MouseHandler up);
 
+    // Hides the photographs of all 31 phase slots (several slots share one photograph).
+    void HidePhaseSlots();
     // The six rise, transit and set times of the calendar's last update, with the "-" rule.
     void ShowTimes();
     // The preference line, or "" when the memo has fewer lines.

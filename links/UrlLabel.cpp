@@ -5,18 +5,13 @@
 #include "Screen.h"
 #include "ShellService.h"
 
+#include <algorithm>
+
 namespace {
 
-// Blanks as the shell's callers see them: spaces and control characters.
-bool IsBlank(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
+// Only blanks as the shell's callers see them: spaces and control characters (or nothing).
 bool IsBlankText(const std::string& text) {
-    for (char c : text)
-        if (!IsBlank(c))
-            return false;
-    return true;
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "VelUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -64,12 +65,7 @@ constexpr int Sunday = 1;
 constexpr int Monday = 2;
 
 bool InStates(TGermanState state, std::initializer_list<TGermanState> states) {
-    for (TGermanState s : states) {
-        if (s == state) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(states.begin(), states.end(), state) != states.end();
 }
 
 // Applies the rules one after another; a later match replaces an earlier code.

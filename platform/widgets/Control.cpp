@@ -13,7 +13,7 @@
 
 TControl::TControl(TComponent* AOwner)
     : TComponent(AOwner), native_(std::make_unique<Native>()),
-      font_(std::make_unique<TFont>()), controlStyle_{csCaptureMouse, csClickEvents, csDoubleClicks} {
+      font_(std::make_unique<TFont>()), controlStyle_{csClickEvents, csDoubleClicks} {
     EnsureQtApplication();
     native_->Widget = new ControlWidget(this);
     native_->Widget->hide();

@@ -16,9 +16,9 @@ class TPopupMenu;
 struct TControlAccess;
 
 // csClickEvents: a left button press and release over the control raises Click (controls that
-// raise Click their own way, like lists and grids, leave it out). csOpaque: Paint covers the whole
-// client area.
-enum TControlStyleItem { csClickEvents, csOpaque, csCaptureMouse, csDoubleClicks };
+// raise Click their own way, like lists and grids, leave it out). csDoubleClicks: a double click
+// raises DblClick.
+enum TControlStyleItem { csClickEvents, csDoubleClicks };
 using TControlStyle = TSet<TControlStyleItem>;
 
 // A visible element with a place inside its parent. Left and Top are pixels relative to the
@@ -110,7 +110,6 @@ public:
 
     // Platform internals: the control's widget.
     struct Native;
-    Native& Widget() const { return *native_; }
 
 protected:
     // Raise the events; overrides call the inherited version where they want the event.

@@ -2,7 +2,6 @@
 
 #include "TimeFunc.h"
 
-#include <cmath>
 #include <cstdint>
 
 TSeasonStarts SeasonStartsOfYear(int year) {

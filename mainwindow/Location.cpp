@@ -2,8 +2,6 @@
 
 #include "Numbers.h"
 
-#include <cstdlib>
-
 namespace {
 
 constexpr int kMarkerSize = 4;

@@ -198,6 +198,16 @@ TEST_F(ControlTest, KeysReachTheFocusedControlAsDownPressAndUp) {
     EXPECT_EQ(keys, (std::vector<std::string>{"down 65", "press a", "up 65", "down 36 ctrl", "up 36"}));
 }
 
+TEST_F(ControlTest, TypedCharactersReachKeyPressAsWindows1252Bytes) {
+    auto* list = new TListBox(form.get());
+    list->SetParent(panel);
+    std::string typed;
+    list->OnKeyPress = [&](TObject*, char& key) { typed += key; };
+    for (const char c : {'\x80', '\xB0', '\xE9'}) // euro sign, degree sign, e acute
+        UserKeyPress(list, 0, {}, c);
+    EXPECT_EQ(typed, "\x80\xB0\xE9");
+}
+
 TEST_F(ControlTest, PointerMovesReachTheControlUnderThePointer) {
     auto* image = Block(panel, 20, 20, 50, 30, clRed);
     MouseLog log;

@@ -1,5 +1,6 @@
 #include "ControlTesting.h"
 
+#include "AnsiText.h"
 #include "NativeWidget.h"
 
 #include <QApplication>
@@ -148,7 +149,7 @@ void UserWheel(TControl* control, int X, int Y, int notches) {
 
 void UserKeyPress(TWinControl* control, Word key, TShiftState shift, char text) {
     QWidget* widget = TControlAccess::WidgetOf(control);
-    const QString typed = text ? QString(QChar(static_cast<unsigned char>(text))) : QString();
+    const QString typed = text ? FromAnsi(std::string(1, text)) : QString();
     QKeyEvent press(QEvent::KeyPress, QtKeyOf(key), Modifiers(shift), typed);
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, QtKeyOf(key), Modifiers(shift), typed);

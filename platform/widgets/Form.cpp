@@ -164,10 +164,14 @@ void TForm::SetShowInTaskBar(bool value) {
     ApplyTaskBarState();
 }
 
+bool TForm::SkipsTaskBar() const {
+    return !showInTaskBar_ || !Application->ShowTaskBarButtons();
+}
+
 void TForm::ApplyTaskBarState() {
     QWidget* widget = TControlAccess::WidgetOf(this);
     if (widget->testAttribute(Qt::WA_WState_Created) || widget->isVisible())
-        SetSkipTaskBar(widget, !showInTaskBar_ || !Application->ShowTaskBarButtons());
+        SetSkipTaskBar(widget, SkipsTaskBar());
 }
 
 void TControlAccess::WindowMoved(TControl* control, int left, int top) {
@@ -185,7 +189,7 @@ void TControlAccess::WindowStateChanged(TControl* control, Qt::WindowStates stat
 void TControlAccess::WindowShowing(TControl* control) {
     // The window manager forgets the hints of a window that was hidden: give them again at every show.
     if (auto* form = dynamic_cast<TForm*>(control))
-        SetSkipTaskBar(WidgetOf(form), !form->ShowInTaskBar() || !Application->ShowTaskBarButtons());
+        SetSkipTaskBar(WidgetOf(form), form->SkipsTaskBar());
 }
 
 void TForm::ApplyWindowFlags() {

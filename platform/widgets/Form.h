@@ -68,6 +68,8 @@ private:
     friend struct TControlAccess;
     friend class TApplication;
     void ApplyWindowFlags();
+    // Whether the window is to stay out of the task bar, by its own wish or the application's.
+    bool SkipsTaskBar() const;
     void ApplyTaskBarState();
     void PlaceOnScreen();
 

@@ -105,6 +105,20 @@ void TStrings::LoadFromFile(const std::string& fileName) {
     SetText(content);
 }
 
+namespace {
+
+// The replacement keeps the permissions of the file it replaces; a new file gets what the umask allows.
+mode_t ModeForReplacing(const std::string& fileName) {
+    struct stat existing {};
+    if (stat(fileName.c_str(), &existing) == 0)
+        return existing.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
 void TStrings::SaveToFile(const std::string& fileName) const {
     const std::string error = "Cannot create file \"" + fileName + "\"";
     // A file that exists but may not be written stays as it is, as writing into it would fail.
@@ -124,7 +138,8 @@ void TStrings::SaveToFile(const std::string& fileName) const {
             break;
         written += static_cast<std::size_t>(n);
     }
-    const bool complete = written == text.size() && fchmod(descriptor, 0644) == 0 && fsync(descriptor) == 0;
+    const bool complete = written == text.size() && fchmod(descriptor, ModeForReplacing(fileName)) == 0 &&
+                          fsync(descriptor) == 0;
     if (close(descriptor) != 0 || !complete || std::rename(temporary.c_str(), fileName.c_str()) != 0) {
         std::remove(temporary.c_str());
         throw EFCreateError(error);

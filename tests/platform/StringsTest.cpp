@@ -117,6 +117,20 @@ TEST(Strings, SavedFileHasEveryLineEndedByCrLf) {
     std::remove(file.c_str());
 }
 
+TEST(Strings, SavingKeepsThePermissionsOfTheReplacedFile) {
+    const std::string file = TempFile("private.ini");
+    WriteBytes(file, "old\r\n");
+    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+    TStringList list;
+    list.Add("new");
+    list.SaveToFile(file);
+    struct stat saved {};
+    ASSERT_EQ(stat(file.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_mode & 07777, 0600u);
+    EXPECT_EQ(ReadBytes(file), "new\r\n");
+    std::remove(file.c_str());
+}
+
 TEST(Strings, MissingFileRaisesAndKeepsTheLines) {
     TStringList list;
     list.Add("59");

@@ -13,7 +13,8 @@ which git ignores) and only the files needed are unpacked from them:
   r-cran-rnaturalearthdata   data/Rdata.rdb/.rdx (Natural Earth vectors, CC0)
 
 The output is deterministic: running the tool again rewrites the same
-pictures, resources/resources.qrc and resources/README.md. With --preview DIR
+pictures, resources/resources.qrc and resources/README.md, and the program
+icon for the desktop's icon theme in resources/icons/. With --preview DIR
 it also writes a contact sheet of all pictures and a mock-up of the window
 into DIR, for looking at; those are not part of the resources.
 
@@ -39,6 +40,9 @@ import rlazyload  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "resources")
 PICTURES = os.path.join(OUT, "pictures")
+# The program icon for the desktop's icon theme, one file per size.
+ICONS = os.path.join(OUT, "icons")
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 
@@ -839,7 +843,8 @@ def quarter_icon(moon, elongation, under):
 def program_icon(moon, size=32):
     """A waxing crescent (lit on the left, as the program's pictures are),
     golden, with a thin dark edge so that it stands out on light and dark
-    backgrounds alike."""
+    backgrounds alike. The edge grows with the size from 64 pixels on, so
+    that it stays visible in a large launcher icon."""
     ss = 8
     radius = size * 0.45
     rgb, cov, sun = moon.render(52.0, size, radius, supersample=ss, earthshine=0.0,
@@ -848,14 +853,27 @@ def program_icon(moon, size=32):
     col = np.where(alpha[..., None] > 0, rgb / np.maximum(alpha, 1e-6)[..., None], 0)
     col = np.clip(col, 0, 1) ** 0.8 * np.array([1.0, 0.86, 0.55])
     col = np.clip(col * 1.25, 0, 1)
-    a8 = Image.fromarray(to_u8(alpha))
-    edge = np.asarray(a8.filter(ImageFilter.MaxFilter(3)), dtype=np.float64) / 255.0
+    a8 = np.asarray(Image.fromarray(to_u8(alpha)), dtype=np.float64) / 255.0
+    edge = dilate(a8, max(1, round(size / 64)))
     edge = np.clip(edge * 0.75, 0, 1)
     dark = np.array([0.02, 0.015, 0.01])
     out_a = alpha + edge * (1 - alpha)
     out_c = (col * alpha[..., None] + dark * (edge * (1 - alpha))[..., None]) / \
         np.maximum(out_a, 1e-6)[..., None]
     return rgba_image(out_c, out_a, KEY)
+
+
+def dilate(alpha, r):
+    """Grows a coverage mask by r pixels with a round brush (for r = 1 the
+    3 x 3 square, as at 32 pixels), so that large icons keep round tips."""
+    h, w = alpha.shape
+    padded = np.pad(alpha, r)
+    out = alpha.copy()
+    for dy in range(-r, r + 1):
+        for dx in range(-r, r + 1):
+            if dx * dx + dy * dy <= r * r + r:
+                out = np.maximum(out, padded[r + dy:r + dy + h, r + dx:r + dx + w])
+    return out
 
 
 def write_ico(path, images):
@@ -965,7 +983,8 @@ def make_all(sources):
         used = ", ".join(f"`TrayIcon{j}`" for j in NEW_MOON_ICONS) if k == 1 else f"`TrayIcon{k}`"
         what = "phase icon, new moon" if e == 0 else f"phase icon, elongation {e:.1f}°"
         pics.append(Picture(f"tray{k:02d}.png", tray_icon(moon, e), what, used, aliases))
-    return pics, icon
+    themed = {size: icon if size == 32 else program_icon(moon, size) for size in ICON_SIZES}
+    return pics, icon, themed
 
 
 def png_bytes(im):
@@ -974,17 +993,33 @@ def png_bytes(im):
     return b.getvalue()
 
 
+def write_if_changed(path, data):
+    old = open(path, "rb").read() if os.path.exists(path) else None
+    if old != data:
+        with open(path, "wb") as f:
+            f.write(data)
+
+
+def write_themed_icons(themed):
+    """nivara-<size>.png for each size; the build installs them into the
+    hicolor theme as apps/nivara.png."""
+    os.makedirs(ICONS, exist_ok=True)
+    keep = set()
+    for size, im in themed.items():
+        name = f"nivara-{size}.png"
+        write_if_changed(os.path.join(ICONS, name), png_bytes(im))
+        keep.add(name)
+    for f in os.listdir(ICONS):
+        if f not in keep:
+            os.remove(os.path.join(ICONS, f))
+
+
 def write_outputs(pics, icon):
     os.makedirs(PICTURES, exist_ok=True)
     keep = set()
     for p in pics:
-        path = os.path.join(PICTURES, p.name)
-        data = png_bytes(p.image)
+        write_if_changed(os.path.join(PICTURES, p.name), png_bytes(p.image))
         keep.add(p.name)
-        old = open(path, "rb").read() if os.path.exists(path) else None
-        if old != data:
-            with open(path, "wb") as f:
-                f.write(data)
     small = icon.resize((16, 16), Image.LANCZOS)
     write_ico(os.path.join(PICTURES, "program_icon.ico"), [small, icon])
     keep.add("program_icon.ico")
@@ -1044,6 +1079,10 @@ Notes for the code that uses them:
   radius of 138 pixels, on black.
 - `program_icon.ico` (16 and 32 pixels) is the same crescent for the
   executable's icon on Windows; it is not in the resource file.
+- `../icons/nivara-<size>.png` (16, 22, 24, 32, 48, 64, 128 and 256 pixels)
+  is the same crescent drawn at each size of the desktop's icon theme; the
+  install puts them into the hicolor theme as `apps/nivara.png`. They are
+  not in the resource file either.
 
 | Resource | Size | What | Shown by |
 |---|---|---|---|
@@ -1208,10 +1247,11 @@ def main():
     ap.add_argument("--preview", help="also write contact-sheet.png and window.png here")
     args = ap.parse_args()
     os.makedirs(args.sources, exist_ok=True)
-    pics, icon = make_all(os.path.abspath(args.sources))
+    pics, icon, themed = make_all(os.path.abspath(args.sources))
     for p in pics:
         print(f"{p.name:28s} {p.image.size[0]:4d} x {p.image.size[1]:<4d}")
     write_outputs(pics, icon)
+    write_themed_icons(themed)
     if args.preview:
         os.makedirs(args.preview, exist_ok=True)
         contact_sheet(pics, os.path.join(args.preview, "contact-sheet.png"))

@@ -19,7 +19,7 @@ void EnsureQtApplication() {
     if (!QCoreApplication::instance()) {
         // Lives for the whole process; widgets may be freed as late as the end of main.
         static int argc = 1;
-        static char name[] = "Nivara3";
+        static char name[] = "nivara";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
     }
@@ -29,6 +29,8 @@ void EnsureQtApplication() {
     configured = true;
     // The program lives on in the notification area when its window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Lets the desktop match the windows with the installed entry and its icon (Wayland's app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("nivara"));
     // One look on every desktop: the same style everywhere.
     QApplication::setStyle("Fusion");
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});

@@ -1,5 +1,5 @@
 #!/bin/sh
-# WindowSmoke.sh <Nivara3 program> <folder for the screenshot>
+# WindowSmoke.sh <nivara program> <folder for the screenshot>
 # Starts the real program on a virtual screen, finds its window by its title, checks its size, its
 # fixed border and that it has no task-bar button, takes a screenshot and ends the program. Exits 77
 # (skipped) when the tools are missing, 1 when a check fails.

@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-paratype
   xvfb xauth xdotool x11-utils imagemagick trayer locales
+  desktop-file-utils appstream groff-base dpkg-dev file
+  qt6-wayland weston
 )
 
 missing=()

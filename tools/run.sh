@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it in the current directory,
-# where it keeps its preferences file.
+# Installs what is missing, builds the program (showing the build's progress; nothing is rebuilt
+# when nothing changed) and starts it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/install-deps.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --target Nivara3 | grep -v '^\[' || true
-exec "$root/build/mainwindow/Nivara3"
+# Once configured, the build itself notices changed build files and configures again.
+[ -f "$root/build/build.ninja" ] ||
+  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" --target nivara
+exec "$root/build/mainwindow/nivara" "$@"

@@ -1,35 +1,12 @@
 #include "Strings.h"
 
 #include "StreamErrors.h"
+#include "TextFile.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
 
 // Raises EStringListError unless 0 <= index < limit.
 void CheckIndex(int index, int limit) {
@@ -84,10 +61,7 @@ int TStrings::IndexOf(const std::string& value) const {
 }
 
 std::string TStrings::Text() const {
-    std::string text;
-    for (const std::string& line : lines_)
-        text += line + "\r\n";
-    return text;
+    return JoinLines(lines_);
 }
 
 void TStrings::SetText(const std::string& value) {
@@ -105,45 +79,8 @@ void TStrings::LoadFromFile(const std::string& fileName) {
     SetText(content);
 }
 
-namespace {
-
-// The replacement keeps the permissions of the file it replaces; a new file gets what the umask allows.
-mode_t ModeForReplacing(const std::string& fileName) {
-    struct stat existing {};
-    if (stat(fileName.c_str(), &existing) == 0)
-        return existing.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-} // namespace
-
 void TStrings::SaveToFile(const std::string& fileName) const {
-    const std::string error = "Cannot create file \"" + fileName + "\"";
-    // A file that exists but may not be written stays as it is, as writing into it would fail.
-    if (access(fileName.c_str(), F_OK) == 0 && access(fileName.c_str(), W_OK) != 0)
-        throw EFCreateError(error);
-    // Written beside the target and put in its place only when complete, so that a failed write
-    // (a full disk) leaves the old file whole.
-    std::string temporary = fileName + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0)
-        throw EFCreateError(error);
-    const std::string text = Text();
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = write(descriptor, text.data() + written, text.size() - written);
-        if (n <= 0)
-            break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool complete = written == text.size() && fchmod(descriptor, ModeForReplacing(fileName)) == 0 &&
-                          fsync(descriptor) == 0;
-    if (close(descriptor) != 0 || !complete || std::rename(temporary.c_str(), fileName.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw EFCreateError(error);
-    }
+    ReplaceFile(fileName, Text());
 }
 
 void TStrings::Assign(const TPersistent* Source) {

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "Numbers.h"
+#include "TextFile.h"
 
 const PreferenceLines& DefaultPreferenceLines() {
     static const PreferenceLines lines = {"59", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"};
@@ -42,4 +43,26 @@ int RowFromLine(const std::string& line, int rowCount) {
     if (row < 0)
         return 0;
     return row >= rowCount ? rowCount - 1 : row;
+}
+
+PreferenceFile LoadPreferenceFile(const std::string& path) {
+    std::string text;
+    switch (ReadWholeFile(path, kPreferenceFileLimit, text)) {
+    case FileRead::Read:
+        break;
+    case FileRead::Missing:
+        return {DefaultPreferenceLines(), PreferenceFileState::Missing};
+    case FileRead::TooLarge:
+    case FileRead::Unreadable:
+        return {DefaultPreferenceLines(), PreferenceFileState::Unreadable};
+    }
+    const PreferenceLines lines = SplitLines(text);
+    PreferenceLines repaired = RepairPreferenceLines(lines);
+    const PreferenceFileState state = repaired == lines ? PreferenceFileState::Read : PreferenceFileState::Repaired;
+    return {std::move(repaired), state};
+}
+
+void SavePreferenceFile(const std::string& path, const PreferenceLines& lines) {
+    CreateParentFolders(path);
+    ReplaceFile(path, JoinLines(lines));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,3 +19,23 @@ PreferenceLines RepairPreferenceLines(PreferenceLines lines);
 
 // The row a line selects in a list of rowCount rows, clamped to the nearest row.
 int RowFromLine(const std::string& line, int rowCount);
+
+// A preferences file larger than this is not read: nothing the program writes comes near it.
+inline constexpr std::size_t kPreferenceFileLimit = 64 * 1024;
+
+// How loading went: Read whole and sound; Repaired (some lines were missing or damaged and were
+// repaired); Missing (no file); Unreadable (not a readable file, or over the size limit, which is
+// left untouched until a save replaces it).
+enum class PreferenceFileState { Read, Repaired, Missing, Unreadable };
+
+struct PreferenceFile {
+    PreferenceLines Lines; // always safe to read: repaired, or the defaults when nothing was read
+    PreferenceFileState State = PreferenceFileState::Missing;
+};
+
+// Loads and repairs the preference lines of the file at path.
+PreferenceFile LoadPreferenceFile(const std::string& path);
+
+// Writes the lines to path, making its folder when missing; all or nothing (see ReplaceFile).
+// Raises EFCreateError when the file cannot be written.
+void SavePreferenceFile(const std::string& path, const PreferenceLines& lines);

@@ -1,5 +1,6 @@
 #include "nivara3Unit.h"
 
+#include "Autostart.h"
 #include "FmxUtils.h"
 #include "Locale.h"
 #include "MeanCycle.h"
@@ -7,6 +8,7 @@
 #include "Numbers.h"
 #include "Preferences.h"
 #include "ProgramPath.h"
+#include "SettingsLocation.h"
 #include "TimeZoneChoice.h"
 
 #include <exception>
@@ -536,21 +538,15 @@ void TForm1::FormCreate(TObject* Sender) {
     StartHidden = 0;
     PicturesMirrored = false;
     MirrorPending = false;
-    try {
-        Memospara->Lines()->LoadFromFile(kPreferenceFileName);
-    } catch (const std::exception&) {
+    preferencePath_ = PreferenceFilePath();
+    // A short or damaged file falls back line by line (extra lines stay and are saved back); an
+    // unreadable or oversized one leaves the defaults. Either way the user hears of it once.
+    const PreferenceFile loaded = LoadPreferenceFile(preferencePath_);
+    if (loaded.State != PreferenceFileState::Read)
         ShowMessage("An error occurred while loading preferences");
-    }
-    // A short or damaged file falls back line by line; extra lines stay and are saved back.
-    PreferenceLines lines;
-    for (int i = 0; i < Memospara->Lines()->Count(); ++i)
-        lines.push_back(Memospara->Lines()->Strings(i));
-    const PreferenceLines repaired = RepairPreferenceLines(lines);
-    if (repaired != lines) {
-        Memospara->Lines()->Clear();
-        for (const std::string& line : repaired)
-            Memospara->Lines()->Add(line);
-    }
+    Memospara->Lines()->Clear();
+    for (const std::string& line : loaded.Lines)
+        Memospara->Lines()->Add(line);
 
     ListLat1->SetItemIndex(RowFromLine(Line(0), kLatitudeRows));
     ListLong1->SetItemIndex(RowFromLine(Line(1), kLongitudeRows));
@@ -583,8 +579,11 @@ void TForm1::FormCreate(TObject* Sender) {
 
 void TForm1::ButtonSparaClick(TObject*) {
     try {
-        // The lines go to a file beside it first, so a failed save leaves the old file whole.
-        Memospara->Lines()->SaveToFile(kPreferenceFileName);
+        PreferenceLines lines;
+        for (int i = 0; i < Memospara->Lines()->Count(); ++i)
+            lines.push_back(Memospara->Lines()->Strings(i));
+        SavePreferenceFile(preferencePath_, lines);
+        UpdateAutostartEntry(CheckStart->Checked());
     } catch (const std::exception&) {
         ShowMessage("An error occurred during saving settings");
         return;

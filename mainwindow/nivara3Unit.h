@@ -172,6 +172,8 @@ private:
     void MoveDashes(void (*move)(Dashes&, MarkerPlace));
     void ShowTwinIfLit(TImage* normal, TImage* twin);
     bool relaunched_ = false;
+    // The file the preferences were loaded from, which a save replaces.
+    std::string preferencePath_;
 };
 
 // ---- State shared by the handlers; exists once ----
@@ -197,5 +199,3 @@ extern bool MirrorPending;
 // The application's title and the window's caption.
 inline constexpr const char* kProgramTitle = "Nivara 3.3 - the Southern Hemisphere";
 
-// The preference file, opened by its bare name in the current directory.
-inline constexpr const char* kPreferenceFileName = "mfpref.ini";

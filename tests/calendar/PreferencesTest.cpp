@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +40,59 @@ TEST(RowFromLine, ClampsToTheNearestRow) {
                  {"400", 362, 361}, {"25", 25, 24},  {"-1", 100, 0}, {"00", 100, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(RowFromLine(c.line, c.rows), c.expected) << c.line;
+}
+
+// The states a load reports, each with the lines the program goes on with.
+TEST(LoadPreferenceFile, ReportsAnythingButASoundFileAndGivesSafeLines) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("nivara-prefs-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string sound = "30\r\n199\r\n2\r\n13\r\n1\r\n0\r\n0\r\n00\r\n00\r\n1\r\n0\r\n1\r\n";
+    const PreferenceLines soundLines = {"30", "199", "2", "13", "1", "0", "0", "00", "00", "1", "0", "1"};
+    std::string big = sound;
+    big.resize(kPreferenceFileLimit + 1, ' ');
+    const struct {
+        const char* name;
+        const char* bytes; // nullptr: no file
+        std::string text;
+        PreferenceFileState state;
+        PreferenceLines lines;
+    } cases[] = {
+        {"sound", "", sound, PreferenceFileState::Read, soundLines},
+        {"short", "", "30\r\nx\r\n", PreferenceFileState::Repaired,
+         {"30", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
+        {"empty", "", "", PreferenceFileState::Repaired, DefaultPreferenceLines()},
+        {"missing", nullptr, "", PreferenceFileState::Missing, DefaultPreferenceLines()},
+        {"over the limit", "", big, PreferenceFileState::Unreadable, DefaultPreferenceLines()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = folder / "mfpref.ini";
+        fs::remove(file);
+        if (c.bytes)
+            std::ofstream(file, std::ios::binary) << c.text;
+        const PreferenceFile loaded = LoadPreferenceFile(file);
+        EXPECT_EQ(loaded.State, c.state);
+        EXPECT_EQ(loaded.Lines, c.lines);
+        if (c.bytes) { // a load never changes the file
+            std::ifstream in(file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), c.text);
+        }
+    }
+    fs::remove_all(folder);
+}
+
+TEST(SavePreferenceFile, MakesItsFolderAndWritesEveryLineWithCrLf) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("nivara-save-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    const fs::path file = folder / "config" / "nivara" / "mfpref.ini";
+    SavePreferenceFile(file, {"59", "", "note"});
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "59\r\n\r\nnote\r\n");
+    EXPECT_EQ(LoadPreferenceFile(file).State, PreferenceFileState::Repaired);
+    fs::remove_all(folder);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,7 +47,7 @@ private:
 };
 
 // The window on the manual clock with every outside service replaced, started in a folder of
-// its own so that "mfpref.ini" is the test's.
+// its own with a configuration folder of its own, so that every file it reads or writes is the test's.
 class MainWindow : public ::testing::Test {
 protected:
     MainWindow() : clock(EncodeDate(2000, 1, 6) + EncodeTime(12, 0, 0, 0)), timers(clock) {}
@@ -64,6 +65,9 @@ protected:
                  ("nivara-window-" + std::to_string(::getpid()) + "-" + info->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+        config = folder.string() + "-config";
+        std::filesystem::remove_all(config);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         previousFolder = std::filesystem::current_path();
         std::filesystem::current_path(folder);
     }
@@ -72,6 +76,8 @@ protected:
         Stop();
         std::filesystem::current_path(previousFolder);
         std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(config);
+        unsetenv("XDG_CONFIG_HOME");
         SetCursorService(nullptr);
         SetPopupMenuService(nullptr);
         SetNotifyIconService(nullptr);
@@ -122,8 +128,8 @@ protected:
         WriteRaw(text);
     }
 
-    static std::string ReadRaw() {
-        std::ifstream in("mfpref.ini", std::ios::binary);
+    static std::string ReadRaw(const std::filesystem::path& file = "mfpref.ini") {
+        std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
@@ -158,6 +164,7 @@ protected:
     RecordingPopupMenuService popups;
     ManualCursorService cursor;
     std::filesystem::path folder;
+    std::filesystem::path config; // $XDG_CONFIG_HOME
     std::filesystem::path previousFolder;
     TForm1* form = nullptr;
     bool closed = false;

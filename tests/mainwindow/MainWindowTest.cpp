@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "Autostart.h"
 #include "ControlTesting.h"
 #include "Locale.h"
 
@@ -7,9 +8,11 @@
 #include "MeanCycle.h"
 #include "Numbers.h"
 #include "ProgramPath.h"
+#include "TextFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,10 +78,10 @@ TEST_F(MainWindow, FlagLinesCountOnlyWhenTheyAreExact) {
     EXPECT_EQ(StartHidden, 0);
 }
 
-TEST_F(MainWindow, ADamagedFileFallsBackLineByLineAndKeepsItsExtraLines) {
+TEST_F(MainWindow, ADamagedFileFallsBackLineByLineSaysSoOnceAndKeepsItsExtraLines) {
     WriteRaw("999\r\nabc\r\n1.5\r\n40\r\n");
     Start();
-    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences"});
     EXPECT_EQ(form->ListLat1->ItemIndex(), 179); // clamped to the last row
     EXPECT_EQ(form->ListLong1->ItemIndex(), 0);  // "abc" -> default "-18" -> clamped
     EXPECT_EQ(TimeZoneHours, 1);                 // "1.5" -> default "1"
@@ -89,6 +92,7 @@ TEST_F(MainWindow, ADamagedFileFallsBackLineByLineAndKeepsItsExtraLines) {
 
     WriteFile({"59", "199", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0", "a note", "another"});
     Start();
+    EXPECT_TRUE(messages.Texts().empty());
     form->ButtonSparaClick(form);
     EXPECT_EQ(ReadRaw(),
               "59\r\n199\r\n1\r\n12\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\na note\r\nanother\r\n");
@@ -141,6 +145,79 @@ TEST_F(MainWindow, AFailedSaveKeepsTheOldFileAndTheLines) {
         EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
         Stop();
     }
+}
+
+// A file of hundreds of megabytes was read whole and written back at every save.
+TEST_F(MainWindow, AFileOverTheSizeLimitIsNotReadAndStaysUntilASaveReplacesIt) {
+    std::string big = "30\r\n199\r\n1\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n";
+    big.resize(64 * 1024 + 1, 'x');
+    WriteRaw(big);
+    Start();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences"});
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"59", "0", "1", "12", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(form->ListLat1->ItemIndex(), 59);
+    EXPECT_EQ(ReadRaw(), big);
+    messages.Clear();
+    form->ButtonSparaClick(form);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Settings saved"});
+    EXPECT_EQ(ReadRaw(), "59\r\n0\r\n1\r\n12\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+}
+
+// Started from a menu the working folder is the home folder: the settings live in the user's
+// configuration folder, made at the first save, unless the working folder has its own file.
+TEST_F(MainWindow, SettingsLiveInTheConfigurationFolderUnlessTheWorkingFolderHasThem) {
+    const fs::path saved = config / "nivara" / "mfpref.ini";
+    Start();
+    EXPECT_FALSE(fs::exists(config));
+    form->ListBox3->SetItemIndex(14);
+    form->ListBox3Click(form->ListBox3);
+    form->ButtonSparaClick(form);
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_FALSE(fs::exists("mfpref.ini"));
+    EXPECT_EQ(fs::status(saved.parent_path()).permissions(), fs::perms::owner_all);
+    Stop();
+    Start();
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(form->ListBox3->ItemIndex(), 14);
+    Stop();
+
+    // Portable use: a file in the working folder wins, and a save goes there.
+    WriteFile({"59", "199", "1", "3", "0", "0", "0", "00", "00", "0", "0", "0"});
+    Start();
+    EXPECT_EQ(form->ListBox3->ItemIndex(), 3);
+    form->ListBox3->SetItemIndex(5);
+    form->ListBox3Click(form->ListBox3);
+    form->ButtonSparaClick(form);
+    EXPECT_EQ(SplitLines(ReadRaw())[3], "5");
+    EXPECT_EQ(SplitLines(ReadRaw(saved))[3], "14");
+}
+
+// The session starts the program hidden exactly while "Start Program Minimized" is saved ticked.
+TEST_F(MainWindow, SavingStartMinimizedWritesTheAutostartEntryAndUntickedRemovesIt) {
+    const fs::path entry = config / "autostart" / "nivara.desktop";
+    Start();
+    messages.Clear();
+    form->ButtonSparaClick(form);
+    EXPECT_FALSE(fs::exists(entry));
+    form->CheckStart->SetChecked(true);
+    EXPECT_FALSE(fs::exists(entry)); // only a save writes it
+    form->ButtonSparaClick(form);
+    EXPECT_EQ(ReadRaw(entry), AutostartEntryText());
+    EXPECT_EQ(Lines()[10], "1");
+    form->CheckStart->SetChecked(false);
+    form->ButtonSparaClick(form);
+    EXPECT_FALSE(fs::exists(entry));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>(3, "Settings saved"));
+}
+
+TEST(Autostart, TheEntryStartsTheInstalledProgramHiddenWithTheSession) {
+    const std::vector<std::string> lines = SplitLines(AutostartEntryText());
+    const auto has = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_EQ(lines.front(), "[Desktop Entry]");
+    for (const char* line : {"Type=Application", "Name=Nivara", "Exec=nivara --hidden", "TryExec=nivara"})
+        EXPECT_TRUE(has(line)) << line;
 }
 
 TEST_F(MainWindow, StartHiddenHidesTheWindowAfterOneSecondAndAnimatesOnlyThen) {

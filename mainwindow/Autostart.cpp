@@ -1,0 +1,34 @@
+#include "Autostart.h"
+
+#include "SettingsLocation.h"
+#include "StreamErrors.h"
+#include "TextFile.h"
+
+#include <cerrno>
+#include <cstdio>
+
+std::string AutostartEntryText() {
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Nivara\n"
+           "Comment=Moon almanac in the notification area, started hidden\n"
+           "Exec=nivara --hidden\n"
+           "TryExec=nivara\n"
+           "Icon=nivara\n"
+           "Terminal=false\n";
+}
+
+void UpdateAutostartEntry(bool startHidden) {
+    const std::string path = AutostartEntryPath();
+    if (path.empty()) {
+        if (startHidden)
+            throw EFCreateError("Cannot create the autostart entry");
+        return;
+    }
+    if (startHidden) {
+        CreateParentFolders(path);
+        ReplaceFile(path, AutostartEntryText());
+    } else if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
+        throw EFCreateError("Cannot remove file \"" + path + "\"");
+    }
+}

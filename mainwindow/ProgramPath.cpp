@@ -1,21 +1,35 @@
 #include "ProgramPath.h"
 
-#include "Cp1252.h"
-
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-std::string OwnExecutablePath() {
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : ShellPathFromUtf8(path.string());
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool IsExecutableFile(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-std::string ShellPathFromUtf8(const std::string& path) {
-    const std::string converted = Utf8ToCp1252(path);
-    // The conversion writes '?' for what it cannot carry: such a path would name another file.
-    if (std::count(converted.begin(), converted.end(), '?') != std::count(path.begin(), path.end(), '?'))
-        return std::string();
-    return converted;
+} // namespace
+
+std::string OwnExecutablePath() {
+    std::error_code error;
+    const std::filesystem::path link = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : RelaunchPath(link.native());
+}
+
+std::string RelaunchPath(const std::string& link) {
+    // A program may itself be named "... (deleted)": the text is taken as it is when it names a file.
+    if (IsExecutableFile(link))
+        return link;
+    const std::string deleted = " (deleted)";
+    if (link.size() > deleted.size() && link.compare(link.size() - deleted.size(), deleted.size(), deleted) == 0) {
+        const std::string installed = link.substr(0, link.size() - deleted.size());
+        if (IsExecutableFile(installed))
+            return installed;
+    }
+    return std::string();
 }

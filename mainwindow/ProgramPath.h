@@ -2,10 +2,12 @@
 
 #include <string>
 
-// The absolute path of this program's own executable, for starting a new copy of it through the
-// shell, which reads its texts as Windows-1252; empty when the system cannot tell or the path has
-// a character that code page lacks.
+// The path by which to start this program again, in the system's bytes exactly as the system
+// gives them (see RelaunchPath); empty when there is no program file to start.
 std::string OwnExecutablePath();
 
-// A UTF-8 path in Windows-1252, or empty when a character has no byte there.
-std::string ShellPathFromUtf8(const std::string& path);
+// The program file to start for a running program whose /proc/<pid>/exe link reads link: the link
+// text itself when that file is there. When the running file was replaced or removed (a package
+// upgrade does so), the system appends " (deleted)" to the text: then the file installed at the
+// original path, if there is one. Empty when neither is an executable file.
+std::string RelaunchPath(const std::string& link);

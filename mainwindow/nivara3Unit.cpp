@@ -1,12 +1,12 @@
 #include "nivara3Unit.h"
 
 #include "Autostart.h"
-#include "FmxUtils.h"
 #include "Locale.h"
 #include "MeanCycle.h"
 #include "MessageBoxService.h"
 #include "Numbers.h"
 #include "Preferences.h"
+#include "ShellService.h"
 #include "ProgramPath.h"
 #include "SettingsLocation.h"
 #include "TimeZoneChoice.h"
@@ -34,6 +34,7 @@ namespace {
 // widths keep every text inside the place the window gives it, the longest help line included.
 const char* const kFontName = "PT Sans";
 const char* const kDayError = "Day error, please choose day manually";
+const char* const kRestartError = "The program could not restart itself and stays open";
 
 constexpr int kSlotCount = 31;
 
@@ -960,12 +961,19 @@ void TForm1::TimerstartaomTimer(TObject*) {
     Close();
 }
 
-void TForm1::FormClose(TObject*, TCloseAction&) {
-    // The new copy is started by the absolute path of this program, never by a bare name that
-    // the shell would look up in the current directory; it inherits the working directory.
+void TForm1::FormClose(TObject*, TCloseAction& Action) {
+    // The new copy is this program's own file, started by the exact bytes of its path (after an
+    // upgrade, the file now installed there); it inherits the working directory. When it cannot be
+    // started the running copy stays open rather than ending for good, and tries again in four hours.
     if (RestartPending && !relaunched_) {
+        const std::string program = OwnExecutablePath();
+        if (program.empty() || !StartProgram(program, {})) {
+            RestartPending = false;
+            Action = caNone;
+            ShowMessage(kRestartError);
+            return;
+        }
         relaunched_ = true;
-        ShellLaunch(OwnExecutablePath(), "", "", SW_SHOW);
     }
 }
 

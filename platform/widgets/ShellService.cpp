@@ -1,6 +1,7 @@
 #include "ShellService.h"
 
 #include "AnsiText.h"
+#include "Process.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -121,6 +122,15 @@ bool DesktopShellService::StartDetached(const std::string& program, const std::v
     return QProcess::startDetached(QString::fromStdString(program), list, QString::fromStdString(directory));
 }
 
+bool DesktopShellService::StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
+    return StartProgramFile(path, arguments) > 0;
+}
+
+bool RecordingShellService::StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
+    programs_.push_back({path, arguments});
+    return result_ > 32;
+}
+
 int RecordingShellService::ShellExecute(HWND owner, const std::string& operation, const std::string& file,
                                         const std::string& parameters, const std::string& directory,
                                         int showCommand) {
@@ -188,4 +198,8 @@ void SetShellService(ShellService* service) {
 int ShellExecute(HWND owner, const std::string& operation, const std::string& file,
                  const std::string& parameters, const std::string& directory, int showCommand) {
     return CurrentShellService().ShellExecute(owner, operation, file, parameters, directory, showCommand);
+}
+
+bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
+    return CurrentShellService().StartProgram(path, arguments);
 }

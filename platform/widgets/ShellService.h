@@ -24,6 +24,10 @@ public:
     virtual int ShellExecute(HWND owner, const std::string& operation, const std::string& file,
                              const std::string& parameters, const std::string& directory,
                              int showCommand) = 0;
+    // Starts the program file at path, given in the system's bytes and used exactly as they are (not
+    // Windows-1252, not trimmed, not looked up), with the arguments, in the current working directory.
+    // Returns true when the program was started.
+    virtual bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) = 0;
 };
 
 // The desktop's opener (for links, mail and documents) and detached processes (for programs).
@@ -32,6 +36,7 @@ class DesktopShellService : public ShellService {
 public:
     int ShellExecute(HWND owner, const std::string& operation, const std::string& file,
                      const std::string& parameters, const std::string& directory, int showCommand) override;
+    bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) override;
 
 protected:
     // The two ways out of the process; a test overrides them to see what would be launched. Their
@@ -55,18 +60,30 @@ public:
         int ShowCommand = 0;
         bool operator==(const Call&) const = default;
     };
+    struct Program {
+        std::string Path;
+        std::vector<std::string> Arguments;
+        bool operator==(const Program&) const = default;
+    };
 
     explicit RecordingShellService(int result = SHELL_EXECUTE_SUCCESS) : result_(result) {}
     int ShellExecute(HWND owner, const std::string& operation, const std::string& file,
                      const std::string& parameters, const std::string& directory, int showCommand) override;
+    // Records the program and answers as SetResult chose: started when the result is above 32.
+    bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) override;
 
     const std::vector<Call>& Calls() const { return calls_; }
+    const std::vector<Program>& Programs() const { return programs_; }
     void SetResult(int result) { result_ = result; }
-    void Clear() { calls_.clear(); }
+    void Clear() {
+        calls_.clear();
+        programs_.clear();
+    }
 
 private:
     int result_;
     std::vector<Call> calls_;
+    std::vector<Program> programs_;
 };
 
 // Splits a Windows command line into arguments: blanks separate, double quotes group, and
@@ -77,6 +94,9 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 ShellService& CurrentShellService();
 // Installs a service (nullptr returns to the desktop's); the caller keeps it alive.
 void SetShellService(ShellService* service);
+
+// StartProgram through the installed service.
+bool StartProgram(const std::string& path, const std::vector<std::string>& arguments);
 
 // ShellExecute through the installed service.
 int ShellExecute(HWND owner, const std::string& operation, const std::string& file,

@@ -7,6 +7,7 @@
 #include "Location.h"
 #include "MeanCycle.h"
 #include "Numbers.h"
+#include "Process.h"
 #include "ProgramPath.h"
 #include "TextFile.h"
 
@@ -16,6 +17,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <csignal>
+#include <sys/wait.h>
 
 namespace {
 
@@ -919,44 +923,107 @@ TEST_F(MainWindow, TheTrayMenuOpensTheHiddenWindowAndEndsTheProgram) {
     EXPECT_TRUE(closed);
     EXPECT_FALSE(form->Showing());
     EXPECT_TRUE(shell.Calls().empty());
+    EXPECT_TRUE(shell.Programs().empty());
 }
 
-// The shell reads the program's path as Windows-1252: a path it cannot carry is not handed over,
-// so no other file is started in its place.
-TEST(OwnPath, ReachesTheShellInItsCodePageOrNotAtAll) {
-    const struct {
-        const char* utf8;
-        const char* shell;
-    } cases[] = {
-        {"/opt/nivara/Nivara3", "/opt/nivara/Nivara3"},
-        {"/home/j\xC3\xB6rg/Nivara3", "/home/j\xF6rg/Nivara3"},
-        {"/srv/\xE2\x82\xAC/Nivara3", "/srv/\x80/Nivara3"},
-        {"/tmp/what?/Nivara3", "/tmp/what?/Nivara3"},
-        {"/tmp/\xE6\x97\xA5/Nivara3", ""},
-        {"/tmp/\xC3/Nivara3", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ShellPathFromUtf8(c.utf8), c.shell) << c.utf8;
-}
-
-TEST_F(MainWindow, RelaunchesItselfByItsAbsolutePathAfterFourHoursOnce) {
+TEST_F(MainWindow, RelaunchesItsOwnFileByTheExactBytesOfItsPathAfterFourHoursOnce) {
     Start();
+    ShowForm(form);
+    messages.Clear();
     clock.AdvanceMs(4LL * 3600 * 1000 - 1);
     EXPECT_FALSE(RestartPending);
     clock.AdvanceMs(1);
     EXPECT_TRUE(RestartPending);
     EXPECT_TRUE(closed);
-    ASSERT_EQ(shell.Calls().size(), 1u);
-    const auto& call = shell.Calls()[0];
-    EXPECT_TRUE(fs::path(call.File).is_absolute());
-    EXPECT_EQ(fs::path(call.File), fs::read_symlink("/proc/self/exe"));
-    EXPECT_EQ(call.Parameters, "");
-    EXPECT_EQ(call.Directory, "");
-    EXPECT_EQ(call.ShowCommand, 5);
+    EXPECT_FALSE(form->Showing());
+    EXPECT_TRUE(shell.Calls().empty()); // not through the shell's lookup and code page
+    ASSERT_EQ(shell.Programs().size(), 1u);
+    EXPECT_EQ(shell.Programs()[0].Path, fs::read_symlink("/proc/self/exe").native());
+    EXPECT_TRUE(messages.Texts().empty());
     form->Close();
-    EXPECT_EQ(shell.Calls().size(), 1u);
+    EXPECT_EQ(shell.Programs().size(), 1u);
     Stop(); // the end of the message loop frees the window and with it the icon
     EXPECT_TRUE(notify.Icons().empty());
+}
+
+// A failed relaunch ended the program for good, silently.
+TEST_F(MainWindow, WhenItCannotRelaunchItSaysSoStaysOpenAndTriesAgainLater) {
+    Start();
+    ShowForm(form);
+    messages.Clear();
+    shell.SetResult(SE_ERR_FNF);
+    clock.AdvanceMs(4LL * 3600 * 1000);
+    EXPECT_EQ(shell.Programs().size(), 1u);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"The program could not restart itself and stays open"});
+    EXPECT_TRUE(form->Showing());
+    EXPECT_FALSE(RestartPending);
+    shell.SetResult(SHELL_EXECUTE_SUCCESS);
+    clock.AdvanceMs(4LL * 3600 * 1000);
+    EXPECT_EQ(shell.Programs().size(), 2u);
+    EXPECT_FALSE(form->Showing());
+    EXPECT_EQ(messages.Texts().size(), 1u);
+}
+
+TEST_F(MainWindow, AUserCloseAfterAFailedRelaunchEndsTheProgramWithoutOne) {
+    Start();
+    ShowForm(form);
+    shell.SetResult(SE_ERR_FNF);
+    clock.AdvanceMs(4LL * 3600 * 1000);
+    ASSERT_TRUE(form->Showing());
+    form->Close();
+    EXPECT_FALSE(form->Showing());
+    EXPECT_EQ(shell.Programs().size(), 1u);
+}
+
+// A folder with the program files a relaunch may meet.
+class ProgramFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string name = fs::temp_directory_path() / "nivara-program-XXXXXX";
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        root = name;
+    }
+    void TearDown() override { fs::remove_all(root); }
+    // A copy of a real program, so that the system can run it.
+    fs::path Install(const std::string& name) const {
+        const fs::path path = root / name;
+        fs::create_directories(path.parent_path());
+        fs::copy_file("/bin/sleep", path, fs::copy_options::overwrite_existing);
+        return path;
+    }
+    fs::path root;
+};
+
+TEST_F(ProgramFolder, ARunningProgramIsStartedAgainByItsPathAsItIs) {
+    const std::string names[] = {
+        "Nivara3 ", // the neighbour "Nivara3" must not be taken for it
+        "\xD0\xB4\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9/Nivara3",
+        "odd (deleted)", // a name that merely looks like the system's mark
+    };
+    Install("Nivara3");
+    for (const std::string& name : names) {
+        const std::string path = Install(name).native();
+        EXPECT_EQ(RelaunchPath(path), path);
+    }
+    EXPECT_EQ(RelaunchPath((root / "missing").native()), "");
+}
+
+// A package upgrade replaces the running file: /proc/<pid>/exe then reads "<path> (deleted)".
+TEST_F(ProgramFolder, AfterAnUpgradeTheProgramAsInstalledIsStartedAndWithoutOneNothing) {
+    const fs::path program = Install("bin/nivara");
+    const int process = StartProgramFile(program.native(), {"30"});
+    ASSERT_GT(process, 0);
+    const fs::path link = "/proc/" + std::to_string(process) + "/exe";
+    // Installed as dpkg does: the new file is renamed over the old one.
+    const fs::path upgrade = Install("bin/nivara.dpkg-new");
+    fs::rename(upgrade, program);
+    const std::string text = fs::read_symlink(link).native();
+    EXPECT_EQ(text, program.native() + " (deleted)");
+    EXPECT_EQ(RelaunchPath(text), program.native());
+    fs::remove(program); // removed, not upgraded
+    EXPECT_EQ(RelaunchPath(text), "");
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
 }
 
 TEST_F(MainWindow, AUserClickOnTheMapChoosesThePlace) {

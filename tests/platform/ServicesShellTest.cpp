@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -241,6 +243,44 @@ TEST(RecordingShell, RecordsEveryCallWholeAndAnswersWithTheChosenResult) {
                                  {nullptr, "", longName, "-x", "dir", SW_SHOW}}),
               recorder.Calls());
     EXPECT_NE(&recorder, &CurrentShellService());
+}
+
+// The restart trimmed the program's path and read it as Windows-1252: a program at ".../Nivara3 "
+// started its neighbour ".../Nivara3", and one under /home/дмитрий/ did not start at all.
+TEST_F(ShellFolder, AProgramStartsByTheExactBytesOfItsPath) {
+    const fs::path ran = root / "ran";
+    const std::string folders[] = {
+        "plain",
+        "\xD0\xB4\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9", // Cyrillic, outside Windows-1252
+        "caf\xE9",                                                      // a Latin-1 byte, not UTF-8
+    };
+    for (const std::string& folder : folders) {
+        for (const char* name : {"Nivara3 ", "Nivara3"}) {
+            fs::create_directories(root / folder);
+            const fs::path program = root / folder / name;
+            // The script writes the path the system started it by, and its one argument.
+            std::ofstream(program) << "#!/bin/sh\nprintf '%s|%s' \"$0\" \"$1\" > '" << ran.string() << "'\n";
+            fs::permissions(program, fs::perms::owner_all);
+        }
+        for (const char* name : {"Nivara3 ", "Nivara3"}) {
+            const std::string program = (root / folder / name).string();
+            fs::remove(ran);
+            DesktopShellService desktop;
+            ASSERT_TRUE(desktop.StartProgram(program, {"a b"})) << program;
+            int status = 0;
+            ASSERT_GT(::wait(&status), 0);
+            std::ifstream in(ran, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                      program + "|a b");
+        }
+    }
+}
+
+TEST_F(ShellFolder, AProgramThatCannotStartIsReportedAndNothingIsLookedUp) {
+    std::ofstream(root / "plain.txt") << "text";
+    DesktopShellService desktop;
+    for (const std::string& path : {Root() + "/missing", Root() + "/plain.txt", Root() + "/sub dir", std::string("true")})
+        EXPECT_FALSE(desktop.StartProgram(path, {})) << path;
 }
 
 } // namespace

@@ -586,7 +586,7 @@ TDateTime MoonTransit(TDateTime date, long double latitude, long double longitud
     return RiseTransitSet(false, 2, date, latitude, longitude);
 }
 
-TDateTime EquinoxOrSolstice(int year, std::uint8_t kind) {
+long double EquinoxOrSolsticeJde(int year, std::uint8_t kind) {
     if (year < -1000 || year > 3000)
         throw E_OutOfAlgorithRange();
     long double jde0 = 0;
@@ -606,6 +606,9 @@ TDateTime EquinoxOrSolstice(int year, std::uint8_t kind) {
     long double s = 0;
     for (const SeasonTerm& term : kSeasonTerms)
         s += term.a * CosD(term.b + term.c * T);
-    const long double jde = jde0 + 0.00001L * s / dLambda;
-    return UniversalToLocal(JulianToDateTime(jde));
+    return jde0 + 0.00001L * s / dLambda;
+}
+
+TDateTime EquinoxOrSolstice(int year, std::uint8_t kind) {
+    return UniversalToLocal(JulianToDateTime(EquinoxOrSolsticeJde(year, kind)));
 }

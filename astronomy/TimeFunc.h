@@ -142,3 +142,6 @@ TDateTime MoonTransit(TDateTime date, long double latitude, long double longitud
 // Result in the computer's LOCAL time (UniversalToLocal); 0 moved by the bias before 1582-10-15 or
 // for another kind. Years outside -1000..3000 raise E_OutOfAlgorithRange.
 TDateTime EquinoxOrSolstice(int year, std::uint8_t kind);
+// The same instant in dynamical time as a Julian Ephemeris Day, before any conversion; 0 plus the
+// periodic terms for a year before 1000 or another kind. Raises as EquinoxOrSolstice.
+long double EquinoxOrSolsticeJde(int year, std::uint8_t kind);

@@ -1,0 +1,148 @@
+#include "SkyEvents.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kMinute = 1.0 / 1440;
+
+TEST(SkyEventsTest, LocalDayStartMovesMidnightIntoUniversalTime) {
+    EXPECT_DOUBLE_EQ(LocalDayStart(At(2024, 6, 21, 15, 30), 2), At(2024, 6, 20, 22));
+    EXPECT_DOUBLE_EQ(LocalDayStart(At(2024, 6, 21), -5.5), At(2024, 6, 21, 5, 30));
+    EXPECT_DOUBLE_EQ(LocalDayStart(At(2024, 6, 21), 0), At(2024, 6, 21));
+}
+
+TEST(SkyEventsTest, StockholmMoonSetOfThe21stInSummerTimeIsThatMorningsSet) {
+    // UTC+2: the local 21 June 2024 holds that morning's set, 20 June 23:45:57 UT by the ephemeris,
+    // not the set of 22 June 00:23 UT that the UT day would give.
+    const TDateTime start = LocalDayStart(At(2024, 6, 21), 2);
+    const TBodyDay moon = BodyEventsInDay(TSkyBody::Moon, start, 59.33, -18.07);
+    ASSERT_EQ(moon.Set.Count, 1);
+    EXPECT_NEAR(moon.Set.Times[0], At(2024, 6, 20, 23, 45, 57), 10 * kSecond) << Format(moon.Set.Times[0]);
+}
+
+struct AllDayCase {
+    const char* name;
+    TSkyBody body;
+    TDateTime date;
+    double latitude, longitude;
+    TAllDay expected;
+};
+
+class AllDayTest : public ::testing::TestWithParam<AllDayCase> {};
+
+TEST_P(AllDayTest, NeitherRiseNorSetAndTheRightSideOfTheHorizon) {
+    const AllDayCase& c = GetParam();
+    const TBodyDay day = BodyEventsInDay(c.body, c.date, c.latitude, c.longitude);
+    EXPECT_EQ(day.Rise.Count, 0);
+    EXPECT_EQ(day.Set.Count, 0);
+    EXPECT_EQ(day.AllDay, c.expected);
+    EXPECT_EQ(day.Transit.Count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PolarDaysAndNights, AllDayTest,
+    ::testing::Values(AllDayCase{"MidnightSunTromso", TSkyBody::Sun, At(2024, 6, 21), 69.65, -18.96, TAllDay::UpAllDay},
+                      AllDayCase{"PolarNightTromso", TSkyBody::Sun, At(2024, 12, 21), 69.65, -18.96,
+                                 TAllDay::DownAllDay},
+                      AllDayCase{"SouthPoleSummer", TSkyBody::Sun, At(2024, 12, 21), -89.9, 0, TAllDay::UpAllDay},
+                      // The Moon near its greatest northern declination of the 2024-25 standstill.
+                      AllDayCase{"MoonUpAtSvalbard", TSkyBody::Moon, At(2024, 12, 12), 78.2, -15.6,
+                                 TAllDay::UpAllDay},
+                      AllDayCase{"MoonDownAtSvalbard", TSkyBody::Moon, At(2024, 12, 26), 78.2, -15.6,
+                                 TAllDay::DownAllDay}),
+    [](const ::testing::TestParamInfo<AllDayCase>& info) { return info.param.name; });
+
+TEST(SkyEventsTest, AnOrdinaryDayHasOneOfEachAndNoAllDayState) {
+    const TBodyDay sun = BodyEventsInDay(TSkyBody::Sun, At(2024, 6, 21), 59.33, -18.07);
+    ASSERT_EQ(sun.Rise.Count, 1);
+    ASSERT_EQ(sun.Set.Count, 1);
+    ASSERT_EQ(sun.Transit.Count, 1);
+    EXPECT_EQ(sun.AllDay, TAllDay::None);
+    EXPECT_LT(sun.Rise.Times[0], sun.Transit.Times[0]);
+    EXPECT_LT(sun.Transit.Times[0], sun.Set.Times[0]);
+}
+
+TEST(SkyEventsTest, ADayShorterThanTwentyFourHoursCanHoldTwoTransits) {
+    // In September the Sun transits some 20 s earlier each day: a day that starts just before one
+    // transit ends just after the next.
+    const TBodyDay noon = BodyEventsInDay(TSkyBody::Sun, At(2024, 9, 15), 0, 0);
+    ASSERT_EQ(noon.Transit.Count, 1);
+    const TDateTime first = noon.Transit.Times[0];
+    const TBodyDay day = BodyEventsInDay(TSkyBody::Sun, first - 5 * kSecond, 0, 0);
+    ASSERT_EQ(day.Transit.Count, 2);
+    EXPECT_NEAR(day.Transit.Times[0], first, kSecond);
+    EXPECT_NEAR(day.Transit.Times[1] - first, 1 - 21 * kSecond, 5 * kSecond);
+}
+
+TEST(SkyEventsTest, MoonRisesFollowEachOtherWithoutGapOrExtra) {
+    // Sixty local days at Stockholm in UTC+1: about two days without a moonrise, and no rise lost
+    // or counted twice at the day boundaries.
+    std::vector<TDateTime> rises;
+    int daysWithout = 0;
+    for (int i = 0; i < 60; ++i) {
+        const TBodyDay moon = BodyEventsInDay(TSkyBody::Moon, LocalDayStart(At(2024, 1, 1) + i, 1), 59.33, -18.07);
+        daysWithout += moon.Rise.Count == 0;
+        for (int k = 0; k < moon.Rise.Count; ++k)
+            rises.push_back(moon.Rise.Times[k]);
+    }
+    EXPECT_GE(daysWithout, 1);
+    for (std::size_t i = 1; i < rises.size(); ++i) {
+        EXPECT_GT(rises[i] - rises[i - 1], 0.95) << Format(rises[i]);
+        EXPECT_LT(rises[i] - rises[i - 1], 1.1) << Format(rises[i]);
+    }
+}
+
+TEST(SkyEventsTest, EventsNearTheNoCrossingBoundaryStayInsideTheirDay) {
+    // 78.2 N 15.6 E, 25 November 1990: the one-step method gave a set on 13 December.
+    for (int i = -5; i <= 5; ++i) {
+        const TDateTime start = At(1990, 11, 25) + i;
+        const TBodyDay moon = BodyEventsInDay(TSkyBody::Moon, start, 78.2, -15.6);
+        for (const TEventTimes* times : {&moon.Rise, &moon.Set, &moon.Transit})
+            for (int k = 0; k < times->Count; ++k) {
+                EXPECT_GE(times->Times[k], start);
+                EXPECT_LT(times->Times[k], start + 1);
+            }
+    }
+}
+
+struct Place {
+    double latitude, longitude;
+};
+
+// 20 places: the poles' neighbourhoods, the polar circles, the equator, the date line from both
+// sides and ordinary places.
+constexpr Place kPlaces[20] = {{89.9, 0},      {-89.9, 0},    {89.9, 179.9},  {-89.9, -179.9}, {66.5, 10},
+                               {-66.5, -10},   {66.5, -180},  {-66.5, 180},   {0, 0},          {0, 179.99},
+                               {0, -179.99},   {59.33, -18.07}, {-33.87, -151.21}, {40.7, 74.0}, {-54.8, 68.3},
+                               {78.2, -15.6},  {-77.85, -166.67}, {21.3, 157.86}, {64.1, 21.9}, {35.7, -139.7}};
+
+TEST(SkyEventsTest, SampledDays1600To2999AtTwentyPlacesGiveFiniteEventsInsideTheDay) {
+    // Sampled so that it stays short under the sanitizers too: every 2003rd day at each place,
+    // each place starting 101 days later, so the places together sweep the whole range.
+    const TDateTime first = At(1600, 1, 1), last = At(2999, 12, 31);
+    for (int p = 0; p < 20; ++p) {
+        const Place& place = kPlaces[p];
+        for (TDateTime day = first + p * 101; day <= last; day += 2003) {
+            SCOPED_TRACE(Format(day) + " at " + std::to_string(place.latitude) + "," + std::to_string(place.longitude));
+            TSkyDay sky;
+            ASSERT_NO_THROW(sky = SkyEventsInDay(day, place.latitude, place.longitude));
+            for (const TBodyDay* body : {&sky.Sun, &sky.Moon})
+                for (const TEventTimes* times : {&body->Rise, &body->Set, &body->Transit}) {
+                    ASSERT_GE(times->Count, 0);
+                    ASSERT_LE(times->Count, 2);
+                    for (int k = 0; k < times->Count; ++k) {
+                        ASSERT_TRUE(std::isfinite(times->Times[k]));
+                        ASSERT_GE(times->Times[k], day);
+                        ASSERT_LT(times->Times[k], day + 1);
+                    }
+                }
+        }
+    }
+}
+
+} // namespace

@@ -25,16 +25,38 @@ std::uint8_t MoonTrend(long double before, long double day, long double after) {
     return after >= day ? 1 : 2;
 }
 
-TMoonData ComputeMoonData(TDateTime date, long double timeZone, long double latitude, long double longitude) {
+namespace {
+
+// What both methods compute alike: the distance, the trend and the fraction at the zone's midnight.
+TMoonData MoonCircumstances(TDateTime date, long double shift) {
     TMoonData moon;
     moon.DistanceKm = MoonDistance(date);
     moon.Trend =
         MoonTrend(DailyMinimumFraction(date - 1), DailyMinimumFraction(date), DailyMinimumFraction(date + 1));
+    moon.Fraction = MoonIlluminatedFraction(static_cast<TDateTime>(DatePart(date) + shift));
+    return moon;
+}
+
+// The first event of the local day in zone time; none leaves the time at 0.
+template <class Data> void TakeEvents(Data& data, const TBodyDay& day, long double shift) {
+    const auto take = [&](const TEventTimes& times, TDateTime& time, bool& has) {
+        has = times.Count > 0;
+        time = has ? static_cast<TDateTime>(times.Times[0] + shift) : 0;
+    };
+    take(day.Rise, data.RiseTime, data.HasRise);
+    take(day.Set, data.SetTime, data.HasSet);
+    take(day.Transit, data.TransitTime, data.HasTransit);
+    data.AllDay = day.AllDay;
+}
+
+} // namespace
+
+TMoonData ComputeMoonData(TDateTime date, long double timeZone, long double latitude, long double longitude) {
     const long double shift = ZoneShift(timeZone);
+    TMoonData moon = MoonCircumstances(date, shift);
     moon.RiseTime = static_cast<TDateTime>(MoonRise(date, latitude, longitude) + shift);
     moon.SetTime = static_cast<TDateTime>(MoonSet(date, latitude, longitude) + shift);
     moon.TransitTime = static_cast<TDateTime>(MoonTransit(date, latitude, longitude) + shift);
-    moon.Fraction = MoonIlluminatedFraction(static_cast<TDateTime>(DatePart(date) + shift));
     return moon;
 }
 
@@ -46,4 +68,19 @@ TSunData ComputeSunData(TDateTime date, long double timeZone, long double latitu
     sun.SetTime = static_cast<TDateTime>(SunSet(date, latitude, longitude) + shift);
     sun.TransitTime = static_cast<TDateTime>(SunTransit(date, latitude, longitude) + shift);
     return sun;
+}
+
+TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+                        TSkyMethod method) {
+    if (method == TSkyMethod::Classic)
+        return {ComputeMoonData(date, timeZone, latitude, longitude),
+                ComputeSunData(date, timeZone, latitude, longitude)};
+    const long double shift = ZoneShift(timeZone);
+    TSkyData sky;
+    sky.Moon = MoonCircumstances(date, shift);
+    sky.Sun.DistanceKm = SunDistance(date) * AstronomicalUnitKm;
+    const TSkyDay day = SkyEventsInDay(LocalDayStart(date, timeZone), latitude, longitude);
+    TakeEvents(sky.Moon, day.Moon, shift);
+    TakeEvents(sky.Sun, day.Sun, shift);
+    return sky;
 }

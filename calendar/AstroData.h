@@ -1,10 +1,14 @@
 #pragma once
 
 #include "DateTime.h"
+#include "SkyEvents.h"
+#include "SkyMethod.h"
 
 #include <cstdint>
 
 // The Moon's data of one selected day. Times are UT date-times moved into the caller's zone.
+// The Has flags and AllDay come from the Precise method; the Classic one always has all three
+// events (rise equal to set there means no crossing).
 struct TMoonData {
     long double DistanceKm = 0; // Earth-Moon distance at the selected instant
     long double Fraction = 0;   // illuminated fraction 0..1 at the start of the UT day plus the zone shift
@@ -12,6 +16,10 @@ struct TMoonData {
     TDateTime RiseTime = 0;     // zone time; equal to SetTime when the Moon neither rises nor sets
     TDateTime SetTime = 0;      // zone time
     TDateTime TransitTime = 0;  // zone time
+    bool HasRise = true;        // false: no rise on the local day (RiseTime then 0)
+    bool HasSet = true;
+    bool HasTransit = true;
+    TAllDay AllDay = TAllDay::None; // without rise and set: up or down the whole day
 };
 
 // The Sun's data of one selected day.
@@ -20,6 +28,15 @@ struct TSunData {
     TDateTime RiseTime = 0;     // zone time; equal to SetTime when the Sun neither rises nor sets
     TDateTime SetTime = 0;      // zone time
     TDateTime TransitTime = 0;  // zone time
+    bool HasRise = true;        // as in TMoonData
+    bool HasSet = true;
+    bool HasTransit = true;
+    TAllDay AllDay = TAllDay::None;
+};
+
+struct TSkyData {
+    TMoonData Moon;
+    TSunData Sun;
 };
 
 // Days to add to a UT date-time for a zone of timeZone hours (east positive); exactly 0 for zone 0.
@@ -35,3 +52,9 @@ std::uint8_t MoonTrend(long double before, long double day, long double after);
 // positive. Floating-point faults of the astronomy routines travel to the caller.
 TMoonData ComputeMoonData(TDateTime date, long double timeZone, long double latitude, long double longitude);
 TSunData ComputeSunData(TDateTime date, long double timeZone, long double latitude, long double longitude);
+
+// Both bodies by either method. Classic: ComputeMoonData and ComputeSunData. Precise: the same
+// distance, fraction and trend, with the events of the date of date (its whole day) from 00:00 to
+// 24:00 in the zone, each at most once (the first when a day holds two; see TEventTimes).
+TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+                        TSkyMethod method);

@@ -66,3 +66,18 @@ void SavePreferenceFile(const std::string& path, const PreferenceLines& lines) {
     CreateParentFolders(path);
     ReplaceFile(path, JoinLines(lines));
 }
+
+TSkyMethod SkyMethodFromLine(const std::string& line) {
+    return line == "1" ? TSkyMethod::Classic : TSkyMethod::Precise;
+}
+
+std::string SkyMethodLine(TSkyMethod method) {
+    return method == TSkyMethod::Classic ? "1" : "0";
+}
+
+std::string DefaultPreferenceLine(int index) {
+    const PreferenceLines& defaults = DefaultPreferenceLines();
+    if (index >= 0 && index < static_cast<int>(defaults.size()))
+        return defaults[static_cast<std::size_t>(index)];
+    return index == kSkyMethodLine ? SkyMethodLine(TSkyMethod::Precise) : "";
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SkyMethod.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -39,3 +41,12 @@ PreferenceFile LoadPreferenceFile(const std::string& path);
 // Writes the lines to path, making its folder when missing; all or nothing (see ReplaceFile).
 // Raises EFCreateError when the file cannot be written.
 void SavePreferenceFile(const std::string& path, const PreferenceLines& lines);
+
+// The line after the twelve: "1" shows the Classic method, anything else (or no such line, as in
+// files written before it existed) the Precise one.
+inline constexpr int kSkyMethodLine = 12;
+TSkyMethod SkyMethodFromLine(const std::string& line);
+std::string SkyMethodLine(TSkyMethod method);
+
+// The default of line index: the designed twelve, then "0" for the method line, "" beyond it.
+std::string DefaultPreferenceLine(int index);

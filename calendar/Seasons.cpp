@@ -1,13 +1,20 @@
 #include "Seasons.h"
 
+#include "SeasonInstants.h"
 #include "TimeFunc.h"
 
 #include <cstdint>
 
 TSeasonStarts SeasonStartsOfYear(int year) {
+    return SeasonStartsOfYear(year, TSkyMethod::Classic);
+}
+
+TSeasonStarts SeasonStartsOfYear(int year, TSkyMethod method) {
     TSeasonStarts starts{};
     for (std::uint8_t kind = 0; kind < starts.size(); ++kind) {
-        starts[kind] = static_cast<int>(DatePart(EquinoxOrSolstice(year, kind)));
+        const TDateTime instant = method == TSkyMethod::Precise ? UniversalToLocal(SeasonInstant(year, kind))
+                                                                : EquinoxOrSolstice(year, kind);
+        starts[kind] = static_cast<int>(DatePart(instant));
     }
     return starts;
 }

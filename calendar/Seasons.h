@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateTime.h"
+#include "SkyMethod.h"
 
 #include <array>
 
@@ -9,7 +10,11 @@
 // 2 June solstice, 3 September equinox.
 using TSeasonStarts = std::array<int, 4>;
 
-// The four season starts of a year; raises E_OutOfAlgorithRange outside -1000..3000.
+// The four season starts of a year by EquinoxOrSolstice; raises E_OutOfAlgorithRange outside
+// -1000..3000.
 TSeasonStarts SeasonStartsOfYear(int year);
+// The same by either method: Precise takes the instants with Delta T (SeasonInstant), still as
+// days of the computer's local time.
+TSeasonStarts SeasonStartsOfYear(int year, TSkyMethod method);
 // 0 winter, 1 spring, 2 summer, 3 autumn for the whole day of date (local calendar days).
 int SeasonOfDay(TDateTime date, const TSeasonStarts& starts);

@@ -1,5 +1,6 @@
 #include "nivara3Unit.h"
 
+#include "Almanac.h"
 #include "Autostart.h"
 #include "Locale.h"
 #include "MeanCycle.h"
@@ -297,11 +298,16 @@ void TForm1::CreateDateAndZoneControls() {
     VelCalendar->SetTabStop(true);
 
     Checkfiske = Box(this, this, "Checkfiske", 518, 214, 153, 19, "Show Good Fish Days");
+    // The first method's times and quarter days, for comparison; unticked shows the precise ones.
+    Checkmetod = Box(this, this, "Checkmetod", 692, 151, 100, 14, "Classic Times");
+    Checkmetod->SetHint("Rise, set and transit of the UT day by one correction step, quarter days of the mean cycle");
+    Checkmetod->SetShowHint(true);
 
     Check05->OnClick = [this](TObject* Sender) { Check05Click(Sender); };
     Checksommar->OnClick = [this](TObject* Sender) { ChecksommarClick(Sender); };
     CheckStart->OnClick = [this](TObject* Sender) { CheckStartClick(Sender); };
     Checkfiske->OnClick = [this](TObject* Sender) { CheckfiskeClick(Sender); };
+    Checkmetod->OnClick = [this](TObject* Sender) { CheckmetodClick(Sender); };
     ListBox3->OnClick = [this](TObject* Sender) { ListBox3Click(Sender); };
     ListBox1->OnClick = [this](TObject* Sender) { ListBox1Click(Sender); };
     ListBox2->OnClick = [this](TObject* Sender) { ListBox2Click(Sender); };
@@ -512,7 +518,7 @@ void TForm1::CreateHiddenComponents() {
 void TForm1::SetFocusOrder() {
     TWinControl* order[] = {ListBox1,    ListBox2,   VelCalendar, Checkfiske, ListBox3,
                             Checksommar, Check05,    ListLat1,    ListLat2,   ListLong1,
-                            ListLong2,   CheckStart, RadioGroup1, Listlatdeg, Listlongdeg};
+                            ListLong2,   CheckStart, RadioGroup1, Listlatdeg, Listlongdeg, Checkmetod};
     int tabOrder = 0;
     for (TWinControl* control : order)
         control->SetTabOrder(tabOrder++);
@@ -528,7 +534,7 @@ std::string TForm1::Line(int index) const {
 void TForm1::SetLine(int index, const std::string& value) {
     TStrings* lines = Memospara->Lines();
     while (lines->Count() <= index)
-        lines->Add(DefaultPreferenceLines()[lines->Count()]);
+        lines->Add(DefaultPreferenceLine(lines->Count()));
     lines->SetStrings(index, value);
 }
 
@@ -559,6 +565,7 @@ void TForm1::FormCreate(TObject* Sender) {
     Checkfiske->SetChecked(Line(5) == "1");
     Check05->SetChecked(Line(6) == "0.5");
     CheckStart->SetChecked(Line(10) == "1");
+    Checkmetod->SetChecked(SkyMethodFromLine(Line(kSkyMethodLine)) == TSkyMethod::Classic);
     if (CheckStart->Checked())
         StartHidden = 1;
     VelCalendar->SetStartOfWeek(Line(9) == "0" ? dowSunday : dowMonday);
@@ -624,10 +631,11 @@ void TForm1::Button1Click(TObject*) {
     TargetSlot = TargetSlotFor(d0, d1);
 
     const MonthScanResult scan = ScanMonth(year, month);
-    newmoon->SetCaption(scan.newMoon);
-    fullmoon->SetCaption(scan.fullMoon);
-    firstq->SetCaption(scan.firstQuarter);
-    lastq->SetCaption(scan.lastQuarter);
+    const TQuarterTexts quarters = QuarterTextsOf(year, month, TimeZoneHours, VelCalendar->SkyMethod());
+    newmoon->SetCaption(quarters.NewMoon);
+    fullmoon->SetCaption(quarters.FullMoon);
+    firstq->SetCaption(quarters.FirstQuarter);
+    lastq->SetCaption(quarters.LastQuarter);
     for (int d = 1; d <= scan.length; ++d)
         if (scan.marks[d - 1] != FishMark::Unchanged)
             VelCalendar->SetMark(d, scan.marks[d - 1] == FishMark::Marked);
@@ -681,20 +689,15 @@ void TForm1::ButtonsnurraClick(TObject*) {
 // ---------------------------------------------------------------- date selection
 
 void TForm1::ShowTimes() {
-    uppgang->SetCaption(TimeToStr(VelCalendar->MoonRiseTime()));
-    nedgang->SetCaption(TimeToStr(VelCalendar->MoonSetTime()));
-    hogstupp->SetCaption(TimeToStr(VelCalendar->MoonTransitTime()));
-    soluppgang->SetCaption(TimeToStr(VelCalendar->SunRiseTime()));
-    solnedgang->SetCaption(TimeToStr(VelCalendar->SunSetTime()));
-    solhogstupp->SetCaption(TimeToStr(VelCalendar->SunTransitTime()));
-    if (uppgang->Caption() == nedgang->Caption()) {
-        uppgang->SetCaption("-");
-        nedgang->SetCaption("-");
-        hogstupp->SetCaption("-");
-    }
-    if (soluppgang->Caption() == solnedgang->Caption()) {
-        soluppgang->SetCaption("-");
-        solnedgang->SetCaption("-");
+    const TTimeTexts texts =
+        TimeTextsOf({VelCalendar->MoonData(), VelCalendar->SunData()}, VelCalendar->SkyMethod());
+    const std::pair<TLabel*, const TTimeText*> labels[] = {
+        {uppgang, &texts.MoonRise},    {hogstupp, &texts.MoonTransit},    {nedgang, &texts.MoonSet},
+        {soluppgang, &texts.SunRise}, {solhogstupp, &texts.SunTransit}, {solnedgang, &texts.SunSet}};
+    for (const auto& [label, text] : labels) {
+        label->SetCaption(text->Text);
+        label->SetHint(text->Hint);
+        label->SetShowHint(!text->Hint.empty());
     }
 }
 
@@ -745,6 +748,14 @@ void TForm1::ListBox2Click(TObject* Sender) {
 
 void TForm1::CheckfiskeClick(TObject* Sender) {
     SetLine(5, Checkfiske->Checked() ? "1" : "0");
+    if (CalendarReady == 1)
+        CalendarChange(Sender);
+}
+
+void TForm1::CheckmetodClick(TObject* Sender) {
+    const TSkyMethod method = Checkmetod->Checked() ? TSkyMethod::Classic : TSkyMethod::Precise;
+    SetLine(kSkyMethodLine, SkyMethodLine(method));
+    VelCalendar->SetSkyMethod(method);
     if (CalendarReady == 1)
         CalendarChange(Sender);
 }

@@ -41,7 +41,7 @@ public:
     TRadioGroup* RadioGroup1;
 
     TLabel* Label17;
-    TCheckBox *Check05, *Checksommar, *CheckStart, *Checkfiske;
+    TCheckBox *Check05, *Checksommar, *CheckStart, *Checkfiske, *Checkmetod;
     TListBox* ListBox3; // time zones
     TLabel *Label1, *Label2, *Label4;
     TListBox* ListBox1; // years
@@ -88,6 +88,8 @@ public:
     void ListBox1Click(TObject* Sender);
     void ListBox2Click(TObject* Sender);
     void CheckfiskeClick(TObject* Sender);
+    // Line 12 and the calendar's method: ticked shows the Classic one.
+    void CheckmetodClick(TObject* Sender);
     void ButtonweekClick(TObject* Sender);
     void Timer4Timer(TObject* Sender);
 

@@ -137,6 +137,13 @@ void TVelCalendar::SetLongitude(float value) {
     }
 }
 
+void TVelCalendar::SetSkyMethod(TSkyMethod value) {
+    if (Store(skyMethod_, value)) {
+        PrepareNewYear();
+        UpdateCalendar(0);
+    }
+}
+
 void TVelCalendar::SetSaturdayAsSunday(bool value) {
     if (Store(saturdayAsSunday_, value)) {
         Invalidate();
@@ -291,8 +298,9 @@ void TVelCalendar::UpdateCalendar(long double TimeZone) {
     }
     zodiacSign_ = static_cast<std::uint8_t>(ZodiacSignOfDay(selectedDate_));
     if (calendarOptions_.Contains(coCalcAstroData)) {
-        moon_ = ComputeMoonData(selectedDate_, TimeZone, latitude_, longitude_);
-        sun_ = ComputeSunData(selectedDate_, TimeZone, latitude_, longitude_);
+        const TSkyData sky = ComputeSkyData(selectedDate_, TimeZone, latitude_, longitude_, skyMethod_);
+        moon_ = sky.Moon;
+        sun_ = sky.Sun;
     }
     firstDayOffset_ = ::FirstDayOffset(DayOfWeek(EncodeDate(y, m, 1)), startOfWeek_);
     MoveColRow(DayColumn(firstDayOffset_, d), DayRow(firstDayOffset_, d), false, false);
@@ -300,7 +308,7 @@ void TVelCalendar::UpdateCalendar(long double TimeZone) {
 }
 
 void TVelCalendar::ComputeSeasonStarts() {
-    seasonStart_ = SeasonStartsOfYear(GetDatePart(1));
+    seasonStart_ = SeasonStartsOfYear(GetDatePart(1), skyMethod_);
 }
 
 void TVelCalendar::PrepareNewYear() {

@@ -69,6 +69,10 @@ public:
     // Degrees, WEST positive (east negative).
     float Longitude() const { return longitude_; }
     void SetLongitude(float value);
+    // How rise, set and transit and the season starts are computed (Precise by default); a change
+    // recomputes like a change of place.
+    TSkyMethod SkyMethod() const { return skyMethod_; }
+    void SetSkyMethod(TSkyMethod value);
     bool SaturdayAsSunday() const { return saturdayAsSunday_; }
     void SetSaturdayAsSunday(bool value);
     TDayOfWeek StartOfWeek() const { return startOfWeek_; }
@@ -128,13 +132,17 @@ public:
     long double MoonFraction() const { return moon_.Fraction; }
     // 0 new-moon day, 1 rising, 2 full-moon day, 3 falling.
     std::uint8_t MoonTrend() const { return moon_.Trend; }
-    // Zone time of the last UpdateCalendar; rise equals set when the Moon neither rises nor sets.
+    // The Moon's and the Sun's data of the last UpdateCalendar, with which events the day has.
+    const TMoonData& MoonData() const { return moon_; }
+    const TSunData& SunData() const { return sun_; }
+    // Zone time of the last UpdateCalendar; with the Classic method rise equals set when the Moon
+    // neither rises nor sets, with the Precise one a missing event reads 0 (see MoonData).
     TDateTime MoonRiseTime() const { return moon_.RiseTime; }
     TDateTime MoonSetTime() const { return moon_.SetTime; }
     TDateTime MoonTransitTime() const { return moon_.TransitTime; }
     // Earth-Sun distance in km at SelectedDate.
     long double SunDistanceKm() const { return sun_.DistanceKm; }
-    // Zone time of the last UpdateCalendar; rise equals set when the Sun neither rises nor sets.
+    // Zone time of the last UpdateCalendar, as for the Moon.
     TDateTime SunRiseTime() const { return sun_.RiseTime; }
     TDateTime SunSetTime() const { return sun_.SetTime; }
     TDateTime SunTransitTime() const { return sun_.TransitTime; }
@@ -195,6 +203,7 @@ private:
     std::uint8_t season_ = 0;
     TDayOfWeek startOfWeek_ = dowSunday;
     TSunData sun_;
+    TSkyMethod skyMethod_ = TSkyMethod::Precise;
     bool updating_ = false;
     Word selectedWeekOfYear_ = 0;
     std::uint8_t zodiacSign_ = 0;

@@ -487,13 +487,41 @@ TEST_F(VelCalendarTest, PlaceSettersRecomputeOnlyOnChange) {
     calendar_->SetLongitude(-7.5f);
     EXPECT_EQ((Events{"Update"}), log_);
     EXPECT_FLOAT_EQ(60.0f, calendar_->Latitude());
+    const TSkyData expected = ComputeSkyData(calendar_->SelectedDate(), 0, 60.0f, -7.5f, TSkyMethod::Precise);
+    EXPECT_EQ(expected.Sun.RiseTime, calendar_->SunRiseTime());
+    EXPECT_EQ(expected.Moon.SetTime, calendar_->MoonSetTime());
+}
+
+TEST_F(VelCalendarTest, TheMethodSetterRecomputesOnlyOnChange) {
+    EXPECT_EQ(TSkyMethod::Precise, calendar_->SkyMethod());
+    calendar_->SetSkyMethod(TSkyMethod::Classic);
+    EXPECT_EQ((Events{"Update"}), log_);
     const TDateTime date = calendar_->SelectedDate();
-    EXPECT_EQ(SunRise(date, 60.0L, -7.5L), calendar_->SunRiseTime());
-    EXPECT_EQ(MoonSet(date, 60.0L, -7.5L), calendar_->MoonSetTime());
+    EXPECT_EQ(SunRise(date, 51.6f, -7.5f), calendar_->SunRiseTime());
+    EXPECT_EQ(MoonSet(date, 51.6f, -7.5f), calendar_->MoonSetTime());
+    EXPECT_EQ(SeasonStartsOfYear(calendar_->Year(), TSkyMethod::Classic), calendar_->SeasonStart());
+    log_.clear();
+    calendar_->SetSkyMethod(TSkyMethod::Classic);
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(VelCalendarTest, PreciseTimesAreThoseOfTheDayInTheZone) {
+    // Stockholm, 21 June 2024: the Moon sets at 20 June 23:45:57 UT and 22 June 00:23:24 UT, so the
+    // UT day has no moonset while the day of UTC+2 has that morning's, at 01:45:57.
+    Select(2024, 6, 21);
+    calendar_->SetLatitude(59.33f);
+    calendar_->SetLongitude(-18.07f);
+    calendar_->UpdateCalendar(0);
+    EXPECT_FALSE(calendar_->MoonData().HasSet);
+    EXPECT_TRUE(calendar_->MoonData().HasRise);
+    calendar_->UpdateCalendar(2);
+    ASSERT_TRUE(calendar_->MoonData().HasSet);
+    EXPECT_NEAR(calendar_->MoonSetTime(), EncodeDate(2024, 6, 21) + EncodeTime(1, 45, 57, 0), 10.0 / 86400);
 }
 
 TEST_F(VelCalendarTest, UpdatingIsResetWhenTheAstronomyRaises) {
-    // A latitude of 90 degrees divides by zero in the rise and set computation.
+    // A latitude of 90 degrees divides by zero in the one-step rise and set computation.
+    calendar_->SetSkyMethod(TSkyMethod::Classic);
     EXPECT_THROW(calendar_->SetLatitude(90.0f), EZeroDivide);
     EXPECT_FALSE(calendar_->Updating());
     EXPECT_THROW(calendar_->UpdateCalendar(0), EZeroDivide);
@@ -546,7 +574,14 @@ TEST_F(VelCalendarTest, ColourSetsAreCopied) {
     EXPECT_EQ(clYellow, colors.Marked);
 }
 
-TEST_F(VelCalendarTest, TheZoneShiftsTheSixTimesAndTheFraction) {
+TEST_F(VelCalendarTest, ThePoleComputesWithThePreciseMethod) {
+    EXPECT_NO_THROW(calendar_->SetLatitude(90.0f));
+    EXPECT_FALSE(calendar_->Updating());
+}
+
+TEST_F(VelCalendarTest, TheZoneShiftsTheSixClassicTimesAndTheFraction) {
+    // The one-step method computes the UT day and moves its times into the zone.
+    calendar_->SetSkyMethod(TSkyMethod::Classic);
     Select(2024, 6, 14);
     calendar_->UpdateCalendar(0);
     const TDateTime times0[] = {calendar_->MoonRiseTime(),    calendar_->MoonSetTime(),

@@ -6,6 +6,8 @@
 
 #include "Location.h"
 #include "MeanCycle.h"
+#include "Preferences.h"
+#include "TimeFunc.h"
 #include "Numbers.h"
 #include "Process.h"
 #include "ProgramPath.h"
@@ -262,8 +264,9 @@ TEST_F(MainWindow, ShowsThePhaseOfTheCalendarsDate) {
         SCOPED_TRACE(c.day);
         form->VelCalendar->SetDay(c.day);
         EXPECT_EQ(TargetSlot, c.slot);
+        // The true instants in UTC+1: 6 Jan 18:14, 14 Jan 13:34, 21 Jan 04:40, 28 Jan 07:57 UT.
         EXPECT_EQ(form->newmoon->Caption(), "6");
-        EXPECT_EQ(form->firstq->Caption(), "13");
+        EXPECT_EQ(form->firstq->Caption(), "14");
         EXPECT_EQ(form->fullmoon->Caption(), "21");
         EXPECT_EQ(form->lastq->Caption(), "28");
         EXPECT_EQ(form->ManFasVarde->Caption(),
@@ -331,8 +334,58 @@ TEST_F(MainWindow, AFishDaysLineChecksTheBoxAndMarksTheMonthAtStart) {
 }
 
 // 29 February is neither scanned nor marked, whatever its phase, and the day stays selected.
-TEST_F(MainWindow, TwentyNinthOfFebruaryIsNeverMarkedNorListed) {
-    WriteFile({"59", "199", "1", "12", "0", "1", "0", "00", "00", "0", "0", "0"});
+TEST_F(MainWindow, TheClassicTimesBoxShowsTheFirstMethodAndKeepsItAfterTheTwelveLines) {
+    Start(EncodeDate(2000, 1, 6));
+    clock.AdvanceMs(1000);
+    ASSERT_EQ(Lines().size(), 12u); // no line of its own until it is used
+    form->Checkmetod->SetChecked(true);
+    EXPECT_EQ(Lines().size(), 13u);
+    EXPECT_EQ(Lines()[kSkyMethodLine], "1");
+    EXPECT_EQ(form->VelCalendar->SkyMethod(), TSkyMethod::Classic);
+    EXPECT_EQ(form->firstq->Caption(), "13"); // the mean cycle's day
+    TVelCalendar& calendar = *form->VelCalendar;
+    EXPECT_EQ(form->uppgang->Caption(), TimeToStr(MoonRise(calendar.SelectedDate(), calendar.Latitude(),
+                                                           calendar.Longitude()) + TimeZoneHours / 24));
+    form->Checkmetod->SetChecked(false);
+    EXPECT_EQ(Lines()[kSkyMethodLine], "0");
+    EXPECT_EQ(form->firstq->Caption(), "14");
+}
+
+TEST_F(MainWindow, TheMethodLineIsRestoredAtStart) {
+    const struct {
+        const char* line;
+        TSkyMethod method;
+    } cases[] = {{"1", TSkyMethod::Classic}, {"0", TSkyMethod::Precise}, {"x", TSkyMethod::Precise}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteFile({"59", "199", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0", c.line});
+        Start();
+        EXPECT_EQ(form->VelCalendar->SkyMethod(), c.method);
+        EXPECT_EQ(form->Checkmetod->Checked(), c.method == TSkyMethod::Classic);
+        EXPECT_EQ(Lines()[kSkyMethodLine], c.line);
+    }
+}
+
+TEST_F(MainWindow, ADashSaysWhyOverIt) {
+    // 80 deg N in June 2000: the Moon stays below the horizon on the 13th and above it on the 5th.
+    Start(EncodeDate(2000, 6, 13));
+    clock.AdvanceMs(1000);
+    form->ListLat1->SetItemIndex(9);
+    form->ListLat1Click(form->ListLat1);
+    for (TLabel* label : {form->uppgang, form->nedgang}) {
+        EXPECT_EQ(label->Caption(), "-");
+        EXPECT_EQ(label->Hint(), "The Moon is down all day");
+        EXPECT_TRUE(label->ShowHint());
+    }
+    EXPECT_NE(form->hogstupp->Caption(), "-");
+    EXPECT_FALSE(form->hogstupp->ShowHint());
+    form->VelCalendar->SetDay(5);
+    EXPECT_EQ(form->uppgang->Hint(), "The Moon is up all day");
+    EXPECT_EQ(form->soluppgang->Hint(), "The Sun is up all day");
+}
+
+TEST_F(MainWindow, TwentyNinthOfFebruaryIsNeverMarkedNorListedByTheMeanCycle) {
+    WriteFile({"59", "199", "1", "12", "0", "1", "0", "00", "00", "0", "0", "0", "1"});
     Start(EncodeDate(2000, 2, 29));
     clock.AdvanceMs(1000);
     for (int year = 2000; year <= 2096; year += 4) {
@@ -783,10 +836,10 @@ TEST_F(MainWindow, TheZoneAddsTheSummerHourAndTheHalfHour) {
         EXPECT_EQ(Lines()[3], IntToStr(c.row));
         EXPECT_EQ(Lines()[4], c.summer ? "1" : "0");
         EXPECT_EQ(Lines()[6], c.half ? "0.5" : "0");
-        TVelCalendar& calendar = *form->VelCalendar;
-        const double riseInZone = calendar.SunRiseTime();
-        calendar.UpdateCalendar(0);
-        EXPECT_NEAR(riseInZone - calendar.SunRiseTime(), c.hours / 24, 1e-9);
+        const TVelCalendar& calendar = *form->VelCalendar;
+        const TSkyData expected = ComputeSkyData(calendar.SelectedDate(), c.hours, calendar.Latitude(),
+                                                 calendar.Longitude(), calendar.SkyMethod());
+        EXPECT_EQ(calendar.SunRiseTime(), expected.Sun.RiseTime);
     }
 }
 
@@ -1108,13 +1161,14 @@ TEST_F(MainWindow, TabWalksTheControlsInTheirFocusOrder) {
     ShowForm(form);
     form->ListBox1->SetFocus();
     std::vector<std::string> order;
-    for (int step = 0; step < 14; ++step) {
+    for (int step = 0; step < 15; ++step) {
         order.push_back(form->ActiveControl() ? form->ActiveControl()->Name() : "none");
         UserKeyPressFocused(form, VK_TAB);
     }
     const std::vector<std::string> expected = {
         "ListBox1", "ListBox2", "VelCalendar", "Checkfiske", "ListBox3",   "Checksommar", "Check05",
-        "ListLat1", "ListLat2", "ListLong1",   "ListLong2",  "CheckStart", "RadioGroup1", "ListBox1"};
+        "ListLat1", "ListLat2", "ListLong1",   "ListLong2",  "CheckStart", "RadioGroup1", "Checkmetod",
+        "ListBox1"};
     EXPECT_EQ(order, expected);
 
     // With the minute lists shown they follow the radio group.

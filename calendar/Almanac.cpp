@@ -1,0 +1,107 @@
+#include "Almanac.h"
+
+#include "Locale.h"
+#include "MeanCycle.h"
+#include "MoonPhases.h"
+#include "Numbers.h"
+#include "VelUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Hints over a "-", indexed by body (0 Moon, 1 Sun).
+constexpr const char* kNoRise[2] = {"The Moon does not rise on this day", "The Sun does not rise on this day"};
+constexpr const char* kNoSet[2] = {"The Moon does not set on this day", "The Sun does not set on this day"};
+constexpr const char* kNoTransit[2] = {"The Moon does not cross the meridian on this day",
+                                       "The Sun does not cross the meridian on this day"};
+constexpr const char* kUpAllDay[2] = {"The Moon is up all day", "The Sun is up all day"};
+constexpr const char* kDownAllDay[2] = {"The Moon is down all day", "The Sun is down all day"};
+
+TTimeText EventText(bool has, TDateTime time, const char* hint) {
+    return has ? TTimeText{TimeToStr(time), ""} : TTimeText{"-", hint};
+}
+
+template <class Data>
+void PreciseTexts(const Data& data, int body, TTimeText& rise, TTimeText& transit, TTimeText& set) {
+    rise = EventText(data.HasRise, data.RiseTime, kNoRise[body]);
+    set = EventText(data.HasSet, data.SetTime, kNoSet[body]);
+    transit = EventText(data.HasTransit, data.TransitTime, kNoTransit[body]);
+    if (data.AllDay != TAllDay::None) {
+        rise.Hint = set.Hint = data.AllDay == TAllDay::UpAllDay ? kUpAllDay[body] : kDownAllDay[body];
+    }
+}
+
+// The one-step method gives equal rise and set when the body does not cross the horizon.
+template <class Data>
+void ClassicTexts(const Data& data, bool dashTransit, TTimeText& rise, TTimeText& transit, TTimeText& set) {
+    rise = {TimeToStr(data.RiseTime), ""};
+    set = {TimeToStr(data.SetTime), ""};
+    transit = {TimeToStr(data.TransitTime), ""};
+    if (rise.Text == set.Text) {
+        rise.Text = set.Text = "-";
+        if (dashTransit)
+            transit.Text = "-";
+    }
+}
+
+void Append(std::string& text, int day) {
+    text += text.empty() ? IntToStr(day) : ", " + IntToStr(day);
+}
+
+} // namespace
+
+TTimeTexts TimeTextsOf(const TSkyData& sky, TSkyMethod method) {
+    TTimeTexts t;
+    if (method == TSkyMethod::Classic) {
+        ClassicTexts(sky.Moon, true, t.MoonRise, t.MoonTransit, t.MoonSet);
+        ClassicTexts(sky.Sun, false, t.SunRise, t.SunTransit, t.SunSet);
+    } else {
+        PreciseTexts(sky.Moon, 0, t.MoonRise, t.MoonTransit, t.MoonSet);
+        PreciseTexts(sky.Sun, 1, t.SunRise, t.SunTransit, t.SunSet);
+    }
+    return t;
+}
+
+TQuarterTexts QuarterTextsOf(int year, int month, long double timeZone, TSkyMethod method) {
+    if (method == TSkyMethod::Classic) {
+        const MonthScanResult scan = ScanMonth(year, month);
+        return {scan.newMoon, scan.firstQuarter, scan.fullMoon, scan.lastQuarter};
+    }
+    TQuarterTexts q;
+    const long double shift = ZoneShift(timeZone);
+    const TDateTime first = EncodeDate(static_cast<Word>(year), static_cast<Word>(month), 1);
+    const TDateTime end = first + DaysPerMonth(year, month);
+    std::string* texts[4] = {&q.NewMoon, &q.FirstQuarter, &q.FullMoon, &q.LastQuarter};
+    for (const TMoonPhaseEvent& phase :
+         MoonPhasesBetween(static_cast<TDateTime>(first - shift), static_cast<TDateTime>(end - shift))) {
+        const long double local = phase.Instant + shift;
+        // The span's ends are exact zone midnights, but the sum may round across one.
+        const int day = std::clamp(static_cast<int>(std::floor(local - first)), 0, DaysPerMonth(year, month) - 1);
+        Append(*texts[static_cast<int>(phase.Quarter)], day + 1);
+    }
+    return q;
+}
+
+std::string PercentText(long double fraction) {
+    return IntToStr(Round(fraction * 100)) + "%";
+}
+
+std::string DistanceText(long double km) {
+    return IntToStr(Round(km)) + " km";
+}
+
+TAlmanacDay AlmanacDay(TDateTime date, long double latitude, long double longitude, long double timeZone,
+                       TSkyMethod method) {
+    TAlmanacDay day;
+    day.Sky = ComputeSkyData(date, timeZone, static_cast<float>(latitude), static_cast<float>(longitude), method);
+    day.MoonPhase = PercentText(day.Sky.Moon.Fraction);
+    day.MoonDistance = DistanceText(day.Sky.Moon.DistanceKm);
+    day.Times = TimeTextsOf(day.Sky, method);
+    Word year, month, dayOfMonth;
+    DecodeDate(date, year, month, dayOfMonth);
+    day.Quarters = QuarterTextsOf(year, month, timeZone, method);
+    day.PhaseSlot = TargetSlotFor(PhaseValue(year, month, dayOfMonth), PhaseValue(year, month, dayOfMonth + 1));
+    return day;
+}

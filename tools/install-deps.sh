@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libnova-dev
   fonts-dejavu-core fonts-liberation2 fonts-paratype
   xvfb xauth xdotool x11-utils imagemagick trayer locales
   desktop-file-utils appstream groff-base dpkg-dev file

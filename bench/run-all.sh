@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Runs every benchmark against its anchor and prints the table of ratios.
+#   bench/run-all.sh [build-dir]     (default: build; needs a build with NIVARA_BENCH=ON)
+# The window benchmarks run under their own virtual X screen (xvfb-run). Takes about three minutes.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+rounds="${ROUNDS:-10}"
+
+if [ -z "${NIVARA_BENCH_SCREEN:-}" ]; then
+  NIVARA_BENCH_SCREEN=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+fi
+
+program=""
+for candidate in "$build/mainwindow/nivara" "$build/mainwindow/Nivara3"; do
+  [ -x "$candidate" ] && program="$candidate" && break
+done
+[ -n "$program" ] || { echo "no program in $build/mainwindow" >&2; exit 1; }
+bare="$build/bench/bare_window"
+probe="$build/bench/libfirst_paint_probe.so"
+work="$(mktemp -d)"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# Preferences of a first start in Stockholm, shown (shown/) and hidden in the tray (hidden/).
+mkdir -p "$work/shown" "$work/hidden"
+prefs() { printf '30\r\n199\r\n2\r\n13\r\n1\r\n1\r\n0\r\n33\r\n07\r\n1\r\n%s\r\n0\r\n' "$1"; }
+prefs 0 >"$work/shown/mfpref.ini"
+prefs 1 >"$work/hidden/mfpref.ini"
+
+# Milliseconds from the start of a program to its first finished paint.
+first_paint() {
+  local out="$work/paint"
+  rm -f "$out"
+  (cd "$work/shown" && NIVARA_PROBE_OUT="$out" NIVARA_PROBE_EXIT=1 LD_PRELOAD="$probe" \
+    NIVARA_PROBE_START="$(date +%s%N)" timeout 30 "$@" >/dev/null 2>&1) || true
+  cat "$out"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# Nanoseconds of CPU every thread of a process has used so far.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
+rss_kb() { awk '/^VmRSS/ { print $2 }' /proc/"$1"/status; }
+
+echo "== day" >&2
+day_line="$("$build/bench/day_bench")"
+echo "$day_line" >&2
+day_ratio="$(sed -n 's/.*ratio \([0-9.]*\).*/\1/p' <<<"$day_line")"
+
+echo "== clicks" >&2
+click_lines="$("$build/bench/click_bench" 2>/dev/null)"
+echo "$click_lines" >&2
+
+echo "== start to first paint, $rounds rounds in turns" >&2
+: >"$work/program.ms"
+: >"$work/bare.ms"
+for ((i = 0; i < rounds; ++i)); do
+  first_paint "$program" >>"$work/program.ms"
+  first_paint "$bare" >>"$work/bare.ms"
+done
+start_program="$(median <"$work/program.ms")"
+start_bare="$(median <"$work/bare.ms")"
+echo "program $start_program ms, bare window $start_bare ms (medians)" >&2
+
+echo "== memory after 10 s, idle CPU over the next 60 s" >&2
+(cd "$work/shown" && exec "$program" >/dev/null 2>&1) &
+program_shown=$!
+(cd "$work/hidden" && exec "$program" >/dev/null 2>&1) &
+program_hidden=$!
+"$bare" >/dev/null 2>&1 &
+bare_shown=$!
+"$bare" --hidden >/dev/null 2>&1 &
+bare_hidden=$!
+sleep 10
+rss_program="$(rss_kb $program_shown)"
+rss_bare="$(rss_kb $bare_shown)"
+declare -A before
+for pid in $program_shown $program_hidden $bare_shown $bare_hidden; do before[$pid]="$(cpu_ns "$pid")"; done
+sleep 60
+percent() { awk -v a="${before[$1]}" -v b="$(cpu_ns "$1")" 'BEGIN { printf "%.3f", (b - a) / 60e9 * 100 }'; }
+cpu_program_shown="$(percent $program_shown)"
+cpu_program_hidden="$(percent $program_hidden)"
+cpu_bare_shown="$(percent $bare_shown)"
+cpu_bare_hidden="$(percent $bare_hidden)"
+kill $program_shown $program_hidden $bare_shown $bare_hidden 2>/dev/null || true
+
+click_summary() { sed -n "s/^click $1: median \([0-9.]*\) ms, worst \([0-9.]*\) ms/median \1 ms, worst \2 ms/p" <<<"$click_lines"; }
+echo
+echo "| what | measured | goal |"
+echo "|---|---|---|"
+echo "| one calendar day against libnova | ${day_ratio}x | <= 0.2x |"
+for kind in day month year map zone; do
+  echo "| click: $kind | $(click_summary $kind) | median <= 4 ms, worst <= 8 ms |"
+done
+echo "| start to first paint against the bare window | $(ratio "$start_program" "$start_bare")x ($start_program / $start_bare ms) | <= 1.5x |"
+echo "| resident memory after 10 s against the bare window | $(ratio "$rss_program" "$rss_bare")x ($((rss_program / 1024)) / $((rss_bare / 1024)) MB) | <= 1.25x |"
+echo "| idle CPU over 60 s, shown | ${cpu_program_shown} % (bare window ${cpu_bare_shown} %) | <= 0.25 % |"
+echo "| idle CPU over 60 s, hidden in the tray | ${cpu_program_hidden} % (bare window ${cpu_bare_hidden} %) | <= 0.02 % |"

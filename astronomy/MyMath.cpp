@@ -37,3 +37,27 @@ long double ArcSin(long double x) {
 long double ArcCos(long double x) {
     return PiDiv2 - ArcSin(x);
 }
+
+TQuadrantAngle SplitQuadrants(long double degrees) {
+    // For degrees in [0, 360) the product 90 * n is exact and so is the difference, which lies on
+    // the grid of the angle's own last bit.
+    const long double n = std::rint(degrees * (1.0L / 90));
+    return {static_cast<int>(n) & 3, degrees - 90 * n};
+}
+
+long double QuadrantSin(int quadrant, long double rest) {
+    switch (quadrant & 3) {
+    case 0:
+        return std::sin(rest);
+    case 1:
+        return std::cos(rest);
+    case 2:
+        return -std::sin(rest);
+    default:
+        return -std::cos(rest);
+    }
+}
+
+long double QuadrantCos(int quadrant, long double rest) {
+    return QuadrantSin(quadrant + 1, rest);
+}

@@ -20,3 +20,16 @@ long double ArcTan2(long double y, long double x);
 long double ArcSin(long double x);
 // Radians in (0, pi), pi/2 - ArcSin(x); same faults as ArcSin.
 long double ArcCos(long double x);
+
+// An angle in degrees split exactly into quarter turns and a rest: degrees = 90 * Quadrant + Rest
+// (modulo 360), Quadrant 0..3, Rest in degrees within [-45, 45].
+struct TQuadrantAngle {
+    int Quadrant = 0;
+    long double Rest = 0;
+};
+// degrees in [0, 360), as Normalize360 gives them. Exact: the rest keeps every bit of the angle.
+TQuadrantAngle SplitQuadrants(long double degrees);
+// Sine and cosine of quadrant * pi/2 + rest, rest in radians within +-pi/4. Within that range the C
+// library's sinl and cosl take their fast path instead of a multi-precision argument reduction.
+long double QuadrantSin(int quadrant, long double rest);
+long double QuadrantCos(int quadrant, long double rest);

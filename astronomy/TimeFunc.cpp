@@ -259,15 +259,20 @@ long double Normalize360(long double x) {
 }
 
 long double SinD(long double x) {
-    return std::sin(DegToRad(Normalize360(x)));
+    const TQuadrantAngle a = SplitQuadrants(Normalize360(x));
+    return QuadrantSin(a.Quadrant, DegToRad(a.Rest));
 }
 
 long double CosD(long double x) {
-    return std::cos(DegToRad(Normalize360(x)));
+    const TQuadrantAngle a = SplitQuadrants(Normalize360(x));
+    return QuadrantCos(a.Quadrant, DegToRad(a.Rest));
 }
 
 long double TanD(long double x) {
-    return Tan(DegToRad(Normalize360(x)));
+    const TQuadrantAngle a = SplitQuadrants(Normalize360(x));
+    const long double rest = DegToRad(a.Rest);
+    // An odd multiple of 90 degrees has a cosine of exactly 0 and raises EZeroDivide.
+    return Divide(QuadrantSin(a.Quadrant, rest), QuadrantCos(a.Quadrant, rest));
 }
 
 long double ArcTan2D(long double y, long double x) {

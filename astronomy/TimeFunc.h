@@ -41,7 +41,8 @@ public:
 // Degrees in [0, 360): x - 360*round(x/360), then +360 while negative. EOverflow when x/360
 // leaves the 32-bit integer range (about 7.7e11 degrees).
 long double Normalize360(long double x);
-// Sine, cosine and tangent of an angle in degrees, reduced by Normalize360 first.
+// Sine, cosine and tangent of an angle in degrees, reduced by Normalize360 and then to a quarter
+// turn and a rest within +-45 degrees, both exactly. TanD raises EZeroDivide at odd multiples of 90.
 long double SinD(long double x);
 long double CosD(long double x);
 long double TanD(long double x);

@@ -167,10 +167,10 @@ TEST(RiseTransitSet, AHalfArcCosineOfExactlyOneRaisesWhileJustBeyondMeansNoCross
         TDateTime date;
         long double within, exact, beyond;
     } cases[] = {
-        {"cos H0 = +1", At(2024, 1, 22), 70.9927788880838551225L, 70.9927788880838551294L,
-         70.9927788880838551433L},
-        {"cos H0 = -1", At(2024, 4, 19), 77.8976868464230122052L, 77.8976868464230122122L,
-         77.8976868464230122191L},
+        {"cos H0 = +1", At(2024, 1, 22), 70.9927788880838551364L, 70.9927788880838551433L,
+         70.9927788880838551502L},
+        {"cos H0 = -1", At(2024, 4, 23), 76.542964616051164313L, 76.5429646160511643199L,
+         76.5429646160511643269L},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

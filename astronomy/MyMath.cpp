@@ -3,6 +3,8 @@
 #include "Exceptions.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 static_assert(std::numeric_limits<long double>::digits == 64, "the astronomy needs the 80-bit extended type");
@@ -38,11 +40,26 @@ long double ArcCos(long double x) {
     return PiDiv2 - ArcSin(x);
 }
 
+namespace {
+
+// 1.5 * 2^63: a sum with it has no bits below the units, so the addition itself rounds.
+constexpr long double RoundingShift = 0x1.8p63L;
+
+} // namespace
+
+long double RoundToInteger(long double x) {
+    return (x + RoundingShift) - RoundingShift;
+}
+
 TQuadrantAngle SplitQuadrants(long double degrees) {
+    const long double shifted = degrees * (1.0L / 90) + RoundingShift;
+    const long double n = shifted - RoundingShift;
+    // The shifted sum's 64-bit significand is 0xC000000000000000 + n, so its low bits are n's.
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
     // For degrees in [0, 360) the product 90 * n is exact and so is the difference, which lies on
     // the grid of the angle's own last bit.
-    const long double n = std::rint(degrees * (1.0L / 90));
-    return {static_cast<int>(n) & 3, degrees - 90 * n};
+    return {static_cast<int>(significand & 3), degrees - 90 * n};
 }
 
 long double QuadrantSin(int quadrant, long double rest) {

@@ -21,6 +21,10 @@ long double ArcSin(long double x);
 // Radians in (0, pi), pi/2 - ArcSin(x); same faults as ArcSin.
 long double ArcCos(long double x);
 
+// x rounded to the nearest integer, halves to even, for |x| < 2^62: as std::rint, without the
+// x87 control-word switches that make rint and integer conversion slow.
+long double RoundToInteger(long double x);
+
 // An angle in degrees split exactly into quarter turns and a rest: degrees = 90 * Quadrant + Rest
 // (modulo 360), Quadrant 0..3, Rest in degrees within [-45, 45].
 struct TQuadrantAngle {

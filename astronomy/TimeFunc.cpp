@@ -251,8 +251,8 @@ long double Normalize360(long double x) {
     // Halves round to even, so the 32-bit range ends at these two halves.
     if (!(turns < 2147483647.5L && turns >= -2147483648.5L))
         throw EOverflow();
-    const auto n = static_cast<std::int64_t>(std::rint(turns)); // to nearest, halves to even
-    long double r = x - static_cast<long double>(360 * n);
+    // 360 * n stays below 2^40, so the product is exact.
+    long double r = x - 360 * RoundToInteger(turns);
     while (r < 0)
         r += 360;
     return r;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -68,6 +69,20 @@ TEST(MyMath, TangentIsSineOverCosine) {
     EXPECT_NEAR(static_cast<double>(Tan(Pi / 4)), 1.0, kTolerance);
     EXPECT_NEAR(static_cast<double>(Tan(-Pi / 3)), -1.7320508075688772, 1e-15);
     EXPECT_EQ(Tan(0), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MyMath, RoundToIntegerRoundsHalvesToEvenAsRint) {
+    const long double cases[] = {0.5L,  1.5L,  2.5L,   -0.5L,   -1.5L,         -2.5L,         0.49999999999999999L,
+                                 1e-30L, -1e-30L, 359.5L, 1e15L + 0.5L, -2147483648.5L, 2147483647.5L,
+                                 123456789.75L, -7.7e11L / 360};
+    for (const long double x : cases) {
+        SCOPED_TRACE(static_cast<double>(x));
+        EXPECT_EQ(RoundToInteger(x), std::rint(x));
+    }
 }
 
 } // namespace

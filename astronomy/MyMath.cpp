@@ -78,3 +78,26 @@ long double QuadrantSin(int quadrant, long double rest) {
 long double QuadrantCos(int quadrant, long double rest) {
     return QuadrantSin(quadrant + 1, rest);
 }
+
+void QuadrantSinCos(int quadrant, long double rest, long double& sine, long double& cosine) {
+    // Within +-pi/4 the library's sincos runs the same two kernels as sin and cos.
+    const long double s = std::sin(rest), c = std::cos(rest);
+    switch (quadrant & 3) {
+    case 0:
+        sine = s;
+        cosine = c;
+        break;
+    case 1:
+        sine = c;
+        cosine = -s;
+        break;
+    case 2:
+        sine = -s;
+        cosine = -c;
+        break;
+    default:
+        sine = -c;
+        cosine = s;
+        break;
+    }
+}

@@ -37,3 +37,5 @@ TQuadrantAngle SplitQuadrants(long double degrees);
 // library's sinl and cosl take their fast path instead of a multi-precision argument reduction.
 long double QuadrantSin(int quadrant, long double rest);
 long double QuadrantCos(int quadrant, long double rest);
+// Both at once, each bit for bit what QuadrantSin and QuadrantCos give.
+void QuadrantSinCos(int quadrant, long double rest, long double& sine, long double& cosine);

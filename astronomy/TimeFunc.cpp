@@ -275,6 +275,11 @@ long double TanD(long double x) {
     return Divide(QuadrantSin(a.Quadrant, rest), QuadrantCos(a.Quadrant, rest));
 }
 
+void SinCosD(long double x, long double& sine, long double& cosine) {
+    const TQuadrantAngle a = SplitQuadrants(Normalize360(x));
+    QuadrantSinCos(a.Quadrant, DegToRad(a.Rest), sine, cosine);
+}
+
 long double ArcTan2D(long double y, long double x) {
     return RadToDeg(ArcTan2(y, x));
 }
@@ -349,8 +354,10 @@ TNutation Nutation(TDateTime t) {
     long double dEps = 0;
     for (const NutationTerm& term : kNutation) {
         const long double a = term.d * d + term.m * m + term.mp * mp + term.f * f + term.omega * omega;
-        dPsi += SinD(a) * (term.s + 0.1L * term.s1 * T);
-        dEps += CosD(a) * (term.c + 0.1L * term.c1 * T);
+        long double sine, cosine;
+        SinCosD(a, sine, cosine);
+        dPsi += sine * (term.s + 0.1L * term.s1 * T);
+        dEps += cosine * (term.c + 0.1L * term.c1 * T);
     }
     TNutation result;
     result.Longitude = dPsi * 0.0001L * (1.0L / 3600);
@@ -419,8 +426,10 @@ TLunarSums LunarSums(const MoonElements& el) {
     for (const LongitudeDistanceTerm& term : kMoonLongitudeDistance) {
         const long double a = term.d * el.d + term.m * el.m + term.mp * el.mp + term.f * el.f;
         const long double factor = MoonEFactor(term.m, el.e);
-        sums.Distance += term.r * CosD(a) * factor;
-        sums.Longitude += term.l * SinD(a) * factor;
+        long double sine, cosine;
+        SinCosD(a, sine, cosine);
+        sums.Distance += term.r * cosine * factor;
+        sums.Longitude += term.l * sine * factor;
     }
     sums.Longitude = sums.Longitude + 3958 * SinD(el.a1) + 1962 * SinD(el.lp - el.f) + 318 * SinD(el.a2);
     for (const LatitudeTerm& term : kMoonLatitude) {

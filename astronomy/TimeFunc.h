@@ -46,6 +46,8 @@ long double Normalize360(long double x);
 long double SinD(long double x);
 long double CosD(long double x);
 long double TanD(long double x);
+// SinD and CosD of one angle with one reduction, each bit for bit as the two give it.
+void SinCosD(long double x, long double& sine, long double& cosine);
 // Degrees in (-90, 270), not reduced afterwards; x = 0 raises as ArcTan2.
 long double ArcTan2D(long double y, long double x);
 // Degrees in (-90, 90); |x| = 1 raises EZeroDivide, |x| > 1 EInvalidOp.

@@ -83,6 +83,16 @@ TEST(QuadrantTrigonometry, IsWithinTwoUlpOfTheExactValueOfTheReducedAngle) {
         }
 }
 
+TEST(QuadrantTrigonometry, SinCosGivesBothBitForBit) {
+    for (const long double x : Angles()) {
+        SCOPED_TRACE(static_cast<double>(x));
+        long double sine = 0, cosine = 0;
+        SinCosD(x, sine, cosine);
+        EXPECT_EQ(sine, SinD(x));
+        EXPECT_EQ(cosine, CosD(x));
+    }
+}
+
 TEST(QuadrantTrigonometry, MultiplesOfNinetyDegreesAreExact) {
     struct Case {
         long double degrees, sin, cos;

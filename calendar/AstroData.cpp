@@ -1,5 +1,6 @@
 #include "AstroData.h"
 
+#include "DailyMinima.h"
 #include "TimeFunc.h"
 
 long double ZoneShift(long double timeZone) {
@@ -28,11 +29,10 @@ std::uint8_t MoonTrend(long double before, long double day, long double after) {
 namespace {
 
 // What both methods compute alike: the distance, the trend and the fraction at the zone's midnight.
-TMoonData MoonCircumstances(TDateTime date, long double shift) {
+TMoonData MoonCircumstances(TDateTime date, long double shift, TDailyMinima& minima) {
     TMoonData moon;
     moon.DistanceKm = MoonDistance(date);
-    moon.Trend =
-        MoonTrend(DailyMinimumFraction(date - 1), DailyMinimumFraction(date), DailyMinimumFraction(date + 1));
+    moon.Trend = MoonTrend(minima.Of(date - 1), minima.Of(date), minima.Of(date + 1));
     moon.Fraction = MoonIlluminatedFraction(static_cast<TDateTime>(DatePart(date) + shift));
     return moon;
 }
@@ -52,8 +52,14 @@ template <class Data> void TakeEvents(Data& data, const TBodyDay& day, long doub
 } // namespace
 
 TMoonData ComputeMoonData(TDateTime date, long double timeZone, long double latitude, long double longitude) {
+    TDailyMinima minima;
+    return ComputeMoonData(date, timeZone, latitude, longitude, minima);
+}
+
+TMoonData ComputeMoonData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+                          TDailyMinima& minima) {
     const long double shift = ZoneShift(timeZone);
-    TMoonData moon = MoonCircumstances(date, shift);
+    TMoonData moon = MoonCircumstances(date, shift, minima);
     moon.RiseTime = static_cast<TDateTime>(MoonRise(date, latitude, longitude) + shift);
     moon.SetTime = static_cast<TDateTime>(MoonSet(date, latitude, longitude) + shift);
     moon.TransitTime = static_cast<TDateTime>(MoonTransit(date, latitude, longitude) + shift);
@@ -72,12 +78,18 @@ TSunData ComputeSunData(TDateTime date, long double timeZone, long double latitu
 
 TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
                         TSkyMethod method) {
+    TDailyMinima minima;
+    return ComputeSkyData(date, timeZone, latitude, longitude, method, minima);
+}
+
+TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+                        TSkyMethod method, TDailyMinima& minima) {
     if (method == TSkyMethod::Classic)
-        return {ComputeMoonData(date, timeZone, latitude, longitude),
+        return {ComputeMoonData(date, timeZone, latitude, longitude, minima),
                 ComputeSunData(date, timeZone, latitude, longitude)};
     const long double shift = ZoneShift(timeZone);
     TSkyData sky;
-    sky.Moon = MoonCircumstances(date, shift);
+    sky.Moon = MoonCircumstances(date, shift, minima);
     sky.Sun.DistanceKm = SunDistance(date) * AstronomicalUnitKm;
     const TSkyDay day = SkyEventsInDay(LocalDayStart(date, timeZone), latitude, longitude);
     TakeEvents(sky.Moon, day.Moon, shift);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class TDailyMinima;
+
 // The Moon's data of one selected day. Times are UT date-times moved into the caller's zone.
 // The Has flags and AllDay come from the Precise method; the Classic one always has all three
 // events (rise equal to set there means no crossing).
@@ -51,6 +53,9 @@ std::uint8_t MoonTrend(long double before, long double day, long double after);
 // UT day. timeZone in hours east of UT. latitude degrees north positive, longitude degrees WEST
 // positive. Floating-point faults of the astronomy routines travel to the caller.
 TMoonData ComputeMoonData(TDateTime date, long double timeZone, long double latitude, long double longitude);
+// The same, taking the trend's daily minima from minima and adding those it computes.
+TMoonData ComputeMoonData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+                          TDailyMinima& minima);
 TSunData ComputeSunData(TDateTime date, long double timeZone, long double latitude, long double longitude);
 
 // Both bodies by either method. Classic: ComputeMoonData and ComputeSunData. Precise: the same
@@ -58,3 +63,6 @@ TSunData ComputeSunData(TDateTime date, long double timeZone, long double latitu
 // 24:00 in the zone, each at most once (the first when a day holds two; see TEventTimes).
 TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
                         TSkyMethod method);
+// The same, taking the trend's daily minima from minima and adding those it computes.
+TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+                        TSkyMethod method, TDailyMinima& minima);

@@ -298,7 +298,7 @@ void TVelCalendar::UpdateCalendar(long double TimeZone) {
     }
     zodiacSign_ = static_cast<std::uint8_t>(ZodiacSignOfDay(selectedDate_));
     if (calendarOptions_.Contains(coCalcAstroData)) {
-        const TSkyData sky = ComputeSkyData(selectedDate_, TimeZone, latitude_, longitude_, skyMethod_);
+        const TSkyData sky = astroData_.SkyData(selectedDate_, TimeZone, latitude_, longitude_, skyMethod_);
         moon_ = sky.Moon;
         sun_ = sky.Sun;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AstroData.h"
+#include "AstroDataCache.h"
 #include "CalendarColors.h"
 #include "CustomGrid.h"
 #include "DateTime.h"
@@ -199,6 +200,8 @@ private:
     std::array<bool, 32> marks_{};
     int firstDayOffset_ = 1;
     TMoonData moon_;
+    // The updates of one user action ask for the same day two or three times.
+    TAstroDataCache astroData_;
     bool saturdayAsSunday_ = false;
     std::uint8_t season_ = 0;
     TDayOfWeek startOfWeek_ = dowSunday;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "AstroData.h"
+#include "DailyMinima.h"
+#include "RecentResults.h"
+
+// The sky data of the last few (date, zone, place, method) asked for, kept by the calendar that
+// asks: the updates of one user action that ask for the same inputs get them computed once, and
+// neighbouring days share the daily minima of their trends. Every result is bit for bit what
+// ComputeSkyData gives for the same arguments.
+class TAstroDataCache {
+public:
+    // Arguments and faults as ComputeSkyData's; a fault keeps nothing.
+    TSkyData SkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+                     TSkyMethod method);
+
+private:
+    struct Inputs {
+        TDateTime date = 0;
+        long double timeZone = 0, latitude = 0, longitude = 0;
+        TSkyMethod method = TSkyMethod::Precise;
+        // Equal values, zeros of the same sign included.
+        bool operator==(const Inputs& other) const;
+    };
+
+    // One update in zone 0 and one in the chosen zone, for this place and the one before.
+    TRecentResults<Inputs, TSkyData, 4> sky_;
+    TDailyMinima minima_;
+};

@@ -1,0 +1,120 @@
+#include "AstroDataCache.h"
+
+#include "DailyMinima.h"
+#include "Exceptions.h"
+#include "RecentResults.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+void ExpectSame(const TMoonData& a, const TMoonData& b) {
+    EXPECT_EQ(a.DistanceKm, b.DistanceKm);
+    EXPECT_EQ(a.Fraction, b.Fraction);
+    EXPECT_EQ(a.Trend, b.Trend);
+    EXPECT_EQ(a.RiseTime, b.RiseTime);
+    EXPECT_EQ(a.SetTime, b.SetTime);
+    EXPECT_EQ(a.TransitTime, b.TransitTime);
+    EXPECT_EQ(a.HasRise, b.HasRise);
+    EXPECT_EQ(a.HasSet, b.HasSet);
+    EXPECT_EQ(a.HasTransit, b.HasTransit);
+    EXPECT_EQ(a.AllDay, b.AllDay);
+}
+
+void ExpectSame(const TSunData& a, const TSunData& b) {
+    EXPECT_EQ(a.DistanceKm, b.DistanceKm);
+    EXPECT_EQ(a.RiseTime, b.RiseTime);
+    EXPECT_EQ(a.SetTime, b.SetTime);
+    EXPECT_EQ(a.TransitTime, b.TransitTime);
+    EXPECT_EQ(a.HasRise, b.HasRise);
+    EXPECT_EQ(a.HasSet, b.HasSet);
+    EXPECT_EQ(a.HasTransit, b.HasTransit);
+    EXPECT_EQ(a.AllDay, b.AllDay);
+}
+
+struct Request {
+    TDateTime date;
+    long double zone, latitude, longitude;
+};
+
+// A session of updates as the window makes them: zone 0 and then the chosen zone for each day,
+// a click through neighbouring days across a new moon, a place changed a coordinate at a time,
+// a jump back to a day seen before, zones of both signs and a latitude of -0.
+const std::vector<Request> kSession = {
+    {EncodeDate(2024, 1, 10) + 0.25, 0, 59.33L, -18.07L},  {EncodeDate(2024, 1, 10) + 0.25, 1, 59.33L, -18.07L},
+    {EncodeDate(2024, 1, 10) + 0.25, 1, 59.33L, -18.07L},  {EncodeDate(2024, 1, 11) + 0.3, 0, 59.33L, -18.07L},
+    {EncodeDate(2024, 1, 11) + 0.3, 1, 59.33L, -18.07L},   {EncodeDate(2024, 1, 12) + 0.3, 1, 59.33L, -18.07L},
+    {EncodeDate(2024, 1, 12) + 0.3, 1, -33.87L, -18.07L},  {EncodeDate(2024, 1, 12) + 0.3, 1, -33.87L, -151.2L},
+    {EncodeDate(2024, 1, 10) + 0.25, 1, 59.33L, -18.07L},  {EncodeDate(2024, 1, 10) + 0.25, -5.5L, 0.0L, 0.0L},
+    {EncodeDate(2024, 1, 10) + 0.25, -5.5L, -0.0L, 0.0L},  {EncodeDate(1899, 12, 29) + 0.75, 0, 51.6L, -7.5L},
+    {EncodeDate(1899, 12, 30) + 0.75, 0, 51.6L, -7.5L},    {EncodeDate(1899, 12, 30) + 0.75, 0, 51.6L, -7.5L},
+};
+
+TEST(AstroDataCache, GivesBitForBitWhatTheComputationGivesThroughASession) {
+    TAstroDataCache cache;
+    for (const TSkyMethod method : {TSkyMethod::Precise, TSkyMethod::Classic})
+        for (std::size_t i = 0; i < kSession.size(); ++i) {
+            const Request& r = kSession[i];
+            SCOPED_TRACE(testing::Message() << "request " << i << (method == TSkyMethod::Classic ? " classic" : ""));
+            const TSkyData kept = cache.SkyData(r.date, r.zone, r.latitude, r.longitude, method);
+            const TSkyData computed = ComputeSkyData(r.date, r.zone, r.latitude, r.longitude, method);
+            ExpectSame(kept.Moon, computed.Moon);
+            ExpectSame(kept.Sun, computed.Sun);
+        }
+}
+
+TEST(AstroDataCache, AFaultTravelsToTheCallerEveryTime) {
+    TAstroDataCache cache;
+    const TDateTime date = EncodeDate(2024, 6, 21);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THROW(cache.SkyData(date, 0, 90, 0, TSkyMethod::Classic), EZeroDivide);
+        EXPECT_THROW(cache.SkyData(date, 0, -90, 0, TSkyMethod::Classic), EZeroDivide);
+    }
+}
+
+TEST(DailyMinima, GivesTheDailyMinimumOfTheUtDayOfAnyClockTime) {
+    TDailyMinima minima;
+    const TDateTime days[] = {EncodeDate(2024, 1, 11), EncodeDate(2024, 1, 11) + 0.99, EncodeDate(2024, 1, 10) + 0.5,
+                              EncodeDate(2024, 1, 12),  EncodeDate(2024, 3, 1),          EncodeDate(2024, 1, 11) + 0.1};
+    for (const TDateTime day : days) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(minima.Of(day), DailyMinimumFraction(day));
+    }
+}
+
+TEST(RecentResults, ComputesEachKeyOnceWhileItIsKept) {
+    TRecentResults<int, int, 3> recent;
+    std::vector<int> computed;
+    auto get = [&](int key) {
+        return recent.Get(key, [&] {
+            computed.push_back(key);
+            return key * 10;
+        });
+    };
+    const struct {
+        int key;
+        std::vector<int> computedSoFar;
+    } steps[] = {
+        {1, {1}},          {1, {1}},          {2, {1, 2}},          {3, {1, 2, 3}},
+        {1, {1, 2, 3}},    {4, {1, 2, 3, 4}}, {1, {1, 2, 3, 4, 1}}, // 4 replaced the oldest, 1
+        {3, {1, 2, 3, 4, 1}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key);
+        EXPECT_EQ(get(step.key), step.key * 10);
+        EXPECT_EQ(computed, step.computedSoFar);
+    }
+}
+
+TEST(RecentResults, AComputationThatThrowsKeepsNothing) {
+    TRecentResults<int, int, 2> recent;
+    EXPECT_THROW(recent.Get(1, []() -> int { throw std::runtime_error("fault"); }), std::runtime_error);
+    int calls = 0;
+    EXPECT_EQ(recent.Get(1, [&] { return ++calls; }), 1);
+    EXPECT_EQ(recent.Get(1, [&] { return ++calls; }), 1);
+}
+
+} // namespace

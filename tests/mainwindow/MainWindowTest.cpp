@@ -21,6 +21,7 @@
 #include <iterator>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/wait.h>
 
 namespace {
@@ -224,6 +225,12 @@ TEST(Autostart, TheEntryStartsTheInstalledProgramHiddenWithTheSession) {
     EXPECT_EQ(lines.front(), "[Desktop Entry]");
     for (const char* line : {"Type=Application", "Name=Nivara", "Exec=nivara --hidden", "TryExec=nivara"})
         EXPECT_TRUE(has(line)) << line;
+    if (std::system("command -v desktop-file-validate >/dev/null") != 0)
+        GTEST_SKIP() << "desktop-file-validate is not installed";
+    const fs::path entry = fs::temp_directory_path() / ("nivara-autostart-" + std::to_string(::getpid()) + ".desktop");
+    std::ofstream(entry) << AutostartEntryText();
+    EXPECT_EQ(std::system(("desktop-file-validate '" + entry.string() + "'").c_str()), 0);
+    fs::remove(entry);
 }
 
 TEST_F(MainWindow, StartHiddenHidesTheWindowAfterOneSecondAndAnimatesOnlyThen) {

@@ -1,0 +1,179 @@
+// Random user input on the window for a long while: clicks, drags, wheel turns and keys anywhere,
+// the tray's menu, saves and exits, on the manual clock across midnight and the four-hourly relaunch.
+// A fault shows as a failed check below or as a sanitizer report.
+//   NIVARA_MONKEY_EVENTS  how many events (default 2000)
+//   NIVARA_MONKEY_SEED    the random sequence (default 1), printed so that a failure can be repeated
+#include "MainWindowFixture.h"
+
+#include "ControlTesting.h"
+#include "DateTime.h"
+#include "Input.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <set>
+#include <string>
+
+namespace {
+
+long EnvironmentNumber(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+// The resident memory of this process in kilobytes.
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+class Monkey : public MainWindow {
+protected:
+    // A new copy of the program on the running clock, as after an exit or a relaunch.
+    void StartCopy() {
+        const TDateTime now = Now();
+        Stop();
+        Start();
+        clock.Set(now);
+        ShowForm(form);
+    }
+
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+    bool Chance(int percent) { return Pick(1, 100) <= percent; }
+    TMouseButton AnyButton() {
+        const int n = Pick(1, 10);
+        return n <= 7 ? mbLeft : n <= 9 ? mbRight : mbMiddle;
+    }
+    TShiftState AnyShift() {
+        TShiftState shift;
+        if (Chance(10))
+            shift << ssShift;
+        if (Chance(5))
+            shift << ssCtrl;
+        return shift;
+    }
+
+    void UseTrayMenu() {
+        if (!notify.Activate(form->Traymoon->Handle(), 1, Chance(50) ? TTrayActivation::Click : TTrayActivation::Context))
+            return;
+        // Mostly "Open"; now and then "Exit", or the menu dismissed.
+        const int n = Pick(1, 50);
+        if (n <= 40)
+            popups.Choose("Open");
+        else if (n == 41)
+            popups.Choose("Exit");
+        else
+            popups.Dismiss();
+    }
+
+    void SendOneEvent() {
+        const int x = Pick(0, 799);
+        const int y = Pick(0, 479);
+        const int kind = Pick(1, 100);
+        if (!form->Showing() || kind <= 3) {
+            UseTrayMenu(); // hidden in the tray, the icon is all the user can reach
+        } else if (kind <= 38) {
+            // The pointer gets there before it clicks, as a real one does.
+            UserMouseMove(form, x, y);
+            UserClick(form, x, y, AnyButton(), AnyShift());
+        } else if (kind <= 50) {
+            const TMouseButton button = AnyButton();
+            UserMouseMove(form, x, y);
+            UserMouseDown(form, x, y, button);
+            int moveX = x;
+            int moveY = y;
+            for (int step = Pick(1, 6); step > 0; --step) {
+                moveX += Pick(-60, 60);
+                moveY += Pick(-40, 40);
+                UserMouseMove(form, moveX, moveY);
+            }
+            UserMouseUp(form, moveX, moveY, button);
+        } else if (kind <= 62) {
+            UserMouseMove(form, x, y);
+        } else if (kind <= 74) {
+            UserWheel(form, x, y, Pick(-3, 3));
+        } else {
+            static const Word keys[] = {VK_LEFT, VK_RIGHT, VK_UP,     VK_DOWN,  VK_PRIOR,  VK_NEXT,
+                                        VK_HOME, VK_END,   VK_TAB,    VK_SPACE, VK_RETURN, VK_ESCAPE,
+                                        VK_BACK, VK_DELETE, 'A',      'S',      '3',       '0'};
+            const Word key = keys[Pick(0, std::size(keys) - 1)];
+            const char text = (key >= '0' && key <= 'Z') ? static_cast<char>(key) : 0;
+            UserKeyPressFocused(form, key, AnyShift(), text);
+        }
+        ++events;
+    }
+
+    // What must hold whatever the user did.
+    void CheckTheWindow() {
+        ASSERT_GE(ShownSlot, 1);
+        ASSERT_LE(ShownSlot, 31);
+        ASSERT_GE(TargetSlot, 1);
+        ASSERT_LE(TargetSlot, 31);
+        ASSERT_GE(Lines().size(), 12u);
+        for (const TListBox* list : {form->ListLat1, form->ListLong1, form->ListLat2, form->ListLong2, form->ListBox3}) {
+            ASSERT_GE(list->ItemIndex(), 0) << list->Name();
+            ASSERT_LT(list->ItemIndex(), list->Items()->Count()) << list->Name();
+        }
+        static const std::set<std::string> expected = {"An error occurred while loading preferences",
+                                                       "Settings saved", "Day error, please choose day manually"};
+        for (const std::string& text : messages.Texts())
+            ASSERT_TRUE(expected.count(text)) << text;
+        messages.Clear();
+    }
+
+    std::mt19937 random{static_cast<std::uint32_t>(EnvironmentNumber("NIVARA_MONKEY_SEED", 1))};
+    long events = 0;
+};
+
+TEST_F(Monkey, RandomInputAcrossMidnightAndARelaunchBreaksNothing) {
+    const long total = EnvironmentNumber("NIVARA_MONKEY_EVENTS", 2000);
+    std::cout << "seed " << EnvironmentNumber("NIVARA_MONKEY_SEED", 1) << ", " << total << " events\n";
+    Start();
+    clock.Set(EncodeDate(2000, 1, 6) + EncodeTime(23, 50, 0, 0)); // midnight comes within the run
+    ShowForm(form);
+    long startKilobytes = 0;
+    int copies = 1;
+    bool crossedMidnight = false;
+    const TDateTime firstDay = static_cast<int>(Now());
+    for (long i = 0; i < total; ++i) {
+        if (i == 1000)
+            startKilobytes = ResidentKilobytes(); // once every path has been through its first use
+        if (i == total / 2) {
+            // The four-hourly relaunch: the old copy closes and starts the new one.
+            const std::size_t before = shell.Programs().size();
+            clock.AdvanceMs(4LL * 3600 * 1000);
+            ASSERT_TRUE(closed || shell.Programs().size() > before);
+        }
+        if (closed) {
+            StartCopy();
+            ++copies;
+        }
+        SendOneEvent();
+        // Mostly the pace of a user; now and then a pause of minutes.
+        clock.AdvanceMs(Chance(1) ? Pick(60, 600) * 1000LL : Pick(0, 1500));
+        crossedMidnight = crossedMidnight || static_cast<int>(Now()) > firstDay;
+        if (!closed)
+            CheckTheWindow();
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_TRUE(crossedMidnight);
+    EXPECT_GE(copies, 2);
+    const long endKilobytes = ResidentKilobytes();
+    std::cout << events << " events, " << copies << " copies of the window; resident memory "
+              << startKilobytes / 1024 << " MB after the first 1000 events, " << endKilobytes / 1024
+              << " MB at the end\n";
+    RecordProperty("events", static_cast<int>(events));
+    RecordProperty("resident_kb_after_1000", static_cast<int>(startKilobytes));
+    RecordProperty("resident_kb_at_end", static_cast<int>(endKilobytes));
+}
+
+} // namespace

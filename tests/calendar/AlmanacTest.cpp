@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -40,53 +41,74 @@ TSkyData PreciseDay(bool moonRise, bool moonSet, bool moonTransit, TAllDay moonA
     return sky;
 }
 
-TEST(TimeTextsTest, PreciseShowsEachMissingEventAsADashWithItsReason) {
-    const TTimeTexts t = TimeTextsOf(PreciseDay(false, true, true, TAllDay::None, true, true, TAllDay::None),
-                                     TSkyMethod::Precise);
-    EXPECT_EQ(t.MoonRise.Text, "-");
-    EXPECT_EQ(t.MoonRise.Hint, "The Moon does not rise on this day");
-    EXPECT_EQ(t.MoonSet.Text, "18:00:00");
-    EXPECT_EQ(t.MoonSet.Hint, "");
-    EXPECT_EQ(t.MoonTransit.Text, "12:00:00");
-    EXPECT_EQ(t.SunRise.Text, "04:48:00");
-    EXPECT_EQ(t.SunSet.Text, "19:12:00");
-}
+struct TimeTextsCase {
+    const char* name;
+    TSkyData sky;
+    TSkyMethod method;
+    TTimeTexts expected;
+};
 
-TEST(TimeTextsTest, PreciseSaysUpOrDownAllDayOverBothDashes) {
-    const TTimeTexts t = TimeTextsOf(
-        PreciseDay(false, false, false, TAllDay::DownAllDay, false, false, TAllDay::UpAllDay), TSkyMethod::Precise);
-    EXPECT_EQ(t.MoonRise.Text, "-");
-    EXPECT_EQ(t.MoonSet.Text, "-");
-    EXPECT_EQ(t.MoonRise.Hint, "The Moon is down all day");
-    EXPECT_EQ(t.MoonSet.Hint, "The Moon is down all day");
-    EXPECT_EQ(t.MoonTransit.Text, "-");
-    EXPECT_EQ(t.MoonTransit.Hint, "The Moon does not cross the meridian on this day");
-    EXPECT_EQ(t.SunRise.Hint, "The Sun is up all day");
-    EXPECT_EQ(t.SunSet.Hint, "The Sun is up all day");
-    EXPECT_EQ(t.SunTransit.Text, "12:00:00");
-}
-
-TEST(TimeTextsTest, ClassicDashesRiseAndSetWhenTheyReadTheSame) {
+TSkyData ClassicNoCrossing() {
     TSkyData sky = PreciseDay(true, true, true, TAllDay::None, true, true, TAllDay::None);
     sky.Moon.SetTime = sky.Moon.RiseTime;
     sky.Sun.SetTime = sky.Sun.RiseTime;
-    const TTimeTexts t = TimeTextsOf(sky, TSkyMethod::Classic);
-    EXPECT_EQ(t.MoonRise.Text, "-");
-    EXPECT_EQ(t.MoonSet.Text, "-");
-    EXPECT_EQ(t.MoonTransit.Text, "-"); // the Moon's transit goes with them
-    EXPECT_EQ(t.SunRise.Text, "-");
-    EXPECT_EQ(t.SunSet.Text, "-");
-    EXPECT_EQ(t.SunTransit.Text, "12:00:00");
-    EXPECT_EQ(t.MoonRise.Hint, "");
+    return sky;
 }
 
-TEST(TimeTextsTest, ClassicShowsTheTimesAsTheyAre) {
-    const TTimeTexts t = TimeTextsOf(PreciseDay(true, true, true, TAllDay::None, true, true, TAllDay::None),
-                                     TSkyMethod::Classic);
-    EXPECT_EQ(t.MoonRise.Text, "06:00:00");
-    EXPECT_EQ(t.MoonTransit.Text, "12:00:00");
-    EXPECT_EQ(t.MoonSet.Text, "18:00:00");
+const TTimeText kNoon{"12:00:00", ""};
+
+const TimeTextsCase kTimeTextsCases[] = {
+    {"PreciseShowsEachMissingEventAsADashWithItsReason",
+     PreciseDay(false, true, true, TAllDay::None, true, true, TAllDay::None),
+     TSkyMethod::Precise,
+     {{"-", "The Moon does not rise on this day"}, kNoon, {"18:00:00", ""}, {"04:48:00", ""}, kNoon,
+      {"19:12:00", ""}}},
+    {"PreciseSaysUpOrDownAllDayOverBothDashes",
+     PreciseDay(false, false, false, TAllDay::DownAllDay, false, false, TAllDay::UpAllDay),
+     TSkyMethod::Precise,
+     {{"-", "The Moon is down all day"},
+      {"-", "The Moon does not cross the meridian on this day"},
+      {"-", "The Moon is down all day"},
+      {"-", "The Sun is up all day"},
+      kNoon,
+      {"-", "The Sun is up all day"}}},
+    {"ClassicShowsTheTimesAsTheyAre", PreciseDay(true, true, true, TAllDay::None, true, true, TAllDay::None),
+     TSkyMethod::Classic,
+     {{"06:00:00", ""}, kNoon, {"18:00:00", ""}, {"04:48:00", ""}, kNoon, {"19:12:00", ""}}},
+    // Equal rise and set are the one-step method's sign of no crossing; the Moon's transit goes too.
+    {"ClassicDashesRiseAndSetWhenTheyReadTheSame", ClassicNoCrossing(), TSkyMethod::Classic,
+     {{"-", ""}, {"-", ""}, {"-", ""}, {"-", ""}, kNoon, {"-", ""}}},
+};
+
+// The clock times read in the C locale's long time format.
+class TimeTextsTest : public ::testing::TestWithParam<TimeTextsCase> {
+protected:
+    void SetUp() override {
+        if (const char* old = std::getenv("LC_ALL"))
+            old_ = old;
+        setenv("LC_ALL", "C", 1);
+    }
+    void TearDown() override { old_.empty() ? unsetenv("LC_ALL") : setenv("LC_ALL", old_.c_str(), 1); }
+
+private:
+    std::string old_;
+};
+
+TEST_P(TimeTextsTest, TextsAndHintsOfTheSixLabels) {
+    const TimeTextsCase& c = GetParam();
+    const TTimeTexts actual = TimeTextsOf(c.sky, c.method);
+    const std::pair<const char*, TTimeText TTimeTexts::*> labels[] = {
+        {"MoonRise", &TTimeTexts::MoonRise}, {"MoonTransit", &TTimeTexts::MoonTransit},
+        {"MoonSet", &TTimeTexts::MoonSet},   {"SunRise", &TTimeTexts::SunRise},
+        {"SunTransit", &TTimeTexts::SunTransit}, {"SunSet", &TTimeTexts::SunSet}};
+    for (const auto& [name, member] : labels) {
+        EXPECT_EQ((actual.*member).Text, (c.expected.*member).Text) << name;
+        EXPECT_EQ((actual.*member).Hint, (c.expected.*member).Hint) << name;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothMethods, TimeTextsTest, ::testing::ValuesIn(kTimeTextsCases),
+                         [](const ::testing::TestParamInfo<TimeTextsCase>& info) { return info.param.name; });
 
 TEST(QuarterTextsTest, ClassicIsTheMeanCyclesMonthScan) {
     const MonthScanResult scan = ScanMonth(2000, 1);

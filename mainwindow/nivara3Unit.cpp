@@ -649,7 +649,24 @@ void TForm1::Button1Click(TObject*) {
         Traymoon->SetIconVisible(true);
     }
     if (StartHidden == 0)
+        StartPhaseAnimation();
+}
+
+void TForm1::StartPhaseAnimation() {
+    if (HiddenToTray == 1)
+        FinishPhaseAnimation();
+    else
         Timer1->SetEnabled(true);
+}
+
+// Where the animation would end, at once: nobody sees the steps of a hidden window.
+void TForm1::FinishPhaseAnimation() {
+    Timer1->SetEnabled(false);
+    HidePhaseSlots();
+    ShownSlot = TargetSlot;
+    PhaseSlots[ShownSlot]->SetVisible(true);
+    if (HiddenToTray == 1)
+        Traymoon->HideWindows();
 }
 
 void TForm1::HidePhaseSlots() {
@@ -941,6 +958,7 @@ void TForm1::Check05Click(TObject* Sender) {
 void TForm1::Button2Click(TObject*) {
     HiddenToTray = 1;
     Traymoon->HideWindows();
+    PauseWindowTimers();
 }
 
 void TForm1::Button3Click(TObject*) {
@@ -956,6 +974,26 @@ void TForm1::Open1Click(TObject*) {
     Traymoon->RestoreWindows();
     SetWindowState(wsNormal);
     HiddenToTray = 0;
+    ResumeWindowTimers();
+}
+
+// While the window is hidden nothing it shows can change, so only the tray icon and the periodic
+// restart may wake the program: the animation ends at once, the cross-hair and a lit twin go dark
+// as their ticks would have made them, and the marker stops blinking and drifting.
+void TForm1::PauseWindowTimers() {
+    if (Timer1->Enabled())
+        FinishPhaseAnimation();
+    if (Timer3->Enabled())
+        Timer3Timer(this);
+    if (Timer5->Enabled())
+        Timer5Timer(this);
+    Timer4->SetEnabled(false);
+    Timerprickrorlig->SetEnabled(false);
+}
+
+void TForm1::ResumeWindowTimers() {
+    Timer4->SetEnabled(true);
+    Timerprickrorlig->SetEnabled(true);
 }
 
 void TForm1::Close1Click(TObject*) {
@@ -965,6 +1003,8 @@ void TForm1::Close1Click(TObject*) {
 void TForm1::Timer5Timer(TObject*) {
     for (TImage* twin : {exitimg2, hideimg2, saveimg2, changeimg2, helpimg2})
         twin->SetVisible(false);
+    // Nothing is lit now; the next lighting starts the timer again.
+    Timer5->SetEnabled(false);
 }
 
 void TForm1::TimerstartaomTimer(TObject*) {
@@ -989,8 +1029,10 @@ void TForm1::FormClose(TObject*, TCloseAction& Action) {
 }
 
 void TForm1::ShowTwinIfLit(TImage* normal, TImage* twin) {
-    if (normal->Visible())
+    if (normal->Visible()) {
         twin->SetVisible(true);
+        Timer5->SetEnabled(true);
+    }
 }
 
 void TForm1::exitknappClick(TObject* Sender) {

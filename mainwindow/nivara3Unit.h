@@ -162,6 +162,12 @@ private:
 
     // Hides the photographs of all 31 phase slots (several slots share one photograph).
     void HidePhaseSlots();
+    // Timer1 steps to TargetSlot; a hidden window gets the last step at once.
+    void StartPhaseAnimation();
+    void FinishPhaseAnimation();
+    // Stop and start the timers that only change what the window shows.
+    void PauseWindowTimers();
+    void ResumeWindowTimers();
     // The six rise, transit and set times of the calendar's last update, with the "-" rule.
     void ShowTimes();
     // The preference line, or "" when the memo has fewer lines.

@@ -986,6 +986,88 @@ TEST_F(MainWindow, TheTrayMenuOpensTheHiddenWindowAndEndsTheProgram) {
     EXPECT_TRUE(shell.Programs().empty());
 }
 
+// The timers that only change what the window shows, by name, and whether each runs.
+std::vector<std::pair<std::string, bool>> WindowTimers(const TForm1* form) {
+    std::vector<std::pair<std::string, bool>> running;
+    for (const TTimer* timer :
+         {form->Timer1, form->Timer3, form->Timer4, form->Timer5, form->Timerprickrorlig, form->Timerstartaom})
+        running.emplace_back(timer->Name(), timer->Enabled());
+    return running;
+}
+
+// Hidden, the program wakes only for the four-hourly restart: what the animation, the cross-hair
+// and a lit twin would have come to is shown at once, and the marker rests.
+TEST_F(MainWindow, WhileHiddenOnlyTheRestartTimerRunsAndTheWindowIsLeftAsItsTimersWouldLeaveIt) {
+    Start(EncodeDate(2000, 1, 6));
+    ShowForm(form);
+    clock.AdvanceMs(1000);
+    UserMouseMove(form->map, 198, 31);
+    UserMouseMove(form->helpknapp, 10, 5);
+    form->VelCalendar->SetDay(21); // the animation sets off towards slot 17
+    ASSERT_TRUE(form->Timer1->Enabled());
+    ASSERT_TRUE(form->latlongmap->Visible());
+    ASSERT_TRUE(form->helpimg2->Visible());
+
+    form->Button2Click(form);
+    EXPECT_EQ(WindowTimers(form),
+              (std::vector<std::pair<std::string, bool>>{{"Timer1", false},
+                                                         {"Timer3", false},
+                                                         {"Timer4", false},
+                                                         {"Timer5", false},
+                                                         {"Timerprickrorlig", false},
+                                                         {"Timerstartaom", true}}));
+    EXPECT_EQ(ShownSlot, 17);
+    EXPECT_TRUE(PhaseSlots[17]->Visible());
+    EXPECT_EQ(VisibleSlotPictures(), 1);
+    EXPECT_FALSE(form->latlongmap->Visible());
+    EXPECT_FALSE(form->helpimg2->Visible());
+    EXPECT_FALSE(form->Showing());
+
+    // A new computation while hidden goes straight to its picture and keeps the window hidden.
+    form->VelCalendar->SetDay(15);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_EQ(ShownSlot, 10);
+    EXPECT_EQ(VisibleSlotPictures(), 1);
+    EXPECT_FALSE(form->Showing());
+
+    const int left = form->prickvanst->Left();
+    clock.AdvanceMs(60 * 1000);
+    EXPECT_EQ(form->prickvanst->Left(), left);
+}
+
+TEST_F(MainWindow, OpenedAgainTheMarkerBlinksAndItsDashesDrift) {
+    Start();
+    ShowForm(form);
+    clock.AdvanceMs(1000);
+    form->Button2Click(form);
+    ASSERT_TRUE(notify.Activate(form->Traymoon->Handle(), 1, TTrayActivation::Click));
+    ASSERT_TRUE(popups.Choose("Open"));
+    EXPECT_TRUE(form->Timer4->Enabled());
+    EXPECT_TRUE(form->Timerprickrorlig->Enabled());
+    const int left = form->prickvanst->Left();
+    const bool shown = form->prick->Visible();
+    clock.AdvanceMs(100);
+    EXPECT_EQ(form->prickvanst->Left(), left - 1);
+    clock.AdvanceMs(2000);
+    EXPECT_NE(form->prick->Visible(), shown);
+}
+
+// The highlight timer runs only while a twin is lit, ticking 300 ms after the lighting.
+TEST_F(MainWindow, TheHighlightTimerRunsOnlyWhileATwinIsLit) {
+    Start();
+    ShowForm(form);
+    clock.AdvanceMs(1000);
+    EXPECT_FALSE(form->Timer5->Enabled());
+    UserMouseMove(form->saveknapp, 10, 5);
+    EXPECT_TRUE(form->saveimg2->Visible());
+    EXPECT_TRUE(form->Timer5->Enabled());
+    clock.AdvanceMs(299);
+    EXPECT_TRUE(form->saveimg2->Visible());
+    clock.AdvanceMs(1);
+    EXPECT_FALSE(form->saveimg2->Visible());
+    EXPECT_FALSE(form->Timer5->Enabled());
+}
+
 TEST_F(MainWindow, RelaunchesItsOwnFileByTheExactBytesOfItsPathAfterFourHoursOnce) {
     Start();
     ShowForm(form);

@@ -2,12 +2,6 @@
 
 #include "Application.h"
 #include "CursorService.h"
-#include "MessageWindow.h"
-#include "ShowWindowService.h"
-#include "WinControl.h"
-
-#include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -22,22 +16,18 @@ TShiftState CurrentShiftState() {
     return shift;
 }
 
-} // namespace
-
-TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner), icon_(std::make_unique<TIcon>()) {
-    notifyData_.cbSize = TRAY_NOTIFY_DATA_SIZE;
-    notifyData_.uID = TRAY_ICON_ID;
-    notifyData_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    notifyData_.uCallbackMessage = TRAY_CALLBACK_MESSAGE;
-    notifyData_.Wnd = AllocateHWnd([this](TMessage& message) { TrayWndProc(message); });
+TShiftState ButtonState(TMouseButton button) {
+    return TShiftState{button == mbLeft ? ssLeft : button == mbRight ? ssRight : ssMiddle};
 }
 
+} // namespace
+
+TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner), icon_(std::make_unique<TIcon>()) {}
+
 TTrayIcon::~TTrayIcon() {
-    // An icon that was never shown has nothing to remove, so the hidden instances never reach the shell.
+    // An icon that was never shown has nothing to remove, so the hidden instances never reach the area.
     if (iconVisible_)
         SetIconVisible(false);
-    icon_.reset();
-    DeallocateHWnd(notifyData_.Wnd);
 }
 
 void TTrayIcon::Loaded() {
@@ -46,41 +36,42 @@ void TTrayIcon::Loaded() {
         SetIconVisible(true);
     if (startMinimized_) {
         Application->SetShowMainForm(false);
-        ShowWindow(Application->Handle(), SW_HIDE);
+        Application->SetWindowShown(false);
     }
 }
 
-bool TTrayIcon::FillNotifyData() {
+bool TTrayIcon::Ready() const {
     const TComponentState state = ComponentState();
-    if (state.Contains(csDesigning) || state.Contains(csLoading))
-        return false;
-    notifyData_.hIcon = icon_->Handle();
-    std::memset(notifyData_.szTip, 0, sizeof notifyData_.szTip);
-    if (!hint_.empty() && showHint_)
-        std::memcpy(notifyData_.szTip, hint_.data(), std::min(hint_.size(), TRAY_TIP_LENGTH));
-    return true;
+    return !state.Contains(csDesigning) && !state.Contains(csLoading);
+}
+
+std::string TTrayIcon::Tip() const {
+    return showHint_ ? hint_.substr(0, TRAY_TIP_LENGTH) : std::string();
 }
 
 bool TTrayIcon::AddTrayIcon() {
-    if (!FillNotifyData())
+    if (!Ready())
         return false;
-    const bool accepted = Shell_NotifyIcon(NIM_ADD, &notifyData_);
+    if (!notify_) {
+        notify_ = Application->Tray().CreateIcon();
+        notify_->OnActivated = [this](TTrayActivation activation) { Activated(activation); };
+        notify_->SetContextMenu(popupMenu_);
+    }
+    const bool accepted = notify_->Show(*icon_, Tip());
     iconVisible_ = true;
     return accepted;
 }
 
 bool TTrayIcon::DeleteTrayIcon() {
-    if (!FillNotifyData())
+    if (!Ready())
         return false;
-    const bool accepted = Shell_NotifyIcon(NIM_DELETE, &notifyData_);
+    const bool accepted = notify_ && notify_->Hide();
     iconVisible_ = false;
     return accepted;
 }
 
 bool TTrayIcon::ModifyTrayIcon() {
-    if (!FillNotifyData())
-        return false;
-    return Shell_NotifyIcon(NIM_MODIFY, &notifyData_);
+    return Ready() && notify_ && notify_->Update(*icon_, Tip());
 }
 
 void TTrayIcon::SetHint(const std::string& value) {
@@ -105,29 +96,27 @@ void TTrayIcon::SetIconVisible(bool value) {
     iconVisible_ = value;
 }
 
+void TTrayIcon::SetPopupMenu(TPopupMenu* value) {
+    popupMenu_ = value;
+    if (notify_)
+        notify_->SetContextMenu(popupMenu_);
+}
+
 void TTrayIcon::RestoreWindows() {
     Application->SetShowMainForm(true);
-    ShowWindow(Application->Handle(), SW_RESTORE);
-    TForm* mainForm = Application->MainForm();
-    if (!mainForm)
-        return;
-    ShowWindow(mainForm->Handle(), SW_RESTORE);
-    if (!firstRestore_)
-        return;
-    // The form's windowed controls are shown once, in ownership order.
-    for (int i = 0; i < mainForm->ComponentCount(); ++i) {
-        auto* control = dynamic_cast<TWinControl*>(mainForm->Components(i));
-        if (control && control->Visible())
-            ShowWindow(control->Handle(), SW_SHOWDEFAULT);
+    Application->SetWindowShown(true);
+    if (TForm* mainForm = Application->MainForm()) {
+        mainForm->Show();
+        if (mainForm->WindowState() == wsMinimized)
+            mainForm->SetWindowState(wsNormal);
     }
-    firstRestore_ = false;
 }
 
 void TTrayIcon::HideWindows() {
     Application->SetShowMainForm(false);
-    ShowWindow(Application->Handle(), SW_HIDE);
+    Application->SetWindowShown(false);
     if (TForm* mainForm = Application->MainForm())
-        ShowWindow(mainForm->Handle(), SW_HIDE);
+        mainForm->Hide();
 }
 
 void TTrayIcon::PopupAtCursor() {
@@ -140,59 +129,40 @@ void TTrayIcon::PopupAtCursor() {
     popupMenu_->Popup(cursor.X, cursor.Y);
 }
 
-void TTrayIcon::TrayWndProc(TMessage& Message) {
-    if (Message.Msg == TRAY_CALLBACK_MESSAGE) {
-        TrayMouseMessage(static_cast<UINT>(Message.LParam));
-        return;
-    }
-    if (Message.Msg == WM_QUERYENDSESSION) {
-        Message.Result = 1;
-        return;
-    }
-    Message.Result = DefWindowProc(notifyData_.Wnd, Message.Msg, Message.WParam, Message.LParam);
-}
-
-void TTrayIcon::TrayMouseMessage(UINT mouseMessage) {
-    // Screen pixels, read anew for every message.
+void TTrayIcon::Press(TMouseButton button, TShiftState held) {
     TPoint cursor;
     GetCursorPos(cursor);
-    const TShiftState shift = CurrentShiftState();
-    switch (mouseMessage) {
-    case WM_MOUSEMOVE:
-        TrayMouseMove(shift, cursor.X, cursor.Y);
-        break;
-    case WM_LBUTTONDOWN:
-        TrayMouseDown(mbLeft, shift + TShiftState{ssLeft}, cursor.X, cursor.Y);
-        leftPressed_ = true;
+    TrayMouseDown(button, held + ButtonState(button), cursor.X, cursor.Y);
+}
+
+void TTrayIcon::Release(TMouseButton button, TShiftState held) {
+    TPoint cursor;
+    GetCursorPos(cursor);
+    TrayMouseUp(button, held + ButtonState(button), cursor.X, cursor.Y);
+}
+
+void TTrayIcon::Activated(TTrayActivation activation) {
+    switch (activation) {
+    case TTrayActivation::Click:
+        Press(mbLeft, CurrentShiftState());
         if (leftPopup_)
             PopupAtCursor();
+        TrayClick();
+        Release(mbLeft, CurrentShiftState());
         break;
-    case WM_LBUTTONUP:
-        if (leftPressed_) {
-            leftPressed_ = false;
-            TrayClick();
-        }
-        TrayMouseUp(mbLeft, shift + TShiftState{ssLeft}, cursor.X, cursor.Y);
+    case TTrayActivation::Context:
+        Press(mbRight, CurrentShiftState());
+        // The area shows the menu it was handed.
+        if (popupMenu_)
+            popupMenu_->SetPopupComponent(this);
+        Release(mbRight, CurrentShiftState());
         break;
-    case WM_RBUTTONDOWN:
-        TrayMouseDown(mbRight, shift + TShiftState{ssRight}, cursor.X, cursor.Y);
-        PopupAtCursor();
+    case TTrayActivation::MiddleClick:
+        Press(mbMiddle, CurrentShiftState());
+        Release(mbMiddle, CurrentShiftState());
         break;
-    case WM_RBUTTONUP:
-        TrayMouseUp(mbRight, shift + TShiftState{ssRight}, cursor.X, cursor.Y);
-        break;
-    case WM_MBUTTONDOWN:
-        TrayMouseDown(mbMiddle, shift + TShiftState{ssMiddle}, cursor.X, cursor.Y);
-        break;
-    case WM_MBUTTONUP:
-        TrayMouseUp(mbMiddle, shift + TShiftState{ssMiddle}, cursor.X, cursor.Y);
-        break;
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
+    case TTrayActivation::DoubleClick:
         TrayDblClick();
-        break;
-    default:
         break;
     }
 }

@@ -2,8 +2,7 @@
 
 #include "Exceptions.h"
 #include "MessageBoxService.h"
-#include "MessageWindow.h"
-#include "NativeWidget.h"
+#include "QtControl.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -12,13 +11,41 @@ TApplication* Application = new TApplication(nullptr);
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 
-TApplication::~TApplication() {
-    if (handle_)
-        DeallocateHWnd(handle_);
+void TApplication::Initialize(const TServices& services) {
+    EnsureQtApplication();
+    services_ = services;
 }
 
-void TApplication::Initialize() {
-    EnsureQtApplication();
+namespace {
+
+template <class T> T& Given(T* service, const char* what) {
+    if (!service)
+        throw Exception(std::string("The program gave no ") + what);
+    return *service;
+}
+
+} // namespace
+
+TimerService& TApplication::Timers() const {
+    return Given(services_.Timers, "timers");
+}
+MessageBoxService& TApplication::Messages() const {
+    return Given(services_.Messages, "message boxes");
+}
+ShellService& TApplication::Shell() const {
+    return Given(services_.Shell, "shell");
+}
+TrayService& TApplication::Tray() const {
+    return Given(services_.Tray, "notification area");
+}
+PopupMenuService& TApplication::Menus() const {
+    return Given(services_.Menus, "popup menus");
+}
+TClipboard& TApplication::Clipboard() const {
+    return Given(services_.Clipboard, "clipboard");
+}
+CursorService& TApplication::Cursor() const {
+    return Given(services_.Cursor, "cursor");
 }
 
 void TApplication::FormCreated(TForm* form) {
@@ -28,7 +55,7 @@ void TApplication::FormCreated(TForm* form) {
 }
 
 void TApplication::Run() {
-    Initialize();
+    EnsureQtApplication();
     if (mainForm_ && showMainForm_ && !terminated_)
         mainForm_->Show();
     if (!terminated_) {
@@ -50,18 +77,6 @@ void TApplication::Terminate() {
 void TApplication::ProcessMessages() {
     EnsureQtApplication();
     QCoreApplication::processEvents();
-}
-
-HWND TApplication::Handle() {
-    if (!handle_)
-        // The task-bar window has no picture; showing or hiding it changes only its state.
-        handle_ = AllocateWindowHandle(nullptr, [this](int command) {
-            const bool was = windowShown_;
-            windowShown_ = command != SW_HIDE && command != SW_MINIMIZE && command != SW_SHOWMINIMIZED &&
-                           command != SW_SHOWMINNOACTIVE;
-            return was;
-        });
-    return handle_;
 }
 
 void TApplication::SetShowTaskBarButtons(bool value) {

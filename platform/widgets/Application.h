@@ -2,20 +2,32 @@
 
 #include "Component.h"
 #include "Form.h"
-#include "WinTypes.h"
+#include "Services.h"
 
 #include <exception>
 #include <string>
 
-// The program: its title, its forms and its message loop. The first form created with CreateForm
-// is the main form; Run shows it (when ShowMainForm is set) and returns when it closes.
+// The program: its title, its forms, its message loop and the services of the outside world. The
+// first form created with CreateForm is the main form; Run shows it (when ShowMainForm is set) and
+// returns when it closes.
 class TApplication : public TComponent {
 public:
     explicit TApplication(TComponent* AOwner);
-    ~TApplication() override;
 
-    // Prepares the window system; also done by the first control that is created.
-    void Initialize();
+    // Prepares the window system (also done by the first control that is created) and takes the
+    // services the components will use.
+    void Initialize(const TServices& services);
+    // The services given to Initialize; a test may replace single ones. Each accessor below raises
+    // an error naming the service when the program gave none.
+    TServices& Services() { return services_; }
+    TimerService& Timers() const;
+    MessageBoxService& Messages() const;
+    ShellService& Shell() const;
+    TrayService& Tray() const;
+    PopupMenuService& Menus() const;
+    TClipboard& Clipboard() const;
+    CursorService& Cursor() const;
+
     // Creates a form owned by the application, sets Reference before OnCreate runs, and ends the
     // form's description (Loaded, then OnCreate).
     template <class T> void CreateForm(T*& Reference) {
@@ -37,14 +49,13 @@ public:
     // Whether Run shows the main form (default true).
     bool ShowMainForm() const { return showMainForm_; }
     void SetShowMainForm(bool value) { showMainForm_ = value; }
-    // The application's own (task-bar) window: it has no picture; with WS_EX_TOOLWINDOW in its
-    // extended style (WindowStyle.h) no form of the program has a task-bar button.
-    HWND Handle();
-    // Whether the application may show task-bar buttons (false after WS_EX_TOOLWINDOW).
+    // Whether the program's windows may have task-bar buttons (default true); without, every form
+    // stays out of the task bar.
     bool ShowTaskBarButtons() const { return showTaskBarButtons_; }
     void SetShowTaskBarButtons(bool value);
-    // Whether the application's own window was last shown (ShowWindow on Handle) rather than hidden.
+    // The application's own task-bar entry, which has no picture: whether it was last shown or hidden.
     bool WindowShown() const { return windowShown_; }
+    void SetWindowShown(bool value) { windowShown_ = value; }
 
     // The default report of an error that escaped an event handler: a message box with its text
     // (none while the box of an earlier error is still open).
@@ -53,6 +64,7 @@ public:
 private:
     void FormCreated(TForm* form);
 
+    TServices services_;
     TForm* mainForm_ = nullptr;
     std::string title_;
     bool showMainForm_ = true;
@@ -61,7 +73,6 @@ private:
     bool showTaskBarButtons_ = true;
     bool windowShown_ = true;
     bool showingException_ = false;
-    HWND handle_ = nullptr;
 };
 
 // The one application object; exists for the whole process.

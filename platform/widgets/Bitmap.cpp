@@ -1,6 +1,6 @@
 #include "Bitmap.h"
 
-#include "NativeWidget.h"
+#include "QtControl.h"
 
 TBitmap::TBitmap() = default;
 

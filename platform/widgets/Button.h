@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CustomControl.h"
+#include "WinControl.h"
 
-// A push button; a click (mouse, or Space/Enter while focused) raises Click.
-class TButton : public TCustomControl {
+// A push button (QPushButton); a click (mouse, or Space while focused) raises Click.
+class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* AOwner);
 
@@ -11,11 +11,5 @@ public:
     void PerformClick() { Click(); }
 
 protected:
-    void Paint() override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void KeyDown(Word& Key, TShiftState Shift) override;
-
-private:
-    bool pressed_ = false;
+    void TextChanged() override;
 };

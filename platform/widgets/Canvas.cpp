@@ -2,7 +2,7 @@
 
 #include "AnsiText.h"
 #include "Bitmap.h"
-#include "NativeWidget.h"
+#include "QtControl.h"
 
 #include <QFontMetrics>
 
@@ -16,7 +16,7 @@ QRect ToQRect(const TRect& rect) {
 
 // The graphic's pixels as they are drawn: a transparent bitmap's transparent colour left out.
 QImage Drawable(const TGraphic* graphic) {
-    const QImage& image = graphic->Data().Image;
+    const QImage& image = graphic->Data().Decoded();
     const auto* bitmap = dynamic_cast<const TBitmap*>(graphic);
     if (!bitmap || !bitmap->Transparent())
         return image;

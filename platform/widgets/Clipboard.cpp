@@ -5,12 +5,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace {
-
-TClipboard* installed = nullptr;
-
-} // namespace
-
 std::string QtClipboard::GetAsText() const {
     if (!QGuiApplication::instance())
         return std::string();
@@ -20,13 +14,4 @@ std::string QtClipboard::GetAsText() const {
 void QtClipboard::SetAsText(const std::string& text) {
     if (QGuiApplication::instance())
         QGuiApplication::clipboard()->setText(FromAnsi(text));
-}
-
-TClipboard& Clipboard() {
-    static QtClipboard desktop;
-    return installed ? *installed : desktop;
-}
-
-void SetClipboard(TClipboard* clipboard) {
-    installed = clipboard;
 }

@@ -17,18 +17,3 @@ public:
     std::string GetAsText() const override;
     void SetAsText(const std::string& text) override;
 };
-
-// A clipboard in memory for tests.
-class MemoryClipboard : public TClipboard {
-public:
-    std::string GetAsText() const override { return text_; }
-    void SetAsText(const std::string& text) override { text_ = text; }
-
-private:
-    std::string text_;
-};
-
-// The installed clipboard (the desktop's until SetClipboard installs another). Not owned.
-TClipboard& Clipboard();
-// Installs a clipboard (nullptr returns to the desktop's); the caller keeps it alive.
-void SetClipboard(TClipboard* clipboard);

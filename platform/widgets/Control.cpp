@@ -4,29 +4,127 @@
 #include "CustomControl.h"
 #include "Form.h"
 #include "GraphicControl.h"
-#include "NativeWidget.h"
 #include "PopupMenu.h"
+#include "QtControl.h"
 #include "Screen.h"
 #include "WinControl.h"
 
+#include <QAbstractScrollArea>
 #include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 
-TControl::TControl(TComponent* AOwner)
-    : TComponent(AOwner), native_(std::make_unique<Native>()),
-      font_(std::make_unique<TFont>()), controlStyle_{csClickEvents, csDoubleClicks} {
+#include <algorithm>
+
+namespace {
+
+const char* const kControlProperty = "nivaraControl";
+
+bool ButtonOf(Qt::MouseButton qt, TMouseButton& button) {
+    switch (qt) {
+    case Qt::LeftButton:
+        button = mbLeft;
+        return true;
+    case Qt::RightButton:
+        button = mbRight;
+        return true;
+    case Qt::MiddleButton:
+        button = mbMiddle;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Turns a widget's input into its control's events; the widget's own handling follows unless the
+// control swallowed the event.
+class ControlEvents : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = static_cast<QWidget*>(watched);
+        TControl* control = TControlAccess::ControlOf(widget);
+        if (!control)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            Guarded([&] { TControlAccess::Mouse(control, widget, *static_cast<QMouseEvent*>(event)); });
+            return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return TControlAccess::Key(control, *static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            Guarded([&] { TControlAccess::Focus(control, event->type() == QEvent::FocusIn); });
+            return false;
+        case QEvent::Enter:
+            // The screen's table may have changed since the cursor was set.
+            if (control->Cursor() != crDefault)
+                control->SetCursor(control->Cursor());
+            return false;
+        default:
+            return widget->isWindow() && TControlAccess::WindowEvent(control, *event);
+        }
+    }
+};
+
+ControlEvents& Events() {
+    static auto* events = new ControlEvents();
+    return *events;
+}
+
+// A two-pixel sunken edge inside rect.
+void DrawSunkenBorder(QPainter& painter, const QRect& rect) {
+    const QColor shadow = ToQColor(clBtnShadow), highlight = ToQColor(clBtnHighlight);
+    const QColor dark = ToQColor(cl3DDkShadow), light = ToQColor(cl3DLight);
+    const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
+    painter.fillRect(QRect(l, t, r - l, 1), shadow);
+    painter.fillRect(QRect(l, t, 1, b - t), shadow);
+    painter.fillRect(QRect(l, b, r - l + 1, 1), highlight);
+    painter.fillRect(QRect(r, t, 1, b - t + 1), highlight);
+    painter.fillRect(QRect(l + 1, t + 1, r - l - 2, 1), dark);
+    painter.fillRect(QRect(l + 1, t + 1, 1, b - t - 2), dark);
+    painter.fillRect(QRect(l + 1, b - 1, r - l - 1, 1), light);
+    painter.fillRect(QRect(r - 1, t + 1, 1, b - t - 1), light);
+}
+
+QWidget* NewPaintedWidget(TControl* control) {
     EnsureQtApplication();
-    native_->Widget = new ControlWidget(this);
-    native_->Widget->hide();
-    native_->Widget->setFocusPolicy(Qt::NoFocus);
+    return new PaintedWidget(control);
+}
+
+} // namespace
+
+TControl::TControl(TComponent* AOwner) : TControl(AOwner, NewPaintedWidget(this)) {}
+
+TControl::TControl(TComponent* AOwner, QWidget* widget)
+    : TComponent(AOwner), widget_(widget), font_(std::make_unique<TFont>()),
+      controlStyle_{csClickEvents, csDoubleClicks} {
+    widget_->hide();
+    widget_->setFocusPolicy(Qt::NoFocus);
+    widget_->setMouseTracking(true);
+    // A press belongs to the control under the pointer, never to the parent behind it.
+    widget_->setAttribute(Qt::WA_NoMousePropagation);
+    widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+    widget_->installEventFilter(&Events());
+    // A list's rows lie in a viewport of its own, which receives the mouse.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_)) {
+        area->viewport()->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+        area->viewport()->installEventFilter(&Events());
+    }
     font_->OnChange = [this](TObject*) { FontChanged(); };
+    ApplyLook();
 }
 
 TControl::~TControl() {
     SetParent(nullptr);
-    if (ControlWidget* widget = native_->Widget) {
-        widget->Detach();
-        delete widget;
-    }
+    widget_->setProperty(kControlProperty, QVariant());
+    if (auto* painted = dynamic_cast<PaintedWidget*>(widget_))
+        painted->Detach();
+    delete widget_;
 }
 
 void TControl::SetParent(TWinControl* value) {
@@ -35,22 +133,21 @@ void TControl::SetParent(TWinControl* value) {
     if (parent_)
         parent_->RemoveControl(this);
     parent_ = value;
-    QWidget* widget = native_->Widget;
     if (parent_) {
         parent_->InsertControl(this);
         // A new child is put on top of its siblings.
-        widget->setParent(parent_->native_->Widget);
-        widget->setGeometry(left_, top_, width_, height_);
-        widget->setVisible(visible_);
+        widget_->setParent(parent_->widget_);
+        widget_->setGeometry(left_, top_, width_, height_);
+        widget_->setVisible(visible_);
     } else if (!dynamic_cast<TForm*>(this)) {
-        widget->hide();
-        widget->setParent(nullptr);
+        widget_->hide();
+        widget_->setParent(nullptr);
     }
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    AWidth = AWidth < 0 ? 0 : AWidth;
-    AHeight = AHeight < 0 ? 0 : AHeight;
+    AWidth = std::max(0, AWidth);
+    AHeight = std::max(0, AHeight);
     if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_)
         return;
     const bool resized = AWidth != width_ || AHeight != height_;
@@ -58,7 +155,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     top_ = ATop;
     width_ = AWidth;
     height_ = AHeight;
-    native_->Widget->setGeometry(left_, top_, width_, height_);
+    widget_->setGeometry(left_, top_, width_, height_);
     if (resized)
         Resize();
 }
@@ -72,8 +169,7 @@ void TControl::SetClientHeight(int value) {
 }
 
 TPoint TControl::ClientToScreen(TPoint point) const {
-    const QPoint global =
-        native_->Widget->mapToGlobal(QPoint(point.X + BorderSize(), point.Y + BorderSize()));
+    const QPoint global = widget_->mapToGlobal(TControlAccess::ClientOrigin(this) + QPoint(point.X, point.Y));
     return TPoint{global.x(), global.y()};
 }
 
@@ -82,36 +178,36 @@ void TControl::SetVisible(bool value) {
         return;
     visible_ = value;
     if (parent_)
-        native_->Widget->setVisible(visible_);
+        widget_->setVisible(visible_);
 }
 
 bool TControl::Showing() const {
-    return native_->Widget->isVisible();
+    return widget_->isVisible();
 }
 
 void TControl::SetEnabled(bool value) {
     if (value == enabled_)
         return;
     enabled_ = value;
-    native_->Widget->setEnabled(value);
-    Invalidate();
+    widget_->setEnabled(value);
 }
 
 void TControl::SetCursor(TCursor value) {
     cursor_ = value;
     if (value == crDefault)
-        native_->Widget->unsetCursor();
+        widget_->unsetCursor();
     else
-        native_->Widget->setCursor(ToQCursor(*Screen->Cursors.Get(value)));
+        widget_->setCursor(ToQCursor(*Screen->Cursors.Get(value)));
 }
 
 void TControl::SetHint(const std::string& value) {
     hint_ = value;
-    native_->Widget->setToolTip(FromAnsi(value));
+    SetShowHint(showHint_);
 }
 
 void TControl::SetShowHint(bool value) {
     showHint_ = value;
+    widget_->setToolTip(showHint_ ? FromAnsi(hint_) : QString());
 }
 
 void TControl::SetCaption(const std::string& value) {
@@ -125,15 +221,32 @@ void TControl::SetColor(TColor value) {
     if (value == color_)
         return;
     color_ = value;
+    ApplyLook();
+}
+
+void TControl::FontChanged() {
+    ApplyLook();
+}
+
+void TControl::ApplyLook() {
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Window, ToQColor(color_));
+    palette.setColor(QPalette::WindowText, ToQColor(font_->Color()));
+    widget_->setPalette(palette);
+    // Buttons and boxes draw on the button roles unless told otherwise.
+    widget_->setBackgroundRole(QPalette::Window);
+    widget_->setForegroundRole(QPalette::WindowText);
+    widget_->setAutoFillBackground(FillsBackground());
+    widget_->setFont(ToQFont(*font_));
     Invalidate();
 }
 
 void TControl::Invalidate() {
-    native_->Widget->update();
+    widget_->update();
 }
 
 void TControl::Repaint() {
-    native_->Widget->repaint();
+    widget_->repaint();
 }
 
 void TControl::BringToFront() {
@@ -141,7 +254,7 @@ void TControl::BringToFront() {
         parent_->RemoveControl(this);
         parent_->InsertControl(this);
     }
-    native_->Widget->raise();
+    widget_->raise();
 }
 
 void TControl::SendToBack() {
@@ -150,7 +263,7 @@ void TControl::SendToBack() {
         list.erase(std::find(list.begin(), list.end(), this));
         list.insert(list.begin(), this);
     }
-    native_->Widget->lower();
+    widget_->lower();
 }
 
 void TControl::Click() {
@@ -186,53 +299,36 @@ void TControl::Resize() {
 // ---- the widget's side
 
 QWidget* TControlAccess::WidgetOf(const TControl* control) {
-    return control->native_->Widget;
+    return control->widget_;
 }
 
-namespace {
+TControl* TControlAccess::ControlOf(const QWidget* widget) {
+    return static_cast<TControl*>(widget->property(kControlProperty).value<void*>());
+}
 
-TCanvas* CanvasOf(TControl* control) {
+QPoint TControlAccess::ClientOrigin(const TControl* control) {
+    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(control->widget_))
+        return area->viewport()->pos();
+    return QPoint(control->BorderSize(), control->BorderSize());
+}
+
+TCanvas* TControlAccess::CanvasOf(TControl* control) {
     if (auto* graphic = dynamic_cast<TGraphicControl*>(control))
-        return TControlAccess::GraphicCanvas(graphic);
+        return graphic->canvas_.get();
     if (auto* custom = dynamic_cast<TCustomControl*>(control))
         return custom->Canvas();
     return nullptr;
 }
 
-// A two-pixel sunken edge inside rect.
-void DrawSunkenBorder(QPainter& painter, const QRect& rect) {
-    const QColor shadow = ToQColor(clBtnShadow), highlight = ToQColor(clBtnHighlight);
-    const QColor dark = ToQColor(cl3DDkShadow), light = ToQColor(cl3DLight);
-    const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
-    painter.fillRect(QRect(l, t, r - l, 1), shadow);
-    painter.fillRect(QRect(l, t, 1, b - t), shadow);
-    painter.fillRect(QRect(l, b, r - l + 1, 1), highlight);
-    painter.fillRect(QRect(r, t, 1, b - t + 1), highlight);
-    painter.fillRect(QRect(l + 1, t + 1, r - l - 2, 1), dark);
-    painter.fillRect(QRect(l + 1, t + 1, 1, b - t - 2), dark);
-    painter.fillRect(QRect(l + 1, b - 1, r - l - 1, 1), light);
-    painter.fillRect(QRect(r - 1, t + 1, 1, b - t - 1), light);
-}
-
-} // namespace
-
-TCanvas* TControlAccess::GraphicCanvas(TGraphicControl* control) {
-    return control->canvas_.get();
-}
-
 void TControlAccess::Paint(TControl* control, QPainter& painter) {
+    TCanvas* canvas = CanvasOf(control);
+    if (!canvas)
+        return;
     const int border = control->BorderSize();
     if (border > 0)
         DrawSunkenBorder(painter, QRect(0, 0, control->Width(), control->Height()));
     painter.translate(border, border);
     painter.setClipRect(QRect(0, 0, control->ClientWidth(), control->ClientHeight()));
-    TCanvas* canvas = CanvasOf(control);
-    if (!canvas) {
-        // A plain windowed control (a form) shows its colour.
-        painter.fillRect(QRect(0, 0, control->ClientWidth(), control->ClientHeight()),
-                         ToQColor(control->Color()));
-        return;
-    }
     canvas->Font()->Assign(control->Font());
     canvas->Brush()->SetColor(control->Color());
     canvas->Brush()->SetStyle(bsSolid);
@@ -251,73 +347,98 @@ void TControlAccess::Paint(TControl* control, QPainter& painter) {
     target.Painter = nullptr;
 }
 
-void TControlAccess::MouseDown(TControl* control, TMouseButton button, TShiftState shift, int x, int y,
-                               bool dbl) {
-    x -= control->BorderSize();
-    y -= control->BorderSize();
-    if (button == mbLeft && !dbl && control->controlStyle_.Contains(csClickEvents))
-        control->clicked_ = true;
-    if (dbl && control->controlStyle_.Contains(csDoubleClicks))
-        control->DblClick();
-    control->MouseDown(button, shift, x, y);
-}
-
-void TControlAccess::MouseMove(TControl* control, TShiftState shift, int x, int y) {
-    control->MouseMove(shift, x - control->BorderSize(), y - control->BorderSize());
-}
-
-void TControlAccess::MouseUp(TControl* control, TMouseButton button, TShiftState shift, int x, int y) {
-    x -= control->BorderSize();
-    y -= control->BorderSize();
-    if (button == mbLeft && control->clicked_) {
-        control->clicked_ = false;
-        if (PtInRect(control->ClientRect(), TPoint{x, y}))
-            control->Click();
+void TControlAccess::Mouse(TControl* control, QWidget* receiver, const QMouseEvent& event) {
+    const QPoint client = receiver->mapTo(control->widget_->window(), event.position().toPoint()) -
+                          control->widget_->mapTo(control->widget_->window(), ClientOrigin(control));
+    const int x = client.x(), y = client.y();
+    const TShiftState shift = ShiftStateOf(event.modifiers(), event.buttons());
+    if (event.type() == QEvent::MouseMove) {
+        control->MouseMove(shift, x, y);
+        return;
     }
-    control->MouseUp(button, shift, x, y);
-    if (button == mbRight && control->popupMenu_ && control->popupMenu_->AutoPopup()) {
-        const TPoint screen = control->ClientToScreen(TPoint{x, y});
-        control->popupMenu_->SetPopupComponent(control);
-        control->popupMenu_->Popup(screen.X, screen.Y);
+    TMouseButton button;
+    if (!ButtonOf(event.button(), button))
+        return;
+    const bool clickEvents = control->controlStyle_.Contains(csClickEvents);
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        // A press gives the focus to a control that takes it.
+        if (control->widget_->focusPolicy() & Qt::ClickFocus)
+            control->widget_->setFocus(Qt::MouseFocusReason);
+        if (button == mbLeft && clickEvents)
+            control->clicked_ = true;
+        control->MouseDown(button, shift, x, y);
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (control->controlStyle_.Contains(csDoubleClicks))
+            control->DblClick();
+        control->MouseDown(button, shift + TShiftState{ssDouble}, x, y);
+        break;
+    default: {
+        // The release reaches the pressed control wherever the pointer is; it clicks only over it.
+        if (button == mbLeft && control->clicked_) {
+            control->clicked_ = false;
+            if (PtInRect(control->ClientRect(), TPoint{x, y}))
+                control->Click();
+        }
+        control->MouseUp(button, shift, x, y);
+        TPopupMenu* menu = control->popupMenu_;
+        if (button == mbRight && menu && menu->AutoPopup()) {
+            const TPoint screen = control->ClientToScreen(TPoint{x, y});
+            menu->SetPopupComponent(control);
+            menu->Popup(screen.X, screen.Y);
+        }
+        break;
+    }
     }
 }
 
-void TControlAccess::KeyDown(TControl* control, Word key, TShiftState shift) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(control))
-        windowed->KeyDown(key, shift);
-}
-
-void TControlAccess::KeyUp(TControl* control, Word key, TShiftState shift) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(control))
-        windowed->KeyUp(key, shift);
-}
-
-void TControlAccess::KeyPress(TControl* control, char key) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(control))
-        windowed->KeyPress(key);
-}
-
-void TControlAccess::FocusChanged(TControl* control, bool in) {
+bool TControlAccess::Key(TControl* control, const QKeyEvent& event) {
     auto* windowed = dynamic_cast<TWinControl*>(control);
     if (!windowed)
-        return;
-    if (in)
-        windowed->DoEnter();
-    else
-        windowed->DoExit();
-}
-
-void TControlAccess::CloseRequested(TControl* control) {
-    if (auto* form = dynamic_cast<TForm*>(control))
-        form->Close();
-}
-
-bool TControlAccess::FocusNext(TControl* control, bool forward) {
-    QWidget* window = control->native_->Widget->window();
-    auto* top = dynamic_cast<ControlWidget*>(window);
-    auto* form = top ? dynamic_cast<TForm*>(top->Control()) : nullptr;
-    if (!form)
         return false;
-    form->SelectNext(form->ActiveControl(), forward);
-    return true;
+    // A key that a control left passes on to its parent widgets: only the first control sees it.
+    static const QKeyEvent* seen = nullptr;
+    static QPointer<QWidget> seenBy;
+    if (seen == &event && seenBy && control->widget_->isAncestorOf(seenBy))
+        return false;
+    seen = &event;
+    seenBy = control->widget_;
+    const TShiftState shift = ShiftStateOf(event.modifiers(), Qt::NoButton);
+    Word key = VirtualKeyOf(event.key());
+    // Tab moves the focus as the window system does.
+    if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt))
+        return false;
+    QPointer<QWidget> alive(control->widget_);
+    bool swallowed = false;
+    if (event.type() == QEvent::KeyRelease) {
+        if (key != 0)
+            Guarded([&] { windowed->KeyUp(key, shift); });
+        return key == 0 && VirtualKeyOf(event.key()) != 0;
+    }
+    if (key != 0) {
+        Guarded([&] { windowed->KeyDown(key, shift); });
+        swallowed = key == 0;
+    }
+    if (!alive)
+        return true;
+    const QString text = event.text();
+    if (text.size() == 1 && !shift.Contains(ssCtrl)) {
+        const std::string ansi = ToAnsi(text);
+        char typed = ansi.empty() ? 0 : ansi[0];
+        if (typed) {
+            Guarded([&] { windowed->KeyPress(typed); });
+            swallowed = swallowed || typed == 0;
+        }
+    }
+    return swallowed || !alive;
+}
+
+void TControlAccess::Focus(TControl* control, bool in) {
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+        if (in)
+            windowed->DoEnter();
+        else
+            windowed->DoExit();
+    }
 }

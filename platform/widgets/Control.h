@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+class QWidget;
 class TWinControl;
 class TPopupMenu;
 struct TControlAccess;
@@ -21,7 +22,7 @@ struct TControlAccess;
 enum TControlStyleItem { csClickEvents, csDoubleClicks };
 using TControlStyle = TSet<TControlStyleItem>;
 
-// A visible element with a place inside its parent. Left and Top are pixels relative to the
+// A visible element with a place inside its parent, on a Qt widget of its own. Left and Top are pixels relative to the
 // parent's client area, Width and Height the outer size. A control is shown when it and all its
 // parents are visible; among the controls of one parent a later one (by SetParent, or after
 // BringToFront) is drawn above an earlier one, and a parent clips its controls.
@@ -31,6 +32,7 @@ using TControlStyle = TSet<TControlStyleItem>;
 // MouseUp) only when the pointer is still over the control. X and Y are in the control's pixels.
 class TControl : public TComponent {
 public:
+    // A control that paints itself (Paint).
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
 
@@ -108,10 +110,11 @@ public:
     TMouseMoveEvent OnMouseMove;
     TNotifyEvent OnResize;
 
-    // Platform internals: the control's widget.
-    struct Native;
-
 protected:
+    // A control on a Qt widget of another kind (a list, a box), which it then owns.
+    TControl(TComponent* AOwner, QWidget* widget);
+    QWidget* Widget() const { return widget_; }
+
     // Raise the events; overrides call the inherited version where they want the event.
     virtual void Click();
     virtual void DblClick();
@@ -123,15 +126,19 @@ protected:
     // Draws the control; the canvas (TGraphicControl, TCustomControl) is ready while it runs.
     virtual void Paint() {}
     virtual void TextChanged() { Invalidate(); }
-    // Pixels of sunken border on each side, drawn around the client area (0: none).
+    virtual void FontChanged();
+    // Pixels of sunken border that a painted control draws on each side around its client area.
     virtual int BorderSize() const { return 0; }
-    virtual void FontChanged() { Invalidate(); }
+    // Whether the widget fills its background with Color (forms, panels, boxes do).
+    virtual bool FillsBackground() const { return false; }
+    // Hands Color and Font to the widget's palette and font.
+    virtual void ApplyLook();
 
 private:
     friend struct TControlAccess;
     friend class TWinControl;
 
-    std::unique_ptr<Native> native_;
+    QWidget* widget_;
     TWinControl* parent_ = nullptr;
     int left_ = 0;
     int top_ = 0;

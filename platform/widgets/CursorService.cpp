@@ -1,12 +1,13 @@
 #include "CursorService.h"
 
+#include "Application.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 
 namespace {
 
-const CursorService* installed = nullptr;
-
+// GetKeyState's answer for a key held down.
 constexpr std::int16_t kDown = std::int16_t(0x8000);
 
 } // namespace
@@ -50,37 +51,10 @@ std::int16_t QtCursorService::GetKeyState(int virtualKey) const {
     return down ? kDown : 0;
 }
 
-bool ManualCursorService::GetCursorPos(TPoint& point) const {
-    if (!readable_)
-        return false;
-    point = position_;
-    return true;
-}
-
-std::int16_t ManualCursorService::GetKeyState(int virtualKey) const {
-    return down_.count(virtualKey) ? kDown : 0;
-}
-
-void ManualCursorService::SetKeyDown(int virtualKey, bool down) {
-    if (down)
-        down_.insert(virtualKey);
-    else
-        down_.erase(virtualKey);
-}
-
-const CursorService& CurrentCursorService() {
-    static const QtCursorService desktop;
-    return installed ? *installed : desktop;
-}
-
-void SetCursorService(const CursorService* service) {
-    installed = service;
-}
-
 bool GetCursorPos(TPoint& point) {
-    return CurrentCursorService().GetCursorPos(point);
+    return Application->Cursor().GetCursorPos(point);
 }
 
 std::int16_t GetKeyState(int virtualKey) {
-    return CurrentCursorService().GetKeyState(virtualKey);
+    return Application->Cursor().GetKeyState(virtualKey);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Geometry.h"
-#include "WinTypes.h"
+#include "Input.h"
 
 #include <cstdint>
-#include <set>
 
 // Where the mouse pointer is and which keys and mouse buttons are held down.
 class CursorService {
@@ -24,28 +23,6 @@ public:
     std::int16_t GetKeyState(int virtualKey) const override;
 };
 
-// A pointer and keys that a test sets.
-class ManualCursorService : public CursorService {
-public:
-    bool GetCursorPos(TPoint& point) const override;
-    std::int16_t GetKeyState(int virtualKey) const override;
-
-    void SetCursorPos(TPoint point) { position_ = point; }
-    // false: GetCursorPos fails and leaves its argument alone.
-    void SetCursorReadable(bool readable) { readable_ = readable; }
-    void SetKeyDown(int virtualKey, bool down);
-
-private:
-    TPoint position_;
-    bool readable_ = true;
-    std::set<int> down_;
-};
-
-// The installed service (the Qt one until SetCursorService installs another). Not owned.
-const CursorService& CurrentCursorService();
-// Installs a service (nullptr returns to the Qt one); the caller keeps it alive.
-void SetCursorService(const CursorService* service);
-
-// Through the installed service.
+// Through the application's service.
 bool GetCursorPos(TPoint& point);
 std::int16_t GetKeyState(int virtualKey);

@@ -2,12 +2,13 @@
 
 #include "AnsiText.h"
 #include "Application.h"
-#include "IconImage.h"
-#include "NativeWidget.h"
+#include "QtControl.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QCloseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
@@ -20,11 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<TForm*>& Forms() {
-    static std::vector<TForm*> forms;
-    return forms;
-}
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     const xcb_intern_atom_cookie_t cookie =
@@ -102,15 +98,14 @@ void ShowInState(QWidget* window, TWindowState state) {
 TForm::TForm(TComponent* AOwner)
     : TWinControl(AOwner), reader_(std::make_unique<TReader>(this)), icon_(std::make_unique<TIcon>()) {
     reader_->Add(this);
-    Forms().push_back(this);
     SetVisible(false);
     SetControlStyle(ControlStyle() >> csClickEvents);
     icon_->OnChange = [this](TObject*) {
-        QWidget* widget = TControlAccess::WidgetOf(this);
+        QWidget* widget = Widget();
         if (icon_->Empty())
             widget->setWindowIcon(QIcon());
         else
-            widget->setWindowIcon(QIcon(QPixmap::fromImage(icon_->Data().Image)));
+            widget->setWindowIcon(QIcon(QPixmap::fromImage(icon_->Data().Decoded())));
     };
     SetBounds(0, 0, 320, 240);
     ApplyWindowFlags();
@@ -118,18 +113,10 @@ TForm::TForm(TComponent* AOwner)
 
 TForm::~TForm() {
     icon_->OnChange = nullptr;
-    Forms().erase(std::remove(Forms().begin(), Forms().end(), this), Forms().end());
     // A description never finished is dropped: nothing of a form being freed gets Loaded.
     TReader::ForgetEverywhere(this);
     // Owned components go first, in ownership order, while the window still exists.
     DestroyComponents();
-}
-
-TForm* TForm::FromHandle(HWND wnd) {
-    for (TForm* form : Forms())
-        if (form->HandleAllocated() && form->Handle() == wnd)
-            return form;
-    return nullptr;
 }
 
 void TForm::FinishCreation() {
@@ -146,7 +133,7 @@ void TForm::DoCreate() {
 }
 
 void TForm::TextChanged() {
-    TControlAccess::WidgetOf(this)->setWindowTitle(FromAnsi(Caption()));
+    Widget()->setWindowTitle(FromAnsi(Caption()));
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle value) {
@@ -169,34 +156,51 @@ bool TForm::SkipsTaskBar() const {
 }
 
 void TForm::ApplyTaskBarState() {
-    QWidget* widget = TControlAccess::WidgetOf(this);
-    if (widget->testAttribute(Qt::WA_WState_Created) || widget->isVisible())
+    QWidget* widget = Widget();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        ApplyWindowFlags();
+    else if (widget->testAttribute(Qt::WA_WState_Created) || widget->isVisible())
         SetSkipTaskBar(widget, SkipsTaskBar());
 }
 
-void TControlAccess::WindowMoved(TControl* control, int left, int top) {
-    control->left_ = left;
-    control->top_ = top;
-}
-
-void TControlAccess::WindowStateChanged(TControl* control, Qt::WindowStates states) {
-    if (auto* form = dynamic_cast<TForm*>(control))
+bool TControlAccess::WindowEvent(TControl* control, QEvent& event) {
+    auto* form = dynamic_cast<TForm*>(control);
+    if (!form)
+        return false;
+    switch (event.type()) {
+    case QEvent::Close:
+        // The form decides (OnClose); Qt must not close the window by itself.
+        event.ignore();
+        Guarded([&] { form->Close(); });
+        return true;
+    case QEvent::Move:
+        form->left_ = form->Widget()->geometry().x();
+        form->top_ = form->Widget()->geometry().y();
+        return false;
+    case QEvent::WindowStateChange: {
+        const Qt::WindowStates states = form->Widget()->windowState();
         form->windowState_ = (states & Qt::WindowMinimized)   ? wsMinimized
                              : (states & Qt::WindowMaximized) ? wsMaximized
                                                               : wsNormal;
-}
-
-void TControlAccess::WindowShowing(TControl* control) {
-    // The window manager forgets the hints of a window that was hidden: give them again at every show.
-    if (auto* form = dynamic_cast<TForm*>(control))
-        SetSkipTaskBar(WidgetOf(form), form->SkipsTaskBar());
+        return false;
+    }
+    case QEvent::Show:
+        // Sent before the window is mapped; the window manager forgets the hints of a window that
+        // was hidden, so they are given again at every show.
+        SetSkipTaskBar(form->Widget(), form->SkipsTaskBar());
+        return false;
+    default:
+        return false;
+    }
 }
 
 void TForm::ApplyWindowFlags() {
-    QWidget* widget = TControlAccess::WidgetOf(this);
+    QWidget* widget = Widget();
     const bool wasVisible = widget->isVisible();
-    Qt::WindowFlags flags =
-        (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) ? Qt::Tool : Qt::Window;
+    // Wayland has no task-bar hint for a window; a tool window is all that Qt can ask for there.
+    const bool tool = borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin ||
+                      (SkipsTaskBar() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+    Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
     if (borderStyle_ == bsNone) {
         flags |= Qt::FramelessWindowHint;
     } else {
@@ -225,7 +229,7 @@ void TForm::ApplyWindowFlags() {
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin)
-        TControlAccess::WidgetOf(this)->setFixedSize(Width(), Height());
+        Widget()->setFixedSize(Width(), Height());
 }
 
 void TForm::PlaceOnScreen() {
@@ -241,13 +245,13 @@ void TForm::PlaceOnScreen() {
 
 void TForm::SetWindowState(TWindowState value) {
     windowState_ = value;
-    QWidget* widget = TControlAccess::WidgetOf(this);
+    QWidget* widget = Widget();
     if (widget->isVisible())
         ShowInState(widget, value);
 }
 
 void TForm::SetVisible(bool value) {
-    QWidget* widget = TControlAccess::WidgetOf(this);
+    QWidget* widget = Widget();
     TWinControl::SetVisible(value);
     if (value == widget->isVisible())
         return;
@@ -292,7 +296,7 @@ void TForm::Close() {
     Hide();
     if (action == caFree) {
         // Freed once the handler that closed it has returned; not at all if its owner frees it first.
-        QPointer<QWidget> alive = TControlAccess::WidgetOf(this);
+        QPointer<QWidget> alive = Widget();
         QTimer::singleShot(0, qApp, [this, alive] {
             if (alive)
                 delete this;
@@ -301,15 +305,18 @@ void TForm::Close() {
 }
 
 TWinControl* TForm::ActiveControl() const {
-    QWidget* focus = TControlAccess::WidgetOf(this)->focusWidget();
-    auto* widget = dynamic_cast<ControlWidget*>(focus);
-    auto* control = widget ? dynamic_cast<TWinControl*>(widget->Control()) : nullptr;
-    return control == this ? nullptr : control;
+    // The focus may rest on a part of a control (a radio button of a group).
+    for (QWidget* focus = Widget()->focusWidget(); focus && focus != Widget(); focus = focus->parentWidget())
+        if (auto* control = dynamic_cast<TWinControl*>(TControlAccess::ControlOf(focus)))
+            return control;
+    return nullptr;
 }
 
 void TForm::SelectNext(TWinControl* current, bool forward) {
     std::vector<TWinControl*> order;
     AppendTabOrder(order);
+    order.erase(std::remove_if(order.begin(), order.end(), [](TWinControl* c) { return !c->CanFocus(); }),
+                order.end());
     if (order.empty())
         return;
     const auto found = std::find(order.begin(), order.end(), current);

@@ -40,7 +40,7 @@ public:
     // The window's icon (copied on assignment).
     TIcon* Icon() const { return icon_.get(); }
     void SetIcon(const TIcon* value) { icon_->Assign(value); }
-    // Whether the window may have a task-bar button (see WindowStyle.h for WS_EX_TOOLWINDOW).
+    // Whether the window may have a task-bar button (the application may forbid them all).
     bool ShowInTaskBar() const { return showInTaskBar_; }
     void SetShowInTaskBar(bool value);
 
@@ -52,14 +52,12 @@ public:
     // Moves the focus to the next (or previous) control in the focus order.
     void SelectNext(TWinControl* current, bool forward);
 
-    // The form whose window handle this is, or nullptr.
-    static TForm* FromHandle(HWND wnd);
-
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
     TNotifyEvent OnShow;
 
 protected:
+    bool FillsBackground() const override { return true; }
     virtual void DoCreate();
     virtual void DoClose(TCloseAction& Action);
     void TextChanged() override;

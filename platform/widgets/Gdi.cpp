@@ -2,7 +2,7 @@
 
 #include "AnsiText.h"
 #include "Canvas.h"
-#include "NativeWidget.h"
+#include "QtControl.h"
 
 #include <QFontMetrics>
 

@@ -1,23 +1,25 @@
 #include "Graphic.h"
 
 #include "AnsiText.h"
-#include "NativeWidget.h"
+#include "QtControl.h"
 #include "StreamErrors.h"
+
+#include <QImageReader>
 
 TGraphic::TGraphic() : pixels_(std::make_unique<Pixels>()) {}
 
 TGraphic::~TGraphic() = default;
 
 bool TGraphic::Empty() const {
-    return pixels_->Image.isNull();
+    return pixels_->Source.isEmpty() && pixels_->Image.isNull();
 }
 
 int TGraphic::Width() const {
-    return pixels_->Image.width();
+    return pixels_->Decoded().width();
 }
 
 int TGraphic::Height() const {
-    return pixels_->Image.height();
+    return pixels_->Decoded().height();
 }
 
 void TGraphic::SetSize(int width, int height) {
@@ -30,15 +32,16 @@ void TGraphic::SetSize(int width, int height) {
         if (!Empty()) {
             QPainter painter(&resized);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(QPoint(0, 0), pixels_->Image);
+            painter.drawImage(QPoint(0, 0), pixels_->Decoded());
         }
     }
+    pixels_->Source.clear();
     pixels_->Image = resized;
     Changed();
 }
 
 TColor TGraphic::Pixel(int x, int y) const {
-    const QImage& image = pixels_->Image;
+    const QImage& image = pixels_->Decoded();
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return clNone;
     const QRgb pixel = image.pixel(x, y);
@@ -48,7 +51,7 @@ TColor TGraphic::Pixel(int x, int y) const {
 }
 
 void TGraphic::SetPixel(int x, int y, TColor color) {
-    QImage& image = pixels_->Image;
+    QImage& image = pixels_->Decoded();
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return;
     image.setPixel(x, y, ToQColor(color).rgb());
@@ -58,20 +61,27 @@ void TGraphic::SetPixel(int x, int y, TColor color) {
 void TGraphic::MirrorHorizontally() {
     if (Empty())
         return;
-    pixels_->Image = pixels_->Image.mirrored(true, false);
+    // A picture not read yet is mirrored when it is read.
+    if (!pixels_->Source.isEmpty())
+        pixels_->Mirrored = !pixels_->Mirrored;
+    else
+        pixels_->Image = pixels_->Image.mirrored(true, false);
     Changed();
 }
 
 void TGraphic::LoadFromFile(const std::string& fileName) {
-    QImage image(FromAnsi(fileName));
-    if (image.isNull())
+    // Only the header is read now; the pixels when they are first needed.
+    const QString path = FromAnsi(fileName);
+    if (!QImageReader(path).canRead())
         throw EFOpenError("Cannot open file \"" + fileName + "\"");
-    pixels_->Image = image.convertToFormat(QImage::Format_ARGB32);
+    pixels_->Image = QImage();
+    pixels_->Source = path;
+    pixels_->Mirrored = false;
     Changed();
 }
 
 void TGraphic::SaveToFile(const std::string& fileName) const {
-    if (!pixels_->Image.save(FromAnsi(fileName)))
+    if (!pixels_->Decoded().save(FromAnsi(fileName)))
         throw EFCreateError("Cannot create file \"" + fileName + "\"");
 }
 
@@ -83,7 +93,8 @@ void TGraphic::Assign(const TPersistent* Source) {
     }
     if (other == this)
         return;
-    pixels_->Image = other->pixels_->Image;
+    // Shares the pixels until either side changes them (a picture not read yet stays unread).
+    *pixels_ = *other->pixels_;
     Changed();
 }
 

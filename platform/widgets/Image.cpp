@@ -1,6 +1,6 @@
 #include "Image.h"
 
-#include "NativeWidget.h"
+#include "QtControl.h"
 
 TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), picture_(std::make_unique<TPicture>()) {
     picture_->OnChange = [this](TObject*) { PictureChanged(); };
@@ -41,7 +41,7 @@ void TImage::Paint() {
     if (bitmap->Empty())
         return;
     const QImage image =
-        transparent_ ? WithoutColor(bitmap->Data().Image, bitmap->TransparentColor()) : bitmap->Data().Image;
+        transparent_ ? WithoutColor(bitmap->Data().Decoded(), bitmap->TransparentColor()) : bitmap->Data().Decoded();
     Canvas()->Surface().Draw([&](QPainter& painter) {
         if (stretch_)
             painter.drawImage(QRect(0, 0, ClientWidth(), ClientHeight()), image);

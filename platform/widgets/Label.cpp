@@ -1,11 +1,22 @@
 #include "Label.h"
 
 #include "AnsiText.h"
-#include "NativeWidget.h"
+#include "QtControl.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 
-TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+namespace {
+
+QLabel* LabelOf(const TControl* control) {
+    return static_cast<QLabel*>(TControlAccess::WidgetOf(control));
+}
+
+} // namespace
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, NewWidget<QLabel>()) {
+    LabelOf(this)->setTextFormat(Qt::PlainText);
+    LabelOf(this)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetBounds(0, 0, 65, 17);
     AdjustBounds();
 }
@@ -21,28 +32,32 @@ void TLabel::SetAlignment(TAlignment value) {
     if (value == alignment_)
         return;
     alignment_ = value;
-    Invalidate();
+    const Qt::Alignment horizontal = value == taRightJustify ? Qt::AlignRight
+                                     : value == taCenter     ? Qt::AlignHCenter
+                                                             : Qt::AlignLeft;
+    LabelOf(this)->setAlignment(horizontal | Qt::AlignTop);
 }
 
 void TLabel::SetTransparent(bool value) {
     if (value == transparent_)
         return;
     transparent_ = value;
-    Invalidate();
+    ApplyLook();
 }
 
 void TLabel::TextChanged() {
+    // An '&' is text, not a mnemonic.
+    LabelOf(this)->setText(FromAnsi(Caption()));
     AdjustBounds();
-    Invalidate();
 }
 
 void TLabel::FontChanged() {
+    TControl::FontChanged();
     AdjustBounds();
-    Invalidate();
 }
 
 void TLabel::Loaded() {
-    TGraphicControl::Loaded();
+    TControl::Loaded();
     AdjustBounds();
 }
 
@@ -59,21 +74,4 @@ void TLabel::AdjustBounds() {
     else if (alignment_ == taCenter)
         left = Left() + (Width() - width) / 2;
     SetBounds(left, Top(), width, height);
-}
-
-void TLabel::Paint() {
-    TCanvas* canvas = Canvas();
-    const TRect client = ClientRect();
-    if (!transparent_) {
-        canvas->Brush()->SetColor(Color());
-        canvas->Brush()->SetStyle(bsSolid);
-        canvas->FillRect(client);
-    }
-    canvas->Brush()->SetStyle(bsClear);
-    unsigned format = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
-    format |= alignment_ == taRightJustify ? DT_RIGHT : alignment_ == taCenter ? DT_CENTER : DT_LEFT;
-    if (!Enabled())
-        canvas->Font()->SetColor(clGrayText);
-    TRect rect = client;
-    DrawTextA(canvas->Handle(), Caption().c_str(), -1, &rect, format);
 }

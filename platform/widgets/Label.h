@@ -1,13 +1,13 @@
 #pragma once
 
-#include "GraphicControl.h"
+#include "Control.h"
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-// One line of text. With AutoSize (default) the size follows the caption and the font; with
-// Alignment taRightJustify the right edge then stays where it is. Transparent leaves the background
-// unpainted (the parent shows through); otherwise it is filled with Color.
-class TLabel : public TGraphicControl {
+// One line of text on a QLabel. With AutoSize (default) the size follows the caption and the font;
+// with Alignment taRightJustify the right edge then stays where it is. Transparent leaves the
+// background unpainted (the parent shows through); otherwise it is filled with Color.
+class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* AOwner);
 
@@ -23,9 +23,9 @@ public:
     void Loaded() override;
 
 protected:
-    void Paint() override;
     void TextChanged() override;
     void FontChanged() override;
+    bool FillsBackground() const override { return !transparent_; }
 
 private:
     void AdjustBounds();

@@ -1,205 +1,193 @@
 #include "ListBox.h"
 
-#include "NativeWidget.h"
+#include "AnsiText.h"
+#include "QtControl.h"
 #include "StringList.h"
 
+#include <QEvent>
+#include <QListWidget>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int scrollBarWidth = 16;
+// Rows of the list box's height, whatever the font.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    RowDelegate(QObject* parent, const int& height) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
+    }
 
-QScrollBar* ScrollBarOf(const TListBox* list) {
-    return TControlAccess::WidgetOf(list)->findChild<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
+private:
+    const int& height_;
+};
+
+// The rows follow the control's lines lazily: a list filled line by line is copied once, when it is
+// next used or shown.
+class ListWidget : public QListWidget {
+public:
+    explicit ListWidget(const TStrings* lines = nullptr) : lines_(lines) {}
+    void Watch(const TStrings* lines) { lines_ = lines; }
+    void Stale() { stale_ = true; }
+    // Copies the lines when they changed; a user's row stays chosen only while it still exists.
+    void Sync() {
+        if (!stale_ || !lines_)
+            return;
+        stale_ = false;
+        const int current = currentRow();
+        const QSignalBlocker quiet(this);
+        clear();
+        QStringList texts;
+        for (int i = 0; i < lines_->Count(); ++i)
+            texts << FromAnsi(lines_->Strings(i));
+        addItems(texts);
+        if (current < count())
+            setCurrentRow(current);
+        // The scroll range follows at once, not at the next paint.
+        doItemsLayout();
+    }
+    bool InPress() const { return inPress_; }
+    bool Moved() const { return moved_; }
+    void SetMoved() { moved_ = true; }
+    void EndPress() { inPress_ = false; }
+
+protected:
+    bool event(QEvent* event) override {
+        Sync();
+        if (event->type() == QEvent::Show && currentItem())
+            scrollToItem(currentItem());
+        return QListWidget::event(event);
+    }
+    bool viewportEvent(QEvent* event) override {
+        Sync();
+        if (event->type() == QEvent::MouseButtonPress) {
+            inPress_ = true;
+            moved_ = false;
+        }
+        return QListWidget::viewportEvent(event);
+    }
+
+private:
+    const TStrings* lines_;
+    bool stale_ = false;
+    bool inPress_ = false;
+    bool moved_ = false;
+};
+
+ListWidget* ListOf(const TListBox* list) {
+    auto* widget = static_cast<ListWidget*>(TControlAccess::WidgetOf(list));
+    widget->Sync();
+    return widget;
 }
 
 } // namespace
 
-TListBox::TListBox(TComponent* AOwner) : TCustomControl(AOwner), items_(std::make_unique<TStringList>()) {
+TListBox::TListBox(TComponent* AOwner)
+    : TWinControl(AOwner, NewWidget<ListWidget>()), items_(std::make_unique<TStringList>()) {
     SetControlStyle(ControlStyle() >> csClickEvents);
+    auto* list = static_cast<ListWidget*>(Widget());
+    list->Watch(items_.get());
+    list->setItemDelegate(new RowDelegate(list, itemHeight_));
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The two-pixel sunken edge of the window's other boxes.
+    list->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    list->setLineWidth(2);
+    // A user's new row raises Click, and so does a press on the row already chosen.
+    QObject::connect(list, &QListWidget::currentRowChanged, [this, list](int row) {
+        if (list->signalsBlocked() || row < 0)
+            return;
+        if (list->InPress())
+            list->SetMoved();
+        Guarded([this] { Click(); });
+    });
+    QObject::connect(list, &QListWidget::pressed, [this, list] {
+        const bool moved = list->Moved();
+        list->EndPress();
+        if (!moved)
+            Guarded([this] { Click(); });
+    });
+    items_->OnChange = [list](TObject*) { list->Stale(); };
     SetColor(clWindow);
     SetTabStop(true);
     SetAcceptsFocus(true);
-    items_->OnChange = [this](TObject*) { ItemsChanged(); };
-    auto* bar = new QScrollBar(Qt::Vertical, TControlAccess::WidgetOf(this));
-    bar->setFocusPolicy(Qt::NoFocus);
-    bar->hide();
-    QObject::connect(bar, &QScrollBar::valueChanged, [this](int value) {
-        if (value != topIndex_)
-            SetTopIndex(value);
-    });
+    ApplyLook();
     SetBounds(0, 0, 121, 97);
 }
 
 TListBox::~TListBox() {
     items_->OnChange = nullptr;
+    static_cast<ListWidget*>(Widget())->Watch(nullptr);
+}
+
+void TListBox::ApplyLook() {
+    TWinControl::ApplyLook();
+    QPalette palette = Widget()->palette();
+    palette.setColor(QPalette::Base, ToQColor(Color()));
+    palette.setColor(QPalette::Text, ToQColor(Font()->Color()));
+    Widget()->setPalette(palette);
+}
+
+int TListBox::ItemIndex() const {
+    return ListOf(this)->currentRow();
 }
 
 void TListBox::SetItemIndex(int value) {
-    if (value < -1 || value >= items_->Count())
+    ListWidget* list = ListOf(this);
+    if (value < -1 || value >= list->count())
         value = -1;
-    if (value == itemIndex_)
-        return;
-    itemIndex_ = value;
-    // The selected row is scrolled into view.
-    if (itemIndex_ >= 0) {
-        if (itemIndex_ < topIndex_)
-            SetTopIndex(itemIndex_);
-        else if (itemIndex_ >= topIndex_ + VisibleRows())
-            SetTopIndex(itemIndex_ - VisibleRows() + 1);
-    }
-    Invalidate();
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(value);
+    if (value < 0)
+        list->clearSelection();
+    else
+        list->scrollToItem(list->item(value));
+    list->viewport()->update();
 }
 
 void TListBox::SetItemHeight(int value) {
     if (value < 1 || value == itemHeight_)
         return;
     itemHeight_ = value;
-    ClampTop();
-    Invalidate();
+    ListOf(this)->doItemsLayout();
+}
+
+int TListBox::TopIndex() const {
+    ListWidget* list = ListOf(this);
+    return list->count() == 0 ? 0 : list->verticalScrollBar()->value();
 }
 
 void TListBox::SetTopIndex(int value) {
-    const int last = std::max(0, items_->Count() - VisibleRows());
-    value = std::clamp(value, 0, last);
-    if (value == topIndex_)
-        return;
-    topIndex_ = value;
-    if (QScrollBar* bar = ScrollBarOf(this))
-        bar->setValue(topIndex_);
-    Invalidate();
+    ListOf(this)->verticalScrollBar()->setValue(value);
 }
 
 int TListBox::ItemAtPos(TPoint pos, bool existing) const {
+    ListWidget* list = ListOf(this);
     if (pos.X < 0 || pos.Y < 0 || pos.X >= ClientWidth() || pos.Y >= ClientHeight())
         return -1;
-    const int index = topIndex_ + pos.Y / itemHeight_;
-    if (index < items_->Count())
-        return index;
-    return existing ? -1 : items_->Count();
+    const QModelIndex index = list->indexAt(QPoint(pos.X, pos.Y));
+    if (index.isValid())
+        return index.row();
+    return existing ? -1 : list->count();
 }
 
 TRect TListBox::ItemRect(int index) const {
-    const int top = (index - topIndex_) * itemHeight_;
+    const int top = (index - TopIndex()) * itemHeight_;
     return Rect(0, top, ClientWidth(), top + itemHeight_);
 }
 
 int TListBox::ClientWidth() const {
-    return TCustomControl::ClientWidth() - (NeedsScrollBar() ? scrollBarWidth : 0);
+    ListWidget* list = ListOf(this);
+    const int frame = list->frameWidth();
+    const bool bar = list->count() * itemHeight_ > Height() - 2 * frame;
+    return Width() - 2 * frame - (bar ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
 }
 
-int TListBox::VisibleRows() const {
-    return std::max(1, (Height() - 2 * BorderSize()) / itemHeight_);
-}
-
-bool TListBox::NeedsScrollBar() const {
-    return items_->Count() > (Height() - 2 * BorderSize()) / itemHeight_;
-}
-
-void TListBox::ClampTop() {
-    SetTopIndex(topIndex_);
-    if (QScrollBar* bar = ScrollBarOf(this)) {
-        const int border = BorderSize();
-        bar->setRange(0, std::max(0, items_->Count() - VisibleRows()));
-        bar->setPageStep(VisibleRows());
-        bar->setValue(topIndex_);
-        bar->setGeometry(Width() - border - scrollBarWidth, border, scrollBarWidth, Height() - 2 * border);
-        bar->setVisible(NeedsScrollBar());
-    }
-}
-
-void TListBox::ItemsChanged() {
-    if (itemIndex_ >= items_->Count())
-        itemIndex_ = -1;
-    ClampTop();
-    Invalidate();
-}
-
-void TListBox::Resize() {
-    ClampTop();
-    TCustomControl::Resize();
-}
-
-void TListBox::SelectByUser(int index) {
-    if (index < 0 || index >= items_->Count())
-        return;
-    SetItemIndex(index);
-    Click();
-}
-
-void TListBox::Paint() {
-    TCanvas* canvas = Canvas();
-    canvas->Brush()->SetColor(Color());
-    canvas->FillRect(ClientRect());
-    const int rows = VisibleRows() + 1;
-    for (int i = topIndex_; i < items_->Count() && i < topIndex_ + rows; ++i) {
-        const TRect rect = ItemRect(i);
-        const bool selected = i == itemIndex_;
-        canvas->Brush()->SetStyle(bsSolid);
-        canvas->Brush()->SetColor(selected ? clHighlight : Color());
-        canvas->FillRect(rect);
-        canvas->Font()->SetColor(selected ? clHighlightText : Enabled() ? Font()->Color() : clGrayText);
-        canvas->Brush()->SetStyle(bsClear);
-        TRect text = rect;
-        text.Left += 2;
-        DrawTextA(canvas->Handle(), items_->Strings(i).c_str(), -1, &text,
-                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        if (selected && Focused()) {
-            canvas->Brush()->SetColor(clHighlightText);
-            canvas->FrameRect(rect);
-        }
-    }
-}
-
-void TListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (Button == mbLeft)
-        SelectByUser(ItemAtPos(TPoint{X, Y}, true));
-    TCustomControl::MouseDown(Button, Shift, X, Y);
-}
-
-void TListBox::MouseMove(TShiftState Shift, int X, int Y) {
-    // Dragging with the left button held moves the selection along (an empty list has no row to
-    // clamp to).
-    if (Shift.Contains(ssLeft) && items_->Count() > 0) {
-        const int row = std::clamp(topIndex_ + (Y < 0 ? -1 : Y / itemHeight_), 0, items_->Count() - 1);
-        if (row != itemIndex_)
-            SelectByUser(row);
-    }
-    TCustomControl::MouseMove(Shift, X, Y);
-}
-
-void TListBox::KeyDown(Word& Key, TShiftState Shift) {
-    TCustomControl::KeyDown(Key, Shift);
-    if (items_->Count() == 0)
-        return;
-    const int current = itemIndex_ < 0 ? 0 : itemIndex_;
-    int target = -2;
-    switch (Key) {
-    case VK_UP:
-        target = itemIndex_ < 0 ? 0 : current - 1;
-        break;
-    case VK_DOWN:
-        target = itemIndex_ < 0 ? 0 : current + 1;
-        break;
-    case VK_PRIOR:
-        target = current - (VisibleRows() - 1);
-        break;
-    case VK_NEXT:
-        target = current + (VisibleRows() - 1);
-        break;
-    case VK_HOME:
-        target = 0;
-        break;
-    case VK_END:
-        target = items_->Count() - 1;
-        break;
-    default:
-        return;
-    }
-    Key = 0;
-    target = std::clamp(target, 0, items_->Count() - 1);
-    if (target != itemIndex_)
-        SelectByUser(target);
+int TListBox::ClientHeight() const {
+    return Height() - 2 * ListOf(this)->frameWidth();
 }

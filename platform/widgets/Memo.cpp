@@ -1,25 +1,21 @@
 #include "Memo.h"
 
+#include "AnsiText.h"
+#include "QtControl.h"
 #include "StringList.h"
 
-TMemo::TMemo(TComponent* AOwner) : TCustomControl(AOwner), lines_(std::make_unique<TStringList>()) {
-    SetColor(clWindow);
+#include <QPlainTextEdit>
+
+TMemo::TMemo(TComponent* AOwner)
+    : TWinControl(AOwner, NewWidget<QPlainTextEdit>()), lines_(std::make_unique<TStringList>()) {
+    auto* edit = static_cast<QPlainTextEdit*>(Widget());
+    edit->setReadOnly(true);
     SetTabStop(true);
     SetAcceptsFocus(true);
-    lines_->OnChange = [this](TObject*) { Invalidate(); };
+    lines_->OnChange = [this, edit](TObject*) { edit->setPlainText(FromAnsi(lines_->Text())); };
     SetBounds(0, 0, 185, 89);
 }
 
 TMemo::~TMemo() {
     lines_->OnChange = nullptr;
-}
-
-void TMemo::Paint() {
-    TCanvas* canvas = Canvas();
-    canvas->Brush()->SetColor(Color());
-    canvas->FillRect(ClientRect());
-    canvas->Brush()->SetStyle(bsClear);
-    const int height = canvas->TextHeight("Ag");
-    for (int i = 0; i < lines_->Count() && i * height < ClientHeight(); ++i)
-        canvas->TextOut(2, i * height, lines_->Strings(i));
 }

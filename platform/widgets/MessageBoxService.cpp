@@ -7,13 +7,6 @@
 
 namespace {
 
-QtMessageBoxService& QtService() {
-    static QtMessageBoxService service;
-    return service;
-}
-
-MessageBoxService* installed = nullptr;
-
 QMessageBox::Icon IconOf(unsigned flags) {
     switch (flags & 0xF0) {
     case MB_ICONERROR:
@@ -64,30 +57,10 @@ int QtMessageBoxService::Show(const std::string& text, const std::string& captio
     return AnswerOf(box.exec());
 }
 
-int RecordingMessageBoxService::Show(const std::string& text, const std::string& caption, unsigned flags) {
-    entries_.push_back({text, caption, flags});
-    return answer_;
-}
-
-std::vector<std::string> RecordingMessageBoxService::Texts() const {
-    std::vector<std::string> texts;
-    for (const Entry& entry : entries_)
-        texts.push_back(entry.Text);
-    return texts;
-}
-
-MessageBoxService& CurrentMessageBoxService() {
-    return installed ? *installed : QtService();
-}
-
-void SetMessageBoxService(MessageBoxService* service) {
-    installed = service;
-}
-
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-    return CurrentMessageBoxService().Show(text, caption, flags);
+    return Application->Messages().Show(text, caption, flags);
 }
 
 void ShowMessage(const std::string& text) {
-    CurrentMessageBoxService().Show(text, std::string(), MB_OK);
+    Application->Messages().Show(text, std::string(), MB_OK);
 }

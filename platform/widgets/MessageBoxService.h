@@ -34,35 +34,7 @@ public:
     int Show(const std::string& text, const std::string& caption, unsigned flags) override;
 };
 
-// Records every message and answers at once with the chosen button.
-class RecordingMessageBoxService : public MessageBoxService {
-public:
-    struct Entry {
-        std::string Text;
-        std::string Caption;
-        unsigned Flags = MB_OK;
-    };
-
-    explicit RecordingMessageBoxService(int answer = IDOK) : answer_(answer) {}
-    int Show(const std::string& text, const std::string& caption, unsigned flags) override;
-
-    const std::vector<Entry>& Entries() const { return entries_; }
-    // Only the texts, in the order shown.
-    std::vector<std::string> Texts() const;
-    void SetAnswer(int answer) { answer_ = answer; }
-    void Clear() { entries_.clear(); }
-
-private:
-    int answer_;
-    std::vector<Entry> entries_;
-};
-
-// The installed service (the Qt box until SetMessageBoxService installs another). Not owned.
-MessageBoxService& CurrentMessageBoxService();
-// Installs a service (nullptr returns to the Qt box); the caller keeps it alive.
-void SetMessageBoxService(MessageBoxService* service);
-
-// Shows text with caption and flags through the installed service; returns the chosen button.
+// Shows text with caption and flags through the application's service; returns the chosen button.
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
 // Shows text with the application's title and an OK button.
 void ShowMessage(const std::string& text);

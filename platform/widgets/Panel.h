@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CustomControl.h"
+#include "WinControl.h"
 
 enum TPanelBevel { bvNone, bvLowered, bvRaised };
 
-// A container filled with Color, with an optional one-pixel bevel (BevelOuter, default raised) and
-// its caption centred.
-class TPanel : public TCustomControl {
+// A container (QFrame) filled with Color, with an optional one-pixel bevel (BevelOuter, default
+// raised).
+class TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* AOwner);
 
@@ -14,7 +14,7 @@ public:
     void SetBevelOuter(TPanelBevel value);
 
 protected:
-    void Paint() override;
+    bool FillsBackground() const override { return true; }
 
 private:
     TPanelBevel bevelOuter_ = bvRaised;

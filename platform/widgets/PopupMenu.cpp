@@ -1,16 +1,56 @@
 #include "PopupMenu.h"
 
+#include "AnsiText.h"
+#include "Application.h"
 #include "PopupMenuService.h"
+#include "QtControl.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), items_(new TMenuItem(this)) {}
 
 TPopupMenu::~TPopupMenu() {
-    CurrentPopupMenuService().Forget(*this);
+    if (PopupMenuService* menus = Application->Services().Menus)
+        menus->Forget(*this);
+    delete native_;
 }
 
 void TPopupMenu::Popup(int X, int Y) {
     popupPoint_ = Point(X, Y);
     if (OnPopup)
         OnPopup(this);
-    CurrentPopupMenuService().Popup(*this, popupPoint_);
+    popping_ = true;
+    Application->Menus().Popup(*this, popupPoint_);
+    popping_ = false;
+}
+
+QMenu* TPopupMenu::NativeMenu() {
+    if (native_)
+        return native_;
+    native_ = NewWidget<QMenu>();
+    QObject::connect(native_, &QMenu::aboutToShow, [this] {
+        native_->clear();
+        for (TMenuItem* item : VisibleItems(*items_)) {
+            if (item->IsLine()) {
+                native_->addSeparator();
+                continue;
+            }
+            QAction* action = native_->addAction(FromAnsi(item->Caption()));
+            action->setEnabled(item->Enabled());
+            // Carried out once the menu has closed, if the item is still in the menu then.
+            QObject::connect(action, &QAction::triggered, native_, [this, item] {
+                QMetaObject::invokeMethod(
+                    native_, [this, item] {
+                        if (items_->IndexOf(item) >= 0)
+                            Guarded([item] { item->Click(); });
+                    },
+                    Qt::QueuedConnection);
+            });
+        }
+        if (!popping_ && OnPopup)
+            Guarded([this] { OnPopup(this); });
+    });
+    return native_;
 }

@@ -5,6 +5,8 @@
 #include "Geometry.h"
 #include "MenuItem.h"
 
+class QMenu;
+
 // A menu that pops up at a point of the screen. Its items hang below Items (owned by the menu).
 class TPopupMenu : public TComponent {
 public:
@@ -25,9 +27,15 @@ public:
     // chosen item's Click runs once the menu has closed.
     virtual void Popup(int X, int Y);
 
+    // Raised before the menu shows, also when the notification area shows it by itself.
     TNotifyEvent OnPopup;
 
+    // Platform internals: the menu on the screen, filled afresh each time it shows.
+    QMenu* NativeMenu();
+
 private:
+    QMenu* native_ = nullptr;
+    bool popping_ = false;
     TMenuItem* items_;
     bool autoPopup_ = true;
     TComponent* popupComponent_ = nullptr;

@@ -1,23 +1,30 @@
 #include "RadioGroup.h"
 
+#include "AnsiText.h"
+#include "QtControl.h"
 #include "StringList.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
 
 #include <algorithm>
 
 namespace {
+
 constexpr int captionHeight = 14;
+
+QList<QRadioButton*> ButtonsOf(const TControl* group) {
+    return TControlAccess::WidgetOf(group)->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+} // namespace
+
 TRadioGroup::TRadioGroup(TComponent* AOwner)
-    : TCustomControl(AOwner), items_(std::make_unique<TStringList>()) {
+    : TWinControl(AOwner, NewWidget<QGroupBox>()), items_(std::make_unique<TStringList>()) {
     SetControlStyle(ControlStyle() >> csClickEvents >> csDoubleClicks);
     SetTabStop(true);
     SetAcceptsFocus(true);
-    items_->OnChange = [this](TObject*) {
-        if (itemIndex_ >= items_->Count())
-            itemIndex_ = -1;
-        Invalidate();
-    };
+    items_->OnChange = [this](TObject*) { ItemsChanged(); };
     SetBounds(0, 0, 185, 105);
 }
 
@@ -28,10 +35,15 @@ TRadioGroup::~TRadioGroup() {
 void TRadioGroup::SetItemIndex(int value) {
     if (value < -1 || value >= items_->Count())
         value = -1;
-    if (value == itemIndex_)
-        return;
     itemIndex_ = value;
-    Invalidate();
+    const QList<QRadioButton*> buttons = ButtonsOf(this);
+    for (int i = 0; i < buttons.size(); ++i) {
+        // Auto-exclusive buttons would refuse to leave the group without a choice.
+        buttons[i]->setAutoExclusive(false);
+        buttons[i]->setChecked(i == itemIndex_);
+        buttons[i]->setAutoExclusive(true);
+    }
+    Widget()->setFocusProxy(itemIndex_ >= 0 ? buttons[itemIndex_] : buttons.value(0));
 }
 
 TRect TRadioGroup::ItemRect(int index) const {
@@ -42,67 +54,48 @@ TRect TRadioGroup::ItemRect(int index) const {
     return Rect(8, top, ClientWidth() - 4, bottom);
 }
 
-void TRadioGroup::SelectByUser(int index) {
-    if (index < 0 || index >= items_->Count() || index == itemIndex_)
-        return;
-    SetItemIndex(index);
-    Click();
-}
-
-void TRadioGroup::Paint() {
-    TCanvas* canvas = Canvas();
-    const TRect client = ClientRect();
-    canvas->Brush()->SetColor(Color());
-    canvas->FillRect(client);
-    // An etched frame whose top line runs through the middle of the caption.
-    const int frameTop = canvas->TextHeight("Ag") / 2;
-    canvas->Brush()->SetColor(clBtnShadow);
-    canvas->FrameRect(Rect(0, frameTop, client.Right - 1, client.Bottom - 1));
-    canvas->Brush()->SetColor(clBtnHighlight);
-    canvas->FrameRect(Rect(1, frameTop + 1, client.Right, client.Bottom));
-    if (!Caption().empty()) {
-        canvas->Brush()->SetColor(Color());
-        canvas->Brush()->SetStyle(bsSolid);
-        canvas->Font()->SetColor(Font()->Color());
-        canvas->TextOut(8, 0, Caption());
-    }
-    for (int i = 0; i < items_->Count(); ++i) {
-        const TRect rect = ItemRect(i);
-        const int middle = (rect.Top + rect.Bottom) / 2;
-        canvas->Brush()->SetStyle(bsSolid);
-        canvas->Brush()->SetColor(clWindow);
-        canvas->Pen()->SetColor(clBtnShadow);
-        canvas->Rectangle(rect.Left, middle - 6, rect.Left + 12, middle + 6);
-        if (i == itemIndex_) {
-            canvas->Brush()->SetColor(clWindowText);
-            canvas->FillRect(Rect(rect.Left + 4, middle - 2, rect.Left + 8, middle + 2));
-        }
-        canvas->Brush()->SetStyle(bsClear);
-        canvas->Font()->SetColor(Enabled() ? Font()->Color() : clGrayText);
-        TRect text = rect;
-        text.Left += 17;
-        DrawTextA(canvas->Handle(), items_->Strings(i).c_str(), -1, &text,
-                  DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-    }
-}
-
-void TRadioGroup::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (Button == mbLeft)
-        for (int i = 0; i < items_->Count(); ++i)
-            if (PtInRect(ItemRect(i), TPoint{X, Y}))
-                SelectByUser(i);
-    TCustomControl::MouseDown(Button, Shift, X, Y);
-}
-
 void TRadioGroup::KeyDown(Word& Key, TShiftState Shift) {
-    TCustomControl::KeyDown(Key, Shift);
-    if (items_->Count() == 0)
+    TWinControl::KeyDown(Key, Shift);
+    const int step = (Key == VK_UP || Key == VK_LEFT) ? -1 : (Key == VK_DOWN || Key == VK_RIGHT) ? 1 : 0;
+    if (step == 0 || items_->Count() == 0)
         return;
-    if (Key == VK_UP || Key == VK_LEFT) {
-        Key = 0;
-        SelectByUser(std::max(0, itemIndex_ - 1));
-    } else if (Key == VK_DOWN || Key == VK_RIGHT) {
-        Key = 0;
-        SelectByUser(std::min(items_->Count() - 1, itemIndex_ + 1));
+    Key = 0;
+    const int target = std::clamp(itemIndex_ + step, 0, items_->Count() - 1);
+    ButtonsOf(this).value(target)->click();
+}
+
+void TRadioGroup::TextChanged() {
+    static_cast<QGroupBox*>(Widget())->setTitle(FromAnsi(Caption()));
+}
+
+void TRadioGroup::Resize() {
+    PlaceButtons();
+    TWinControl::Resize();
+}
+
+void TRadioGroup::ItemsChanged() {
+    qDeleteAll(ButtonsOf(this));
+    for (int i = 0; i < items_->Count(); ++i) {
+        auto* button = new QRadioButton(FromAnsi(items_->Strings(i)), Widget());
+        button->setFocusPolicy(Qt::StrongFocus);
+        // Only a user's click (or arrow key) reports, and only a change.
+        QObject::connect(button, &QRadioButton::clicked, [this, i] {
+            if (i == itemIndex_)
+                return;
+            itemIndex_ = i;
+            Widget()->setFocusProxy(ButtonsOf(this).value(i));
+            Guarded([this] { Click(); });
+        });
+        button->show();
+    }
+    SetItemIndex(itemIndex_ < items_->Count() ? itemIndex_ : -1);
+    PlaceButtons();
+}
+
+void TRadioGroup::PlaceButtons() {
+    const QList<QRadioButton*> buttons = ButtonsOf(this);
+    for (int i = 0; i < buttons.size(); ++i) {
+        const TRect rect = ItemRect(i);
+        buttons[i]->setGeometry(rect.Left, rect.Top, rect.Width(), rect.Height());
     }
 }

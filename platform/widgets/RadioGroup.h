@@ -1,14 +1,14 @@
 #pragma once
 
-#include "CustomControl.h"
 #include "Strings.h"
+#include "WinControl.h"
 
 #include <memory>
 
-// A framed group with a caption and one round button per item, one column. ItemIndex is the chosen
-// item (-1 none). Choosing from code raises nothing; a user's change (click on another item, or
-// the arrow keys) raises Click.
-class TRadioGroup : public TCustomControl {
+// A framed group (QGroupBox) with a caption and one round button (QRadioButton) per item, one
+// column. ItemIndex is the chosen item (-1 none). Choosing from code raises nothing; a user's change
+// (a click on another item, or the arrow keys) raises Click.
+class TRadioGroup : public TWinControl {
 public:
     explicit TRadioGroup(TComponent* AOwner);
     ~TRadioGroup() override;
@@ -20,12 +20,15 @@ public:
     TRect ItemRect(int index) const;
 
 protected:
-    void Paint() override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void TextChanged() override;
+    void Resize() override;
+    // The arrow keys choose the item before or after, as a user's choice.
     void KeyDown(Word& Key, TShiftState Shift) override;
+    bool FillsBackground() const override { return true; }
 
 private:
-    void SelectByUser(int index);
+    void ItemsChanged();
+    void PlaceButtons();
 
     std::unique_ptr<TStrings> items_;
     int itemIndex_ = -1;

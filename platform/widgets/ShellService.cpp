@@ -1,6 +1,7 @@
 #include "ShellService.h"
 
 #include "AnsiText.h"
+#include "Application.h"
 #include "Process.h"
 
 #include <QDesktopServices>
@@ -12,8 +13,6 @@
 #include <QUrl>
 
 namespace {
-
-ShellService* installed = nullptr;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -66,7 +65,7 @@ QString Locate(const QString& name, const QDir& base) {
 
 } // namespace
 
-int DesktopShellService::ShellExecute(HWND, const std::string& operation, const std::string& file,
+int DesktopShellService::ShellExecute(const std::string& operation, const std::string& file,
                                       const std::string& parameters, const std::string& directory, int) {
     const QString verb = FromAnsi(operation).toLower();
     if (!verb.isEmpty() && verb != QStringLiteral("open"))
@@ -126,18 +125,6 @@ bool DesktopShellService::StartProgram(const std::string& path, const std::vecto
     return StartProgramFile(path, arguments) > 0;
 }
 
-bool RecordingShellService::StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
-    programs_.push_back({path, arguments});
-    return result_ > 32;
-}
-
-int RecordingShellService::ShellExecute(HWND owner, const std::string& operation, const std::string& file,
-                                        const std::string& parameters, const std::string& directory,
-                                        int showCommand) {
-    calls_.push_back({owner, operation, file, parameters, directory, showCommand});
-    return result_;
-}
-
 std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
     std::vector<std::string> arguments;
     std::string current;
@@ -186,20 +173,6 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
     return arguments;
 }
 
-ShellService& CurrentShellService() {
-    static DesktopShellService desktop;
-    return installed ? *installed : desktop;
-}
-
-void SetShellService(ShellService* service) {
-    installed = service;
-}
-
-int ShellExecute(HWND owner, const std::string& operation, const std::string& file,
-                 const std::string& parameters, const std::string& directory, int showCommand) {
-    return CurrentShellService().ShellExecute(owner, operation, file, parameters, directory, showCommand);
-}
-
 bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
-    return CurrentShellService().StartProgram(path, arguments);
+    return Application->Shell().StartProgram(path, arguments);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "WinTypes.h"
-
 #include <string>
 #include <vector>
 
@@ -12,6 +10,11 @@ inline constexpr int SE_ERR_PNF = 3;             // directory not found
 inline constexpr int SE_ERR_NOASSOC = 31;        // no way to carry out the operation
 inline constexpr int SHELL_EXECUTE_SUCCESS = 42; // any value above 32 means success
 
+// How a launched program shows its window, as on Windows.
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOWNORMAL = 1;
+inline constexpr int SW_SHOW = 5;
+
 // Hands a document, a link or a program to the desktop. Texts are 8-bit Windows-1252 and are passed
 // on whole; nothing goes through a shell interpreter.
 class ShellService {
@@ -21,7 +24,7 @@ public:
     // document or a program, relative names against directory (or the current directory when it is
     // empty). parameters: the program's command line. showCommand: SW_SHOWNORMAL etc.
     // Returns a value above 32 on success, SE_ERR_... otherwise.
-    virtual int ShellExecute(HWND owner, const std::string& operation, const std::string& file,
+    virtual int ShellExecute(const std::string& operation, const std::string& file,
                              const std::string& parameters, const std::string& directory,
                              int showCommand) = 0;
     // Starts the program file at path, given in the system's bytes and used exactly as they are (not
@@ -34,8 +37,8 @@ public:
 // A program named with the Windows ".exe" suffix is also found under its name without it.
 class DesktopShellService : public ShellService {
 public:
-    int ShellExecute(HWND owner, const std::string& operation, const std::string& file,
-                     const std::string& parameters, const std::string& directory, int showCommand) override;
+    int ShellExecute(const std::string& operation, const std::string& file, const std::string& parameters,
+                     const std::string& directory, int showCommand) override;
     bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) override;
 
 protected:
@@ -48,56 +51,9 @@ protected:
                                const std::string& directory);
 };
 
-// Records every call in order and answers with the chosen result.
-class RecordingShellService : public ShellService {
-public:
-    struct Call {
-        HWND Owner = nullptr;
-        std::string Operation;
-        std::string File;
-        std::string Parameters;
-        std::string Directory;
-        int ShowCommand = 0;
-        bool operator==(const Call&) const = default;
-    };
-    struct Program {
-        std::string Path;
-        std::vector<std::string> Arguments;
-        bool operator==(const Program&) const = default;
-    };
-
-    explicit RecordingShellService(int result = SHELL_EXECUTE_SUCCESS) : result_(result) {}
-    int ShellExecute(HWND owner, const std::string& operation, const std::string& file,
-                     const std::string& parameters, const std::string& directory, int showCommand) override;
-    // Records the program and answers as SetResult chose: started when the result is above 32.
-    bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) override;
-
-    const std::vector<Call>& Calls() const { return calls_; }
-    const std::vector<Program>& Programs() const { return programs_; }
-    void SetResult(int result) { result_ = result; }
-    void Clear() {
-        calls_.clear();
-        programs_.clear();
-    }
-
-private:
-    int result_;
-    std::vector<Call> calls_;
-    std::vector<Program> programs_;
-};
-
 // Splits a Windows command line into arguments: blanks separate, double quotes group, and
 // backslashes escape a quote as the Microsoft C run-time reads them.
 std::vector<std::string> SplitCommandLine(const std::string& commandLine);
 
-// The installed service (the desktop's until SetShellService installs another). Not owned.
-ShellService& CurrentShellService();
-// Installs a service (nullptr returns to the desktop's); the caller keeps it alive.
-void SetShellService(ShellService* service);
-
-// StartProgram through the installed service.
+// StartProgram through the application's service.
 bool StartProgram(const std::string& path, const std::vector<std::string>& arguments);
-
-// ShellExecute through the installed service.
-int ShellExecute(HWND owner, const std::string& operation, const std::string& file,
-                 const std::string& parameters, const std::string& directory, int showCommand);

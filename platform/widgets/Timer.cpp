@@ -1,5 +1,6 @@
 #include "Timer.h"
 
+#include "Application.h"
 #include "TimerService.h"
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
@@ -41,7 +42,7 @@ void TTimer::Timer() {
 void TTimer::UpdateTimer() {
     if (id_ != 0 || !enabled_ || interval_ <= 0 || ComponentState().Contains(csLoading))
         return;
-    service_ = &CurrentTimerService();
+    service_ = &Application->Timers();
     id_ = service_->StartTimer(interval_, [this] { Timer(); });
 }
 

@@ -8,7 +8,7 @@ class TimerService;
 // A timer that raises OnTimer every Interval milliseconds while Enabled and Interval > 0. It counts
 // from its construction, or from Loaded when it is created by a form's description. Enabling a
 // running timer does not restart its count; a new Interval restarts it; disabling stops it. Ticks
-// come from the TimerService installed when the count starts (TimerService.h).
+// come from the application's timer service (TimerService.h) as it is when the count starts.
 class TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* AOwner);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
-// Where timers get their ticks: the real service uses the window system's timers, tests install a
-// ManualTimerService driven by a ManualClock.
+class QTimer;
+
+// Where timers get their ticks: the program's main() gives the application the window system's
+// timers, tests give it manual ones driven by a manual clock.
 class TimerService {
 public:
     TimerService();
@@ -20,8 +23,14 @@ public:
 // Whether the service still exists (a timer may outlive the test double it was started on).
 bool TimerServiceExists(const TimerService* service);
 
-// The installed service: the window system's until SetTimerService installs another. Not owned.
-TimerService& CurrentTimerService();
-// Installs a service (nullptr returns to the window system's); the caller keeps it alive. Timers
-// running at that moment stay with the service that started them.
-void SetTimerService(TimerService* service);
+// The window system's timers (QTimer); an error escaping a tick is shown and the program goes on.
+class QtTimerService : public TimerService {
+public:
+    ~QtTimerService() override;
+    int StartTimer(int intervalMs, std::function<void()> onTimer) override;
+    void StopTimer(int id) override;
+
+private:
+    std::map<int, QTimer*> timers_;
+    int lastId_ = 0;
+};

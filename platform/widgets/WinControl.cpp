@@ -1,12 +1,12 @@
 #include "WinControl.h"
 
-#include "Form.h"
-#include "MessageWindow.h"
-#include "NativeWidget.h"
+#include "QtControl.h"
 
 #include <algorithm>
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner, widget) {}
 
 TWinControl::~TWinControl() {
     // Children owned elsewhere stay alive, parentless and hidden, until their owner frees them,
@@ -18,46 +18,6 @@ TWinControl::~TWinControl() {
         else
             delete child;
     }
-    if (handle_)
-        DeallocateHWnd(handle_);
-}
-
-HWND TWinControl::Handle() {
-    if (!handle_) {
-        handle_ = AllocateWindowHandle(nullptr, [this](int command) {
-            QWidget* widget = TControlAccess::WidgetOf(this);
-            const bool wasVisible = widget->isVisible();
-            const bool topLevel = widget->isWindow();
-            switch (command) {
-            case SW_HIDE:
-                widget->hide();
-                break;
-            case SW_MINIMIZE:
-            case SW_SHOWMINIMIZED:
-            case SW_SHOWMINNOACTIVE:
-                if (topLevel)
-                    widget->showMinimized();
-                break;
-            case SW_MAXIMIZE:
-                if (topLevel)
-                    widget->showMaximized();
-                break;
-            case SW_RESTORE:
-            case SW_SHOWNORMAL:
-                if (topLevel)
-                    widget->showNormal();
-                else if (Parent())
-                    widget->show();
-                break;
-            default:
-                if (topLevel || Parent())
-                    widget->show();
-                break;
-            }
-            return wasVisible;
-        });
-    }
-    return handle_;
 }
 
 TControl* TWinControl::Controls(int index) const {
@@ -68,8 +28,10 @@ TControl* TWinControl::Controls(int index) const {
 
 void TWinControl::InsertControl(TControl* control) {
     controls_.push_back(control);
-    if (auto* windowed = dynamic_cast<TWinControl*>(control))
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
         tabList_.push_back(windowed);
+        ApplyTabOrder();
+    }
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -91,6 +53,17 @@ void TWinControl::SetTabOrder(int value) {
     list.erase(std::find(list.begin(), list.end(), this));
     value = std::clamp(value, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + value, this);
+    Parent()->ApplyTabOrder();
+}
+
+void TWinControl::ApplyTabOrder() {
+    const TWinControl* top = this;
+    while (top->Parent())
+        top = top->Parent();
+    std::vector<TWinControl*> order;
+    top->AppendTabOrder(order);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
 }
 
 void TWinControl::SetTabStop(bool value) {
@@ -100,9 +73,7 @@ void TWinControl::SetTabStop(bool value) {
 
 void TWinControl::SetAcceptsFocus(bool value) {
     acceptsFocus_ = value;
-    TControlAccess::WidgetOf(this)->setFocusPolicy(!acceptsFocus_ ? Qt::NoFocus
-                                                   : tabStop_     ? Qt::StrongFocus
-                                                                  : Qt::ClickFocus);
+    Widget()->setFocusPolicy(!acceptsFocus_ ? Qt::NoFocus : tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool TWinControl::CanFocus() const {
@@ -115,13 +86,12 @@ bool TWinControl::CanFocus() const {
 }
 
 bool TWinControl::Focused() const {
-    QWidget* widget = TControlAccess::WidgetOf(this);
-    return widget->window()->focusWidget() == widget;
+    return Widget()->window()->focusWidget() == Widget();
 }
 
 void TWinControl::SetFocus() {
     if (CanFocus())
-        TControlAccess::WidgetOf(this)->setFocus(Qt::OtherFocusReason);
+        Widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void TWinControl::KeyDown(Word& Key, TShiftState Shift) {
@@ -151,7 +121,7 @@ void TWinControl::DoExit() {
 
 void TWinControl::AppendTabOrder(std::vector<TWinControl*>& list) const {
     for (TWinControl* control : tabList_) {
-        if (control->tabStop_ && control->CanFocus())
+        if (control->tabStop_)
             list.push_back(control);
         control->AppendTabOrder(list);
     }

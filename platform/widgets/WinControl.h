@@ -1,23 +1,18 @@
 #pragma once
 
 #include "Control.h"
-#include "WinTypes.h"
 
 #include <vector>
 
-// A control with a window handle: it can contain other controls, take the keyboard focus and
-// receive keys. Its controls are listed in drawing order (the last is drawn on top). The focus
-// moves with Tab and Shift+Tab through the visible, enabled controls with TabStop of a form, by
-// TabOrder within each parent and depth first.
+// A windowed control: it can contain other controls, take the keyboard focus and receive keys. Its
+// controls are listed in drawing order (the last is drawn on top). The focus moves with Tab and
+// Shift+Tab through the visible, enabled controls with TabStop of a form, by TabOrder within each
+// parent and depth first.
 class TWinControl : public TControl {
 public:
+    // A windowed control that paints itself.
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
-
-    // The window handle (allocated at the first call); SW_HIDE/SW_SHOW/SW_RESTORE/SW_SHOWDEFAULT
-    // through ShowWindow act on the control's window directly, apart from Visible.
-    HWND Handle();
-    bool HandleAllocated() const { return handle_ != nullptr; }
 
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     // The controls whose parent this is, in drawing order.
@@ -41,6 +36,7 @@ public:
     TNotifyEvent OnExit;
 
 protected:
+    TWinControl(TComponent* AOwner, QWidget* widget);
     // Key handling: KeyDown raises OnKeyDown; a control's own key handling follows the inherited
     // call and sees the Key the handler left (0 when handled).
     virtual void KeyDown(Word& Key, TShiftState Shift);
@@ -58,10 +54,11 @@ private:
     friend struct TControlAccess;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+    // Hands the focus order of the window to Qt.
+    void ApplyTabOrder();
 
     std::vector<TControl*> controls_;
     std::vector<TWinControl*> tabList_;
-    HWND handle_ = nullptr;
     bool tabStop_ = false;
     bool acceptsFocus_ = false;
 };

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Form.h"
 #include "ShellService.h"
+#include "TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,6 @@ TEST_F(ShellLaunchTest, HandsLongTextsToTheShellWhole) {
     EXPECT_EQ(folder, call.Directory);
     EXPECT_EQ("", call.Operation) << "the shell's default verb";
     EXPECT_EQ(SW_SHOW, call.ShowCommand);
-    EXPECT_EQ(MainForm()->Handle(), call.Owner) << "owned by the main form's window";
 }
 
 TEST_F(ShellLaunchTest, PassesItsArgumentsAsTheyAre) {

@@ -3,10 +3,10 @@
 #include "Clipboard.h"
 #include "ControlTesting.h"
 #include "Form.h"
-#include "MessageWindow.h"
 #include "PopupMenuService.h"
 #include "Screen.h"
 #include "ShellService.h"
+#include "TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +179,6 @@ TEST_F(UrlLabelTest, ClickOpensTheUrlOrElseTheCaptionAsTheyStand) {
         std::vector<std::string> opened;
         for (const auto& call : shell.Calls()) {
             opened.push_back(call.File);
-            EXPECT_EQ(GetDesktopWindow(), call.Owner);
             EXPECT_EQ("open", call.Operation);
             EXPECT_EQ("", call.Parameters);
             EXPECT_EQ("", call.Directory);

@@ -2,14 +2,8 @@
 
 #include "Application.h"
 #include "Clock.h"
-#include "CursorService.h"
 #include "DateTime.h"
-#include "ManualTimerService.h"
-#include "MessageBoxService.h"
-#include "NotifyIconService.h"
-#include "PopupMenuService.h"
-#include "ShellService.h"
-#include "ShowWindowService.h"
+#include "TestServices.h"
 #include "nivara3Unit.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +51,7 @@ protected:
         SetTimerService(&timers);
         SetMessageBoxService(&messages);
         SetShellService(&shell);
-        SetNotifyIconService(&notify);
+        SetTrayService(&notify);
         SetPopupMenuService(&popups);
         SetCursorService(&cursor);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -80,7 +74,7 @@ protected:
         unsetenv("XDG_CONFIG_HOME");
         SetCursorService(nullptr);
         SetPopupMenuService(nullptr);
-        SetNotifyIconService(nullptr);
+        SetTrayService(nullptr);
         SetShellService(nullptr);
         SetMessageBoxService(nullptr);
         SetTimerService(nullptr);
@@ -160,7 +154,7 @@ protected:
     ManualTimerService timers;
     RecordingMessageBoxService messages;
     RecordingShellService shell;
-    RecordingNotifyIconService notify;
+    RecordingTrayService notify;
     RecordingPopupMenuService popups;
     ManualCursorService cursor;
     std::filesystem::path folder;

@@ -445,8 +445,8 @@ TEST_F(MainWindow, TheAnimationStepsOneSlotPer100MsWithoutWrapping) {
 
 TEST_F(MainWindow, TheTrayIconFollowsThePhaseOnlyAtStartAndWhileHidden) {
     Start(EncodeDate(2000, 1, 21));
-    ASSERT_NE(notify.Find(form->Traymoon->Handle(), 1), nullptr);
-    EXPECT_EQ(notify.Icons().size(), 1u); // the 28 phase-icon stores never reach the shell
+    ASSERT_EQ(notify.Shown().size(), 1u);
+    EXPECT_EQ(notify.Made(), 1); // the 28 phase-icon stores never reach the notification area
     EXPECT_TRUE(SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(17)]->Icon()));
     clock.AdvanceMs(1000);
     form->VelCalendar->SetDay(6);
@@ -964,22 +964,23 @@ TEST_F(MainWindow, TheTrayMenuOpensTheHiddenWindowAndEndsTheProgram) {
     form->Button2Click(form);
     EXPECT_FALSE(form->Showing());
     EXPECT_EQ(HiddenToTray, 1);
-    ASSERT_TRUE(notify.Activate(form->Traymoon->Handle(), 1, TTrayActivation::Click));
+    ASSERT_TRUE(notify.Activate(0, TTrayActivation::Click));
     ASSERT_TRUE(popups.Choose("Open"));
     EXPECT_TRUE(form->Showing());
     EXPECT_EQ(HiddenToTray, 0);
     EXPECT_EQ(form->WindowState(), wsNormal);
 
     // "Open" while the window is shown leaves it shown.
-    ASSERT_TRUE(notify.Activate(form->Traymoon->Handle(), 1, TTrayActivation::Context));
-    ASSERT_TRUE(popups.Choose("Open"));
+    // The right button: the notification area shows the menu it was handed.
+    ASSERT_TRUE(notify.Activate(0, TTrayActivation::Context));
+    ASSERT_TRUE(notify.Choose("Open"));
     EXPECT_TRUE(form->Showing());
     EXPECT_EQ(HiddenToTray, 0);
 
     form->Button2Click(form);
-    ASSERT_TRUE(notify.Activate(form->Traymoon->Handle(), 1, TTrayActivation::Context));
-    EXPECT_EQ(popups.ShownCaptions(), (std::vector<std::string>{"Open", "-", "Exit"}));
-    ASSERT_TRUE(popups.Choose("Exit"));
+    ASSERT_TRUE(notify.Activate(0, TTrayActivation::Context));
+    EXPECT_EQ(notify.ShownCaptions(), (std::vector<std::string>{"Open", "-", "Exit"}));
+    ASSERT_TRUE(notify.Choose("Exit"));
     EXPECT_TRUE(closed);
     EXPECT_FALSE(form->Showing());
     EXPECT_TRUE(shell.Calls().empty());
@@ -1085,7 +1086,7 @@ TEST_F(MainWindow, RelaunchesItsOwnFileByTheExactBytesOfItsPathAfterFourHoursOnc
     form->Close();
     EXPECT_EQ(shell.Programs().size(), 1u);
     Stop(); // the end of the message loop frees the window and with it the icon
-    EXPECT_TRUE(notify.Icons().empty());
+    EXPECT_TRUE(notify.Shown().empty());
 }
 
 // A failed relaunch ended the program for good, silently.

@@ -7,13 +7,12 @@
 #include "Label.h"
 #include "ListBox.h"
 #include "MessageBoxService.h"
-#include "MessageWindow.h"
-#include "NativeWidget.h"
+#include "QtControl.h"
 #include "Panel.h"
 #include "PopupMenu.h"
 #include "PopupMenuService.h"
 #include "Screen.h"
-#include "ShowWindowService.h"
+#include "TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -104,30 +103,6 @@ TEST_F(ControlTest, ShowingNeedsTheControlAndAllItsParentsVisible) {
     auto* orphan = new TLabel(form.get());
     EXPECT_TRUE(orphan->Visible());
     EXPECT_FALSE(orphan->Showing());
-}
-
-TEST_F(ControlTest, WindowedControlsHaveHandlesAndGraphicOnesDoNot) {
-    auto* label = new TLabel(form.get());
-    TControl* asControl = label;
-    EXPECT_EQ(dynamic_cast<TWinControl*>(asControl), nullptr);
-    EXPECT_FALSE(panel->HandleAllocated());
-    const HWND handle = panel->Handle();
-    EXPECT_TRUE(panel->HandleAllocated());
-    EXPECT_TRUE(IsWindow(handle));
-    EXPECT_EQ(panel->Handle(), handle);
-    // ShowWindow acts on the window, not on the Visible property.
-    EXPECT_TRUE(ShowWindow(handle, SW_HIDE));
-    EXPECT_FALSE(panel->Showing());
-    EXPECT_TRUE(panel->Visible());
-    EXPECT_FALSE(ShowWindow(handle, SW_SHOWDEFAULT));
-    EXPECT_TRUE(panel->Showing());
-}
-
-TEST_F(ControlTest, FreedWindowedControlReleasesItsHandle) {
-    auto* inner = new TPanel(form.get());
-    const HWND handle = inner->Handle();
-    delete inner;
-    EXPECT_FALSE(IsWindow(handle));
 }
 
 TEST_F(ControlTest, ClickNeedsPressAndReleaseOverTheControl) {

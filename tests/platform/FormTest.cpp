@@ -2,9 +2,7 @@
 #include "Application.h"
 #include "ControlTesting.h"
 #include "Label.h"
-#include "NativeWidget.h"
-#include "ShowWindowService.h"
-#include "WindowStyle.h"
+#include "QtControl.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -258,31 +256,16 @@ TEST_F(FormTest, WindowMovedOrMinimizedOutsideTheProgramIsSeenInItsProperties) {
     EXPECT_EQ(form.WindowState(), wsNormal);
 }
 
-TEST_F(FormTest, ToolWindowStyleRemovesTheTaskBarButtons) {
-    const HWND handle = Application->Handle();
-    EXPECT_EQ(handle, Application->Handle());
-    EXPECT_TRUE(Application->ShowTaskBarButtons());
-    const std::int32_t style = GetWindowLongA(handle, GWL_EXSTYLE);
-    EXPECT_EQ(style & WS_EX_TOOLWINDOW, 0);
-    SetWindowLongA(handle, GWL_EXSTYLE, style | WS_EX_TOOLWINDOW);
-    EXPECT_FALSE(Application->ShowTaskBarButtons());
-    EXPECT_EQ(GetWindowLongA(handle, GWL_EXSTYLE), WS_EX_TOOLWINDOW);
-    SetWindowLongA(handle, GWL_EXSTYLE, style);
-    EXPECT_TRUE(Application->ShowTaskBarButtons());
-
+TEST_F(FormTest, WithoutTaskBarButtonsEveryFormStaysOutOfTheTaskBar) {
     TForm form(nullptr);
-    SetWindowLongA(form.Handle(), GWL_EXSTYLE, WS_EX_TOOLWINDOW);
+    EXPECT_TRUE(Application->ShowTaskBarButtons());
+    EXPECT_TRUE(form.ShowInTaskBar());
+    Application->SetShowTaskBarButtons(false);
+    EXPECT_FALSE(Application->ShowTaskBarButtons());
+    EXPECT_TRUE(form.ShowInTaskBar()) << "the form's own wish stays";
+    Application->SetShowTaskBarButtons(true);
+    form.SetShowInTaskBar(false);
     EXPECT_FALSE(form.ShowInTaskBar());
-    EXPECT_EQ(TForm::FromHandle(form.Handle()), &form);
-    EXPECT_EQ(GetWindowLongA(form.Handle(), -16), 0); // other indexes are not kept
-}
-
-TEST_F(FormTest, ShowingTheApplicationsWindowOnlyChangesItsState) {
-    TApplication app(nullptr);
-    EXPECT_TRUE(ShowWindow(app.Handle(), SW_HIDE));
-    EXPECT_FALSE(app.WindowShown());
-    EXPECT_FALSE(ShowWindow(app.Handle(), SW_RESTORE));
-    EXPECT_TRUE(app.WindowShown());
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "Bitmap.h"
 #include "Icon.h"
-#include "IconImage.h"
-#include "NativeWidget.h"
+#include "QtControl.h"
 #include "Picture.h"
 #include "StreamErrors.h"
 
@@ -139,20 +138,6 @@ TEST(Bitmap, ChangesRunOnChange) {
     bitmap.Canvas()->FillRect(Rect(0, 0, 2, 2));
     bitmap.SetPixel(0, 0, clRed);
     EXPECT_EQ(changes, 3);
-}
-
-TEST(Icon, HandleNamesThePictureAsItIsNow) {
-    TIcon icon;
-    EXPECT_EQ(icon.Handle(), nullptr);
-    FillDistinct(icon);
-    const HICON first = icon.Handle();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(icon.Handle(), first);
-    EXPECT_EQ(first->width(), 3);
-    EXPECT_EQ(QColor(first->pixel(1, 0)), QColor(10, 100, 7));
-    icon.SetPixel(1, 0, clBlack);
-    const HICON second = icon.Handle();
-    EXPECT_EQ(QColor(second->pixel(1, 0)), QColor(Qt::black));
 }
 
 TEST(Icon, AssignmentCopiesAndTransparentPixelsReadAsNone) {

@@ -1,29 +1,31 @@
+#include "Application.h"
 #include "Clipboard.h"
+#include "Exceptions.h"
+#include "QtControl.h"
+#include "TestServices.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(MemoryClipboard, HoldsTheLastTextSetThroughTheInstalledClipboard) {
+TEST(MemoryClipboard, HoldsTheLastTextSetThroughTheApplicationsClipboard) {
     MemoryClipboard memory;
     SetClipboard(&memory);
-    EXPECT_EQ("", Clipboard().GetAsText());
-    Clipboard().SetAsText("moon@example.org");
-    Clipboard().SetAsText("www.example.org");
-    EXPECT_EQ("www.example.org", Clipboard().GetAsText());
+    EXPECT_EQ("", Application->Clipboard().GetAsText());
+    Application->Clipboard().SetAsText("moon@example.org");
+    Application->Clipboard().SetAsText("www.example.org");
+    EXPECT_EQ("www.example.org", Application->Clipboard().GetAsText());
     SetClipboard(nullptr);
     EXPECT_EQ("www.example.org", memory.GetAsText());
-    EXPECT_NE(&memory, &Clipboard());
+    EXPECT_THROW(Application->Clipboard(), Exception) << "none given";
 }
 
 } // namespace
 
-#include "Application.h"
-
 namespace {
 
 TEST(QtClipboard, KeepsEveryWindows1252CharacterOfAText) {
-    Application->Initialize();
+    EnsureQtApplication();
     QtClipboard desktop;
     std::string all;
     for (int byte = 1; byte < 256; ++byte)

@@ -1,5 +1,8 @@
 #include "Application.h"
 #include "CursorService.h"
+#include "Exceptions.h"
+#include "QtControl.h"
+#include "TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +39,12 @@ TEST(ManualCursor, KeysAreNegativeWhileHeldDownAndZeroOtherwise) {
     EXPECT_EQ(0, GetKeyState(VK_SHIFT));
     EXPECT_LT(GetKeyState(VK_MENU), 0);
     SetCursorService(nullptr);
-    EXPECT_NE(&cursor, &CurrentCursorService());
+    TPoint point;
+    EXPECT_THROW(GetCursorPos(point), Exception) << "none given";
 }
 
 TEST(QtCursor, OnAQuietDesktopThePointerIsReadableAndNothingIsHeld) {
-    Application->Initialize();
+    EnsureQtApplication();
     QtCursorService desktop;
     TPoint point{-5, -5};
     EXPECT_TRUE(desktop.GetCursorPos(point));

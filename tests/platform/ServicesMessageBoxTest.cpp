@@ -1,5 +1,8 @@
 #include "Application.h"
+#include "Exceptions.h"
 #include "MessageBoxService.h"
+#include "QtControl.h"
+#include "TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +28,7 @@ TEST(RecordingMessageBox, RecordsTextsCaptionsAndFlagsAndAnswersAtOnce) {
     EXPECT_EQ("Nivara", boxes.Entries()[0].Caption);
     EXPECT_EQ(MB_YESNO | MB_ICONQUESTION, boxes.Entries()[0].Flags);
     EXPECT_EQ(MB_OKCANCEL, boxes.Entries()[1].Flags);
-    EXPECT_NE(&boxes, &CurrentMessageBoxService());
+    EXPECT_THROW(ShowMessage("Lost"), Exception) << "none given";
 }
 
 TEST(RecordingMessageBox, ShowMessageUsesTheApplicationsTitleAndAnOkButton) {
@@ -58,7 +61,9 @@ struct SeenBox {
 };
 
 TEST(QtMessageBox, ShowsAModalBoxWithTheTextsButtonsAndIconAndAnswersWithTheButtonPressed) {
-    Application->Initialize();
+    EnsureQtApplication();
+    QtMessageBoxService desktop;
+    SetMessageBoxService(&desktop);
     const std::string title = Application->Title();
     Application->SetTitle("Nivara 3.3 - the Southern Hemisphere");
     const struct {
@@ -111,6 +116,7 @@ TEST(QtMessageBox, ShowsAModalBoxWithTheTextsButtonsAndIconAndAnswersWithTheButt
         EXPECT_EQ(answer, c.Answer) << c.Text;
     }
     Application->SetTitle(title);
+    SetMessageBoxService(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "MenuItem.h"
 #include "PopupMenu.h"
 #include "PopupMenuService.h"
+#include "TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -206,16 +207,43 @@ TEST_F(PopupMenuTest, AFreedMenuIsNoLongerOpen) {
 
 } // namespace
 
+#include "AnsiText.h"
 #include "Application.h"
 
+#include <QAction>
+#include <QMenu>
+
 namespace {
+
+// What the (offscreen) screen shows of a menu, and a user's choice in it.
+struct ShownMenu {
+    bool IsOpen(TPopupMenu& menu) const { return menu.NativeMenu()->isVisible(); }
+    TPoint ShownAt(TPopupMenu& menu) const { return Point(menu.NativeMenu()->x(), menu.NativeMenu()->y()); }
+    std::vector<std::string> ShownCaptions(TPopupMenu& menu) const {
+        std::vector<std::string> captions;
+        for (const QAction* action : menu.NativeMenu()->actions())
+            captions.push_back(action->isSeparator() ? std::string("-") : ToAnsi(action->text()));
+        return captions;
+    }
+    bool Choose(TPopupMenu& menu, const std::string& caption) const {
+        QMenu* shown = menu.NativeMenu();
+        if (!shown->isVisible())
+            return false;
+        for (QAction* action : shown->actions())
+            if (!action->isSeparator() && action->isEnabled() && action->text() == FromAnsi(caption)) {
+                shown->hide();
+                action->trigger();
+                return true;
+            }
+        return false;
+    }
+};
 
 // The menus on the (offscreen) screen; a choice is carried out by the message loop.
 class QtPopupMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application->Initialize();
-        SetPopupMenuService(&service);
+        SetPopupMenuService(&menus);
         menu = new TPopupMenu(&owner);
         for (const char* caption : {"Open", "-", "Exit", "Hidden"}) {
             auto* item = new TMenuItem(&owner);
@@ -227,7 +255,8 @@ protected:
     }
     void TearDown() override { SetPopupMenuService(nullptr); }
 
-    QtPopupMenuService service;
+    QtPopupMenuService menus;
+    ShownMenu service;
     TComponent owner{nullptr};
     TPopupMenu* menu = nullptr;
     std::vector<std::string> clicked;

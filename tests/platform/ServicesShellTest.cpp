@@ -1,4 +1,3 @@
-#include "MessageWindow.h"
 #include "ShellService.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +119,7 @@ TEST_F(ShellFolder, LinksAndMailGoToTheDesktopOpener) {
     for (const auto& c : cases) {
         shell.opened.clear();
         EXPECT_EQ(SHELL_EXECUTE_SUCCESS,
-                  shell.ShellExecute(GetDesktopWindow(), "open", c.File, "", "", SW_SHOWNORMAL))
+                  shell.ShellExecute("open", c.File, "", "", SW_SHOWNORMAL))
             << c.File;
         EXPECT_EQ(std::vector<std::string>{c.Url}, shell.opened) << c.File;
     }
@@ -141,7 +140,7 @@ TEST_F(ShellFolder, DocumentsOpenAsFileLinksAgainstTheDirectoryOrTheCurrentOne) 
     for (const auto& c : cases) {
         shell.opened.clear();
         EXPECT_EQ(SHELL_EXECUTE_SUCCESS,
-                  shell.ShellExecute(nullptr, "", c.File, "-ignored", c.Directory, SW_SHOW))
+                  shell.ShellExecute("", c.File, "-ignored", c.Directory, SW_SHOW))
             << c.File;
         ASSERT_EQ(1u, shell.opened.size()) << c.File;
         EXPECT_EQ(FileUrl(c.Expected), shell.opened[0]) << c.File;
@@ -165,7 +164,7 @@ TEST_F(ShellFolder, ProgramsStartDetachedWithTheirSplitParametersAndDirectory) {
     };
     for (const auto& c : cases) {
         shell.started.clear();
-        const int result = shell.ShellExecute(nullptr, "", c.File, c.Parameters, c.Directory, SW_SHOW);
+        const int result = shell.ShellExecute("", c.File, c.Parameters, c.Directory, SW_SHOW);
         if (c.Expected.Program.empty()) {
             EXPECT_EQ(SE_ERR_FNF, result) << c.File;
             EXPECT_TRUE(shell.started.empty()) << c.File;
@@ -178,7 +177,7 @@ TEST_F(ShellFolder, ProgramsStartDetachedWithTheirSplitParametersAndDirectory) {
 }
 
 TEST_F(ShellFolder, ABareProgramNameIsAlsoLookedForAlongThePath) {
-    EXPECT_EQ(SHELL_EXECUTE_SUCCESS, shell.ShellExecute(nullptr, "open", "true", "", "", SW_SHOW));
+    EXPECT_EQ(SHELL_EXECUTE_SUCCESS, shell.ShellExecute("open", "true", "", "", SW_SHOW));
     ASSERT_EQ(1u, shell.started.size());
     EXPECT_TRUE(fs::path(shell.started[0].Program).is_absolute());
     EXPECT_EQ("true", fs::path(shell.started[0].Program).filename());
@@ -201,7 +200,7 @@ TEST_F(ShellFolder, FailuresAnswerWithTheShellsErrorNumbers) {
         {"edit", "https://example.org", "", SE_ERR_NOASSOC},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.Result, shell.ShellExecute(nullptr, c.Operation, c.File, "", c.Directory, SW_SHOW))
+        EXPECT_EQ(c.Result, shell.ShellExecute(c.Operation, c.File, "", c.Directory, SW_SHOW))
             << c.File;
     EXPECT_TRUE(shell.opened.empty());
     EXPECT_TRUE(shell.started.empty());
@@ -209,9 +208,9 @@ TEST_F(ShellFolder, FailuresAnswerWithTheShellsErrorNumbers) {
 
 TEST_F(ShellFolder, AFailedHandOverIsReportedAsAFailure) {
     shell.succeed = false;
-    EXPECT_EQ(SE_ERR_NOASSOC, shell.ShellExecute(nullptr, "open", "https://example.org", "", "", SW_SHOW));
-    EXPECT_EQ(SE_ERR_NOASSOC, shell.ShellExecute(nullptr, "open", "notes.txt", "", "", SW_SHOW));
-    EXPECT_LE(shell.ShellExecute(nullptr, "", "prog", "", "", SW_SHOW), 32);
+    EXPECT_EQ(SE_ERR_NOASSOC, shell.ShellExecute("open", "https://example.org", "", "", SW_SHOW));
+    EXPECT_EQ(SE_ERR_NOASSOC, shell.ShellExecute("open", "notes.txt", "", "", SW_SHOW));
+    EXPECT_LE(shell.ShellExecute("", "prog", "", "", SW_SHOW), 32);
 }
 
 // The real hand-over to a detached process, without the shell's classification.
@@ -224,25 +223,7 @@ TEST(DesktopShell, StartsARealProgramAndReportsOneThatCannotStart) {
     OpenShell shell;
     EXPECT_TRUE(shell.StartDetached("/bin/true", {"ignored"}, ""));
     EXPECT_FALSE(shell.StartDetached("/nonexistent/nivara-program", {}, ""));
-    EXPECT_EQ(SHELL_EXECUTE_SUCCESS, shell.ShellExecute(nullptr, "", "/bin/true", "a b", "/", SW_SHOW));
-}
-
-TEST(RecordingShell, RecordsEveryCallWholeAndAnswersWithTheChosenResult) {
-    RecordingShellService recorder;
-    SetShellService(&recorder);
-    const std::string longName(300, 'n'); // longer than any fixed buffer
-    HWND desktop = GetDesktopWindow();
-    EXPECT_EQ(SHELL_EXECUTE_SUCCESS,
-              ShellExecute(desktop, "open", " https://example.org ", "", "", SW_SHOWNORMAL));
-    recorder.SetResult(SE_ERR_FNF);
-    EXPECT_EQ(SE_ERR_FNF, ShellExecute(nullptr, "", longName, "-x", "dir", SW_SHOW));
-    SetShellService(nullptr);
-
-    using Call = RecordingShellService::Call;
-    EXPECT_EQ((std::vector<Call>{{desktop, "open", " https://example.org ", "", "", SW_SHOWNORMAL},
-                                 {nullptr, "", longName, "-x", "dir", SW_SHOW}}),
-              recorder.Calls());
-    EXPECT_NE(&recorder, &CurrentShellService());
+    EXPECT_EQ(SHELL_EXECUTE_SUCCESS, shell.ShellExecute("", "/bin/true", "a b", "/", SW_SHOW));
 }
 
 // The restart trimmed the program's path and read it as Windows-1252: a program at ".../Nivara3 "

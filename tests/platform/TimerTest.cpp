@@ -1,6 +1,7 @@
 #include "Timer.h"
 #include "DateTime.h"
 #include "ManualTime.h"
+#include "TestServices.h"
 #include "Reader.h"
 
 #include <gtest/gtest.h>
@@ -162,8 +163,11 @@ TEST(Timer, TimerOutlivingItsManualServiceStopsQuietly) {
     timer.OnTimer = [&](TObject*) { ++ticks; };
     time->AdvanceMs(1000);
     time.reset();
+    QtTimerService real;
+    SetTimerService(&real);
     timer.SetInterval(500); // stops on the freed service, starts on the real one
     timer.SetEnabled(false);
+    SetTimerService(nullptr);
     EXPECT_EQ(ticks, 1);
 }
 

@@ -2,15 +2,12 @@
 
 #include "Application.h"
 #include "Button.h"
-#include "CursorService.h"
 #include "Form.h"
 #include "Label.h"
-#include "MessageWindow.h"
-#include "NotifyIconService.h"
 #include "Panel.h"
-#include "PopupMenuService.h"
 #include "Reader.h"
-#include "ShowWindowService.h"
+#include "ControlTesting.h"
+#include "TestServices.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +54,7 @@ TTestForm* MainForm() {
     return form;
 }
 
-// Mouse messages become these words, so a test reads as the sequence of events it expects.
+// Touches become these words, so a test reads as the sequence of events it expects.
 struct EventLog {
     std::vector<std::string> Events;
 
@@ -90,18 +87,17 @@ class TrayIconTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainForm();
-        SetNotifyIconService(&shell);
-        SetShowWindowService(&windows);
+        SetTrayService(&area);
         SetCursorService(&cursor);
         SetPopupMenuService(&menus);
         Application->SetShowMainForm(true);
+        Application->SetWindowShown(true);
     }
 
     void TearDown() override {
         SetPopupMenuService(nullptr);
         SetCursorService(nullptr);
-        SetShowWindowService(nullptr);
-        SetNotifyIconService(nullptr);
+        SetTrayService(nullptr);
     }
 
     // A component as the form's description makes it: properties set while loading, then Loaded.
@@ -117,20 +113,19 @@ protected:
         return tray;
     }
 
-    RecordingNotifyIconService shell;
-    RecordingShowWindowService windows;
+    std::vector<std::string> Calls() const {
+        std::vector<std::string> calls;
+        for (const auto& call : area.Calls())
+            calls.push_back(call.What);
+        return calls;
+    }
+
+    RecordingTrayService area;
     ManualCursorService cursor;
     RecordingPopupMenuService menus;
 };
 
-std::vector<UINT> Messages(const RecordingNotifyIconService& shell) {
-    std::vector<UINT> messages;
-    for (const auto& call : shell.Calls())
-        messages.push_back(call.Message);
-    return messages;
-}
-
-TEST_F(TrayIconTest, NewComponentHasItsDefaultsAndTellsTheShellNothing) {
+TEST_F(TrayIconTest, NewComponentHasItsDefaultsAndTellsTheAreaNothing) {
     TTrayIcon tray(nullptr);
     EXPECT_TRUE(tray.IconVisible());
     EXPECT_EQ("", tray.Hint());
@@ -140,32 +135,19 @@ TEST_F(TrayIconTest, NewComponentHasItsDefaultsAndTellsTheShellNothing) {
     EXPECT_FALSE(tray.StartMinimized());
     ASSERT_NE(nullptr, tray.Icon());
     EXPECT_TRUE(tray.Icon()->Empty());
-    EXPECT_TRUE(IsWindow(tray.Handle()));
-    EXPECT_TRUE(shell.Calls().empty()) << "only Loaded or a setter adds the icon";
-    EXPECT_TRUE(windows.Calls().empty());
+    EXPECT_TRUE(area.Calls().empty()) << "only Loaded or a setter adds the icon";
+    EXPECT_EQ(0, area.Made());
 }
 
-TEST_F(TrayIconTest, RecordCarriesTheFixedFieldsAndTheHiddenWindow) {
-    auto tray = Load(true);
-    ASSERT_EQ(1u, shell.Calls().size());
-    const TNotifyIconData& data = shell.Calls()[0].Data;
-    EXPECT_EQ(88u, data.cbSize);
-    EXPECT_EQ(tray->Handle(), data.Wnd);
-    EXPECT_EQ(1u, data.uID);
-    EXPECT_EQ(7u, data.uFlags);
-    EXPECT_EQ(2048u, data.uCallbackMessage);
-    EXPECT_TRUE(IsWindow(tray->Handle()));
-}
-
-TEST_F(TrayIconTest, ShellHearsNothingWhileLoadingThenAddDeleteAddModifyAndDeleteAtTheEnd) {
+TEST_F(TrayIconTest, AreaHearsNothingWhileLoadingThenAddDeleteAddModifyAndDeleteAtTheEnd) {
     TReader reader;
     auto tray = std::make_unique<TTrayIcon>(nullptr);
     tray->SetHint("Nivara SH");
     tray->SetShowHint(true);
     tray->SetIconVisible(true);
-    EXPECT_TRUE(shell.Calls().empty()) << "no shell call while loading";
+    EXPECT_TRUE(area.Calls().empty()) << "no call while loading";
     reader.Finish();
-    EXPECT_EQ(std::vector<UINT>{NIM_ADD}, Messages(shell));
+    EXPECT_EQ(std::vector<std::string>{"add"}, Calls());
 
     // The main window's icon change: a delete and a fresh add.
     tray->SetIconVisible(false);
@@ -174,12 +156,12 @@ TEST_F(TrayIconTest, ShellHearsNothingWhileLoadingThenAddDeleteAddModifyAndDelet
     EXPECT_TRUE(tray->IconVisible());
     tray->SetHint("Other");
     tray.reset();
-    EXPECT_EQ((std::vector<UINT>{NIM_ADD, NIM_DELETE, NIM_ADD, NIM_MODIFY, NIM_DELETE}), Messages(shell));
-    EXPECT_TRUE(shell.Icons().empty());
+    EXPECT_EQ((std::vector<std::string>{"add", "delete", "add", "modify", "delete"}), Calls());
+    EXPECT_TRUE(area.Shown().empty());
+    EXPECT_EQ(1, area.Made()) << "one icon of the area for the component's life";
 }
 
-TEST_F(TrayIconTest, ComponentLoadedHiddenNeverCallsTheShellYetOwnsItsWindow) {
-    HWND handle = nullptr;
+TEST_F(TrayIconTest, ComponentLoadedHiddenNeverReachesTheArea) {
     {
         TReader reader;
         TTrayIcon tray(nullptr);
@@ -188,39 +170,36 @@ TEST_F(TrayIconTest, ComponentLoadedHiddenNeverCallsTheShellYetOwnsItsWindow) {
         picture.SetSize(16, 16);
         tray.SetIcon(&picture);
         reader.Finish();
-        handle = tray.Handle();
-        EXPECT_TRUE(IsWindow(handle));
         EXPECT_FALSE(tray.IconVisible());
-        // The main window copies the picture out of it; that tells the shell nothing either.
+        // The main window copies the picture out of it; that tells the area nothing either.
         tray.SetIcon(&picture);
     }
-    EXPECT_TRUE(shell.Calls().empty());
-    EXPECT_FALSE(IsWindow(handle)) << "the window goes with the component";
+    EXPECT_TRUE(area.Calls().empty());
+    EXPECT_EQ(0, area.Made());
 }
 
-TEST_F(TrayIconTest, DestroyingAShownIconRemovesItAndItsWindow) {
+TEST_F(TrayIconTest, DestroyingAShownIconRemovesIt) {
     auto tray = Load(true);
-    const HWND handle = tray->Handle();
-    ASSERT_NE(nullptr, shell.Find(handle, 1));
+    ASSERT_EQ(1u, area.Shown().size());
     tray.reset();
-    EXPECT_EQ(nullptr, shell.Find(handle, 1));
-    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_TRUE(area.Shown().empty());
 }
 
-TEST_F(TrayIconTest, ShellResultsAreReturnedAndAFailedAddStillCountsAsVisible) {
+TEST_F(TrayIconTest, AreaResultsAreReturnedAndAFailedAddStillCountsAsVisible) {
     auto tray = Load(false);
-    shell.SetShellRunning(false);
+    area.SetAreaPresent(false);
     EXPECT_FALSE(tray->AddTrayIcon());
     EXPECT_TRUE(tray->IconVisible());
-    shell.SetShellRunning(true);
+    area.SetAreaPresent(true);
     EXPECT_FALSE(tray->ModifyTrayIcon()) << "nothing to modify: the add failed";
     EXPECT_TRUE(tray->AddTrayIcon()) << "the next add brings it";
+    EXPECT_FALSE(tray->AddTrayIcon()) << "it is there already";
     EXPECT_TRUE(tray->ModifyTrayIcon());
     EXPECT_TRUE(tray->DeleteTrayIcon());
     EXPECT_FALSE(tray->DeleteTrayIcon());
 }
 
-TEST_F(TrayIconTest, ShellGetsTheHintCutTo63CharactersOrAnEmptyTip) {
+TEST_F(TrayIconTest, AreaGetsTheHintCutTo63CharactersOrAnEmptyTip) {
     const std::string long64(64, 'x');
     const std::string long100 = std::string(63, 'a') + std::string(37, 'b');
     const struct {
@@ -237,102 +216,72 @@ TEST_F(TrayIconTest, ShellGetsTheHintCutTo63CharactersOrAnEmptyTip) {
         {"\xB0 north", true, "\xB0 north"},
     };
     for (const auto& c : cases) {
-        shell.Clear();
+        area.Clear();
         auto tray = Load(true, c.Hint, c.ShowHint);
-        ASSERT_EQ(1u, shell.Calls().size());
-        const TNotifyIconData& data = shell.Calls()[0].Data;
-        EXPECT_EQ(c.Tip, TipOf(data)) << c.Hint;
-        for (std::size_t i = c.Tip.size(); i < sizeof data.szTip; ++i)
-            EXPECT_EQ('\0', data.szTip[i]) << c.Hint << " byte " << i;
+        ASSERT_EQ(1u, area.Calls().size());
+        EXPECT_EQ(c.Tip, area.Calls()[0].Tip) << c.Hint;
     }
 }
 
-TEST_F(TrayIconTest, ChangingHintOrShowHintTellsTheShellAtOnce) {
+TEST_F(TrayIconTest, ChangingHintOrShowHintTellsTheAreaAtOnce) {
     auto tray = Load(true, "Nivara SH", true);
-    shell.Clear();
+    area.Clear();
     tray->SetHint("Full moon");
     tray->SetShowHint(false);
     tray->SetShowHint(true);
-    ASSERT_EQ((std::vector<UINT>{NIM_MODIFY, NIM_MODIFY, NIM_MODIFY}), Messages(shell));
-    EXPECT_EQ("Full moon", TipOf(shell.Calls()[0].Data));
-    EXPECT_EQ("", TipOf(shell.Calls()[1].Data));
-    EXPECT_EQ("Full moon", TipOf(*shell.Find(tray->Handle(), 1)));
+    ASSERT_EQ((std::vector<std::string>{"modify", "modify", "modify"}), Calls());
+    EXPECT_EQ("Full moon", area.Calls()[0].Tip);
+    EXPECT_EQ("", area.Calls()[1].Tip);
+    EXPECT_EQ("Full moon", area.Shown().at(0)->Tip);
 }
 
-TEST_F(TrayIconTest, ChangingTheIconAloneWaitsForTheNextAdd) {
+TEST_F(TrayIconTest, ChangingTheIconAloneWaitsForTheNextAddOrModify) {
     auto tray = Load(true);
-    shell.Clear();
+    area.Clear();
     TIcon phase;
     phase.SetSize(16, 16);
     phase.SetPixel(3, 4, clYellow);
     tray->SetIcon(&phase);
-    EXPECT_TRUE(shell.Calls().empty());
+    EXPECT_TRUE(area.Calls().empty());
+    EXPECT_TRUE(area.Shown().at(0)->Picture.Empty()) << "the area still shows the old picture";
     EXPECT_EQ(clYellow, tray->Icon()->Pixel(3, 4)) << "the picture is copied";
     phase.SetPixel(3, 4, clRed);
     EXPECT_EQ(clYellow, tray->Icon()->Pixel(3, 4)) << "and not shared";
 
     tray->SetIconVisible(false);
     tray->SetIconVisible(true);
-    ASSERT_EQ((std::vector<UINT>{NIM_DELETE, NIM_ADD}), Messages(shell));
-    EXPECT_NE(nullptr, shell.Calls()[1].Data.hIcon);
-    EXPECT_EQ(tray->Icon()->Handle(), shell.Calls()[1].Data.hIcon);
-}
-
-TEST_F(TrayIconTest, ChangedIconReachesTheShellWithTheNextModify) {
-    auto tray = Load(true);
-    TIcon phase;
-    phase.SetSize(16, 16);
+    ASSERT_EQ((std::vector<std::string>{"delete", "add"}), Calls());
+    EXPECT_EQ(clYellow, area.Shown().at(0)->Picture.Pixel(3, 4));
     tray->SetIcon(&phase);
-    tray->SetIconVisible(false);
-    tray->SetIconVisible(true);
-    const HICON added = shell.Calls().back().Data.hIcon;
-    ASSERT_NE(nullptr, added);
-    phase.SetPixel(0, 0, clAqua);
-    tray->SetIcon(&phase);
-    shell.Clear();
     tray->SetHint("Full moon");
-    ASSERT_EQ(std::vector<UINT>{NIM_MODIFY}, Messages(shell));
-    const HICON modified = shell.Calls()[0].Data.hIcon;
-    EXPECT_NE(added, modified) << "the record carries the new picture, not the one of the add";
-    EXPECT_EQ(tray->Icon()->Handle(), modified);
-    EXPECT_EQ(modified, shell.Find(tray->Handle(), 1)->hIcon);
+    EXPECT_EQ(clRed, area.Shown().at(0)->Picture.Pixel(3, 4)) << "a modify carries the new picture";
 }
 
-TEST_F(TrayIconTest, SeveralInstancesShareTheIdentifierButNotTheWindow) {
-    auto first = Load(true);
-    auto second = Load(true);
-    EXPECT_NE(first->Handle(), second->Handle());
-    EXPECT_EQ(2u, shell.Icons().size());
+TEST_F(TrayIconTest, SeveralInstancesHaveIconsOfTheirOwn) {
+    auto first = Load(true, "first");
+    auto second = Load(true, "second");
+    ASSERT_EQ(2u, area.Shown().size());
     first.reset();
-    EXPECT_NE(nullptr, shell.Find(second->Handle(), 1)) << "removing one leaves the other";
+    ASSERT_EQ(1u, area.Shown().size()) << "removing one leaves the other";
+    EXPECT_EQ("second", area.Shown()[0]->Tip);
 }
 
-// The mouse messages the shell may send, one sequence at a time.
-TEST_F(TrayIconTest, MouseMessagesRaiseTheirEventsAndPopTheMenuAsTheTableSays) {
+// The touches a desktop reports, one at a time.
+TEST_F(TrayIconTest, TouchesRaiseTheirEventsAndPopTheMenuInOrder) {
     const struct {
-        std::vector<UINT> Mouse;
+        TTrayActivation Touch;
         bool LeftPopup;
         std::vector<std::string> Events;
         std::size_t Popups;
+        bool AreaMenu;
     } cases[] = {
-        {{WM_MOUSEMOVE}, false, {"move"}, 0},
-        {{WM_LBUTTONDOWN}, false, {"down left"}, 0},
-        {{WM_LBUTTONDOWN}, true, {"down left"}, 1},
-        {{WM_LBUTTONDOWN, WM_LBUTTONUP}, false, {"down left", "click", "up left"}, 0},
-        {{WM_LBUTTONUP}, false, {"up left"}, 0},
-        {{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONUP},
-         false,
-         {"down left", "click", "up left", "up left"},
-         0},
-        {{WM_LBUTTONDBLCLK}, false, {"dblclick"}, 0},
-        {{WM_LBUTTONDBLCLK}, true, {"dblclick"}, 0},
-        {{WM_RBUTTONDOWN}, false, {"down right"}, 1},
-        {{WM_RBUTTONDOWN}, true, {"down right"}, 1},
-        {{WM_RBUTTONDOWN, WM_RBUTTONUP}, false, {"down right", "up right"}, 1},
-        {{WM_RBUTTONDBLCLK}, false, {"dblclick"}, 0},
-        {{WM_MBUTTONDOWN, WM_MBUTTONUP}, true, {"down middle", "up middle"}, 0},
-        {{WM_MBUTTONDBLCLK}, false, {"dblclick"}, 0},
-        {{0x020A /* wheel */, WM_NULL, WM_USER}, true, {}, 0},
+        {TTrayActivation::Click, false, {"down left", "click", "up left"}, 0, false},
+        {TTrayActivation::Click, true, {"down left", "click", "up left"}, 1, false},
+        {TTrayActivation::Context, false, {"down right", "up right"}, 0, true},
+        {TTrayActivation::Context, true, {"down right", "up right"}, 0, true},
+        {TTrayActivation::MiddleClick, true, {"down middle", "up middle"}, 0, false},
+        {TTrayActivation::DoubleClick, false, {"dblclick"}, 0, false},
+        {TTrayActivation::DoubleClick, true, {"dblclick"}, 0, false},
     };
     TPopupMenu menu(nullptr);
     for (const auto& c : cases) {
@@ -342,45 +291,44 @@ TEST_F(TrayIconTest, MouseMessagesRaiseTheirEventsAndPopTheMenuAsTheTableSays) {
         EventLog log;
         log.Attach(*tray);
         const std::size_t popupsBefore = menus.Popups().size();
-        for (UINT mouse : c.Mouse)
-            ASSERT_TRUE(shell.SendMouse(tray->Handle(), 1, mouse));
-        std::string name = "messages";
-        for (UINT mouse : c.Mouse) {
-            name += ' ';
-            name += std::to_string(mouse);
-        }
-        if (c.LeftPopup)
-            name += " with LeftPopup";
+        ASSERT_TRUE(area.Activate(0, c.Touch));
+        const std::string name =
+            "touch " + std::to_string(static_cast<int>(c.Touch)) + (c.LeftPopup ? " with LeftPopup" : "");
         EXPECT_EQ(c.Events, log.Events) << name;
         EXPECT_EQ(c.Popups, menus.Popups().size() - popupsBefore) << name;
+        EXPECT_EQ(c.AreaMenu ? &menu : nullptr, area.OpenMenu()) << name << ": the area shows the menu itself";
         menus.Dismiss();
+        area.Choose("");
     }
 }
 
-TEST_F(TrayIconTest, SecondButtonUpOfADoubleClickRaisesNoClick) {
+TEST_F(TrayIconTest, TheMenuPopsUpAfterTheMouseDownEventAndBeforeTheClick) {
     auto tray = Load(true);
-    EventLog log;
-    log.Attach(*tray);
-    // The shell's order for a double click: down, up, double-click, up.
-    for (UINT mouse : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
-        shell.SendMouse(tray->Handle(), 1, mouse);
-    EXPECT_EQ((std::vector<std::string>{"down left", "click", "up left", "dblclick", "up left"}), log.Events);
+    TPopupMenu menu(nullptr);
+    tray->SetPopupMenu(&menu);
+    tray->SetLeftPopup(true);
+    std::vector<std::string> seen;
+    tray->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+        seen.push_back("down " + std::to_string(menus.Popups().size()));
+    };
+    tray->OnClick = [&](TObject*) { seen.push_back("click " + std::to_string(menus.Popups().size())); };
+    area.Activate(0, TTrayActivation::Click);
+    EXPECT_EQ((std::vector<std::string>{"down 0", "click 1"}), seen);
 }
 
 TEST_F(TrayIconTest, MouseEventsGetTheCursorOnTheScreenAndTheHeldKeysPlusTheButton) {
     const struct {
         std::vector<int> Keys;
-        UINT Mouse;
+        TTrayActivation Touch;
         TShiftState Shift;
     } cases[] = {
-        {{}, WM_LBUTTONDOWN, {ssLeft}},
-        {{VK_SHIFT}, WM_LBUTTONUP, {ssShift, ssLeft}},
-        {{VK_CONTROL}, WM_RBUTTONDOWN, {ssCtrl, ssRight}},
-        {{VK_MENU}, WM_RBUTTONUP, {ssAlt, ssRight}},
-        {{VK_SHIFT, VK_CONTROL, VK_MENU}, WM_MBUTTONDOWN, {ssShift, ssCtrl, ssAlt, ssMiddle}},
-        // A held mouse button is not reported: only the one the message concerns.
-        {{VK_RBUTTON, VK_MBUTTON}, WM_LBUTTONDOWN, {ssLeft}},
-        {{VK_SHIFT, VK_LBUTTON}, WM_MOUSEMOVE, {ssShift}},
+        {{}, TTrayActivation::Click, {ssLeft}},
+        {{VK_SHIFT}, TTrayActivation::Click, {ssShift, ssLeft}},
+        {{VK_CONTROL}, TTrayActivation::Context, {ssCtrl, ssRight}},
+        {{VK_MENU}, TTrayActivation::Context, {ssAlt, ssRight}},
+        {{VK_SHIFT, VK_CONTROL, VK_MENU}, TTrayActivation::MiddleClick, {ssShift, ssCtrl, ssAlt, ssMiddle}},
+        // A held mouse button is not reported: only the one the touch concerns.
+        {{VK_RBUTTON, VK_MBUTTON}, TTrayActivation::Click, {ssLeft}},
     };
     for (const auto& c : cases) {
         ManualCursorService keys;
@@ -389,56 +337,34 @@ TEST_F(TrayIconTest, MouseEventsGetTheCursorOnTheScreenAndTheHeldKeysPlusTheButt
             keys.SetKeyDown(key, true);
         SetCursorService(&keys);
         auto tray = Load(true);
-        TShiftState shift;
-        TPoint at;
+        std::vector<std::uint32_t> shifts;
         tray->OnMouseDown = [&](TObject* sender, TMouseButton, TShiftState s, int x, int y) {
             EXPECT_EQ(tray.get(), sender);
-            shift = s;
-            at = {x, y};
+            EXPECT_EQ((TPoint{1203, 705}), (TPoint{x, y}));
+            shifts.push_back(s.Bits());
         };
         tray->OnMouseUp = tray->OnMouseDown;
-        tray->OnMouseMove = [&](TObject* sender, TShiftState s, int x, int y) {
-            EXPECT_EQ(tray.get(), sender);
-            shift = s;
-            at = {x, y};
-        };
-        shell.SendMouse(tray->Handle(), 1, c.Mouse);
-        EXPECT_EQ(c.Shift.Bits(), shift.Bits()) << "message 0x" << std::hex << c.Mouse;
-        EXPECT_EQ((TPoint{1203, 705}), at);
+        area.Activate(0, c.Touch);
+        EXPECT_EQ((std::vector<std::uint32_t>{c.Shift.Bits(), c.Shift.Bits()}), shifts)
+            << static_cast<int>(c.Touch);
         SetCursorService(&cursor);
     }
 }
 
-TEST_F(TrayIconTest, CursorAndKeysAreReadAnewForEveryMessage) {
+TEST_F(TrayIconTest, CursorAndKeysAreReadAnewForEveryEvent) {
     auto tray = Load(true);
-    struct Seen {
-        TPoint At;
-        std::uint32_t Shift;
-        bool operator==(const Seen&) const = default;
+    std::vector<TPoint> seen;
+    tray->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        seen.push_back({x, y});
+        cursor.SetCursorPos({-5, 700}); // moved between the press and the release
     };
-    std::vector<Seen> seen;
-    tray->OnMouseDown = [&](TObject*, TMouseButton, TShiftState s, int x, int y) {
-        seen.push_back({{x, y}, s.Bits()});
-    };
-    tray->OnMouseUp = tray->OnMouseDown;
-    tray->OnMouseMove = [&](TObject*, TShiftState s, int x, int y) { seen.push_back({{x, y}, s.Bits()}); };
-
-    cursor.SetCursorPos({10, 20});
-    shell.SendMouse(tray->Handle(), 1, WM_MOUSEMOVE);
+    tray->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int x, int y) { seen.push_back({x, y}); };
     cursor.SetCursorPos({30, 40});
-    cursor.SetKeyDown(VK_SHIFT, true);
-    shell.SendMouse(tray->Handle(), 1, WM_LBUTTONDOWN);
-    cursor.SetCursorPos({-5, 700});
-    cursor.SetKeyDown(VK_SHIFT, false);
-    cursor.SetKeyDown(VK_CONTROL, true);
-    shell.SendMouse(tray->Handle(), 1, WM_LBUTTONUP);
-    EXPECT_EQ((std::vector<Seen>{{{10, 20}, TShiftState{}.Bits()},
-                                 {{30, 40}, TShiftState{ssShift, ssLeft}.Bits()},
-                                 {{-5, 700}, TShiftState{ssCtrl, ssLeft}.Bits()}}),
-              seen);
+    area.Activate(0, TTrayActivation::Click);
+    EXPECT_EQ((std::vector<TPoint>{{30, 40}, {-5, 700}}), seen);
 }
 
-// A descendant takes the shell's messages over by overriding the tray operations.
+// A descendant takes the touches over by overriding the tray operations.
 class TCountingTray : public TTrayIcon {
 public:
     using TTrayIcon::TTrayIcon;
@@ -451,44 +377,45 @@ protected:
         Calls.push_back("down " + std::to_string(X) + "," + std::to_string(Y));
     }
     void TrayMouseUp(TMouseButton, TShiftState, int, int) override { Calls.push_back("up"); }
-    void TrayMouseMove(TShiftState, int, int) override { Calls.push_back("move"); }
 };
 
-TEST_F(TrayIconTest, OverriddenTrayOperationsReceiveTheMessagesInsteadOfTheEvents) {
+TEST_F(TrayIconTest, OverriddenTrayOperationsReceiveTheTouchesInsteadOfTheEvents) {
     TReader reader;
     TCountingTray tray(nullptr);
     reader.Finish();
     EventLog log;
     log.Attach(tray);
     cursor.SetCursorPos({7, 9});
-    for (UINT mouse : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDBLCLK})
-        ASSERT_TRUE(shell.SendMouse(tray.Handle(), 1, mouse));
-    EXPECT_EQ((std::vector<std::string>{"move", "down 7,9", "click", "up", "dblclick"}), tray.Calls);
+    ASSERT_TRUE(area.Activate(0, TTrayActivation::Click));
+    ASSERT_TRUE(area.Activate(0, TTrayActivation::DoubleClick));
+    EXPECT_EQ((std::vector<std::string>{"down 7,9", "click", "up", "dblclick"}), tray.Calls);
     EXPECT_TRUE(log.Events.empty());
 }
 
-TEST_F(TrayIconTest, UnassignedEventsAreNotRaised) {
+TEST_F(TrayIconTest, UnassignedEventsAreNotRaisedAndTheAreaStillShowsTheMenu) {
     auto tray = Load(true);
     TPopupMenu menu(nullptr);
     tray->SetPopupMenu(&menu);
-    for (UINT mouse : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
-                       WM_RBUTTONUP, WM_MBUTTONDOWN, WM_MBUTTONUP})
-        EXPECT_TRUE(shell.SendMouse(tray->Handle(), 1, mouse));
-    EXPECT_EQ(1u, menus.Popups().size()) << "the right button still pops the menu";
+    for (TTrayActivation touch : {TTrayActivation::Click, TTrayActivation::DoubleClick,
+                                  TTrayActivation::MiddleClick, TTrayActivation::Context})
+        EXPECT_TRUE(area.Activate(0, touch));
+    EXPECT_EQ(&menu, area.OpenMenu());
+    EXPECT_EQ(tray.get(), menu.PopupComponent());
 }
 
-TEST_F(TrayIconTest, MenuPopsUpAtTheCursorForThisComponent) {
+TEST_F(TrayIconTest, LeftPopupShowsTheMenuAtTheCursorForThisComponent) {
     auto tray = Load(true);
     TPopupMenu menu(nullptr);
     auto* open = new TMenuItem(&menu);
     open->SetCaption("Open");
     menu.Items()->Add(open);
     tray->SetPopupMenu(&menu);
+    tray->SetLeftPopup(true);
     cursor.SetCursorPos({640, 12});
     bool opened = false;
     open->OnClick = [&](TObject*) { opened = true; };
 
-    shell.SendMouse(tray->Handle(), 1, WM_RBUTTONDOWN);
+    area.Activate(0, TTrayActivation::Click);
     ASSERT_EQ(1u, menus.Popups().size());
     EXPECT_EQ(&menu, menus.Popups()[0].Menu);
     EXPECT_EQ((TPoint{640, 12}), menus.Popups()[0].At);
@@ -497,28 +424,18 @@ TEST_F(TrayIconTest, MenuPopsUpAtTheCursorForThisComponent) {
     EXPECT_TRUE(opened);
 }
 
-TEST_F(TrayIconTest, MenuPopsUpAfterTheMouseDownEventAndBeforeTheButtonUp) {
-    const struct {
-        UINT Down;
-        UINT Up;
-    } cases[] = {{WM_LBUTTONDOWN, WM_LBUTTONUP}, {WM_RBUTTONDOWN, WM_RBUTTONUP}};
-    TPopupMenu menu(nullptr);
-    for (const auto& c : cases) {
-        auto tray = Load(true);
-        tray->SetPopupMenu(&menu);
-        tray->SetLeftPopup(true);
-        std::vector<std::size_t> popupsAt;
-        tray->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
-            popupsAt.push_back(menus.Popups().size());
-        };
-        tray->OnMouseUp = tray->OnMouseDown;
-        const std::size_t before = menus.Popups().size();
-        shell.SendMouse(tray->Handle(), 1, c.Down);
-        shell.SendMouse(tray->Handle(), 1, c.Up);
-        EXPECT_EQ((std::vector<std::size_t>{before, before + 1}), popupsAt)
-            << "message 0x" << std::hex << c.Down;
-        menus.Dismiss();
-    }
+TEST_F(TrayIconTest, TheMenuIsHandedToTheAreaWhenAssignedBeforeOrAfterTheIconIsShown) {
+    TPopupMenu before(nullptr), after(nullptr);
+    TReader reader;
+    TTrayIcon tray(nullptr);
+    tray.SetPopupMenu(&before);
+    reader.Finish();
+    ASSERT_EQ(1u, area.Shown().size());
+    EXPECT_EQ(&before, area.Shown()[0]->Menu);
+    tray.SetPopupMenu(&after);
+    EXPECT_EQ(&after, area.Shown()[0]->Menu);
+    tray.SetPopupMenu(nullptr);
+    EXPECT_EQ(nullptr, area.Shown()[0]->Menu);
 }
 
 TEST_F(TrayIconTest, MenuStaysClosedWithoutMenuWithoutAutoPopupOrWithoutTheCursor) {
@@ -539,90 +456,66 @@ TEST_F(TrayIconTest, MenuStaysClosedWithoutMenuWithoutAutoPopupOrWithoutTheCurso
         tray->SetLeftPopup(true);
         menu.SetAutoPopup(c.AutoPopup);
         cursor.SetCursorReadable(c.CursorReadable);
-        shell.SendMouse(tray->Handle(), 1, WM_RBUTTONDOWN);
-        shell.SendMouse(tray->Handle(), 1, WM_LBUTTONDOWN);
+        area.Activate(0, TTrayActivation::Click);
         tray->PopupAtCursor();
         EXPECT_TRUE(menus.Popups().empty()) << c.Name;
         EXPECT_EQ(nullptr, menu.PopupComponent()) << c.Name;
     }
 }
 
-TEST_F(TrayIconTest, HiddenWindowLetsTheSessionEndAndLeavesOtherMessagesToTheDefault) {
-    auto tray = Load(true);
-    EventLog log;
-    log.Attach(*tray);
-    EXPECT_EQ(1, SendMessage(tray->Handle(), WM_QUERYENDSESSION, 0, 0));
-    EXPECT_EQ(0, SendMessage(tray->Handle(), WM_USER, 0, WM_LBUTTONDOWN));
-    EXPECT_EQ(0, SendMessage(tray->Handle(), WM_LBUTTONDOWN, 0, 0))
-        << "only the callback carries mouse messages";
-    EXPECT_TRUE(log.Events.empty());
-}
-
 TEST_F(TrayIconTest, StartMinimizedHidesOnlyTheTaskBarWindowWhenLoaded) {
+    ShowForm(MainForm());
     auto plain = Load(true);
-    EXPECT_TRUE(windows.Calls().empty());
+    EXPECT_TRUE(Application->WindowShown());
     EXPECT_TRUE(Application->ShowMainForm());
 
     TReader reader;
     TTrayIcon tray(nullptr);
     tray.SetStartMinimized(true);
-    EXPECT_TRUE(windows.Calls().empty()) << "not before it has been loaded";
+    EXPECT_TRUE(Application->WindowShown()) << "not before it has been loaded";
     reader.Finish();
-    using Call = RecordingShowWindowService::Call;
-    EXPECT_EQ((std::vector<Call>{{Application->Handle(), SW_HIDE}}), windows.Calls());
+    EXPECT_FALSE(Application->WindowShown());
     EXPECT_FALSE(Application->ShowMainForm());
+    EXPECT_TRUE(MainForm()->Showing()) << "the main form's visibility is left to the main form";
 }
 
-TEST_F(TrayIconTest, HideWindowsHidesTheTaskBarWindowThenTheMainForm) {
+TEST_F(TrayIconTest, HideWindowsHidesTheTaskBarWindowAndTheMainFormAndRestoreBringsThemBack) {
+    ShowForm(MainForm());
     auto tray = Load(true);
     tray->HideWindows();
-    using Call = RecordingShowWindowService::Call;
-    EXPECT_EQ((std::vector<Call>{{Application->Handle(), SW_HIDE}, {MainForm()->Handle(), SW_HIDE}}),
-              windows.Calls());
+    EXPECT_FALSE(Application->WindowShown());
     EXPECT_FALSE(Application->ShowMainForm());
-    EXPECT_TRUE(shell.Find(tray->Handle(), 1)) << "the icon stays";
-}
+    EXPECT_FALSE(MainForm()->Showing());
+    EXPECT_EQ(1u, area.Shown().size()) << "the icon stays";
 
-TEST_F(TrayIconTest, FirstRestoreAlsoShowsTheFormsVisibleWindowedControlsOnce) {
-    auto tray = Load(true);
-    tray->HideWindows();
-    windows.Clear();
     tray->RestoreWindows();
-    using Call = RecordingShowWindowService::Call;
-    const std::vector<Call> restore{{Application->Handle(), SW_RESTORE}, {MainForm()->Handle(), SW_RESTORE}};
-    std::vector<Call> first = restore;
-    first.push_back({MainForm()->ShownPanel->Handle(), SW_SHOWDEFAULT});
-    first.push_back({MainForm()->ShownButton->Handle(), SW_SHOWDEFAULT});
-    EXPECT_EQ(first, windows.Calls());
+    EXPECT_TRUE(Application->WindowShown());
     EXPECT_TRUE(Application->ShowMainForm());
-
-    windows.Clear();
-    tray->HideWindows();
-    windows.Clear();
-    tray->RestoreWindows();
-    EXPECT_EQ(restore, windows.Calls()) << "the controls only the first time";
-
-    // Each component has its own first time.
-    auto other = Load(false);
-    windows.Clear();
-    other->RestoreWindows();
-    EXPECT_EQ(first, windows.Calls());
+    EXPECT_TRUE(MainForm()->Showing());
+    EXPECT_TRUE(MainForm()->ShownPanel->Showing());
+    EXPECT_FALSE(MainForm()->HiddenPanel->Showing());
 }
 
-TEST_F(TrayIconTest, OpenRestoresAWindowThatWasNotHidden) {
+TEST_F(TrayIconTest, RestoreBringsAMinimizedMainFormBackToNormal) {
+    ShowForm(MainForm());
     auto tray = Load(true);
-    tray->RestoreWindows();
-    windows.Clear();
+    MainForm()->SetWindowState(wsMinimized);
     // "Open": hide, then restore.
     tray->HideWindows();
     tray->RestoreWindows();
-    using Call = RecordingShowWindowService::Call;
-    EXPECT_EQ((std::vector<Call>{{Application->Handle(), SW_HIDE},
-                                 {MainForm()->Handle(), SW_HIDE},
-                                 {Application->Handle(), SW_RESTORE},
-                                 {MainForm()->Handle(), SW_RESTORE}}),
-              windows.Calls());
-    EXPECT_TRUE(Application->ShowMainForm());
+    EXPECT_TRUE(MainForm()->Showing());
+    EXPECT_EQ(wsNormal, MainForm()->WindowState());
+}
+
+TEST(QtTray, WithoutANotificationAreaNoIconCanBeShown) {
+    // The tests run offscreen, where the desktop has no system tray.
+    QtTrayService desktop;
+    std::unique_ptr<NotifyIcon> icon = desktop.CreateIcon();
+    TIcon picture;
+    picture.SetSize(16, 16);
+    EXPECT_FALSE(icon->Show(picture, "Nivara SH"));
+    EXPECT_FALSE(icon->Update(picture, "Nivara SH"));
+    EXPECT_FALSE(icon->Hide());
 }
 
 } // namespace

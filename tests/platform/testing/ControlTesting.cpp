@@ -1,7 +1,7 @@
 #include "ControlTesting.h"
 
 #include "AnsiText.h"
-#include "NativeWidget.h"
+#include "QtControl.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -47,8 +47,7 @@ Qt::KeyboardModifiers Modifiers(TShiftState shift) {
 QPoint WindowPoint(TControl* control, int X, int Y, QWidget*& window) {
     QWidget* widget = TControlAccess::WidgetOf(control);
     window = widget->window();
-    const int border = TControlAccess::BorderOf(control);
-    return widget->mapTo(window, QPoint(X + border, Y + border));
+    return widget->mapTo(window, TControlAccess::ClientOrigin(control) + QPoint(X, Y));
 }
 
 // The topmost widget under a point of the window, as the window system would find it.

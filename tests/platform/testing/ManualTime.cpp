@@ -1,11 +1,14 @@
 #include "ManualTime.h"
 
-ManualTime::ManualTime(TDateTime start) : clock_(start), timers_(clock_) {
+#include "Application.h"
+#include "TestServices.h"
+
+ManualTime::ManualTime(TDateTime start) : clock_(start), timers_(clock_), previous_(Application->Services().Timers) {
     SetClock(&clock_);
     SetTimerService(&timers_);
 }
 
 ManualTime::~ManualTime() {
-    SetTimerService(nullptr);
+    SetTimerService(previous_);
     SetClock(nullptr);
 }

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-// Installs a manual clock and the timers that run on it for its lifetime; the system clock and the
-// window system's timers come back at its end. Advance moves the time and fires the due timers in order.
+// Installs a manual clock and the timers that run on it for its lifetime; the system clock comes
+// back at its end, and so do the timers the application had before. Advance moves the time and fires the due timers in order.
 class ManualTime {
 public:
     explicit ManualTime(TDateTime start = EncodeDate(2000, 1, 1) + EncodeTime(12, 0, 0, 0));
@@ -24,6 +24,7 @@ public:
 private:
     ManualClock clock_;
     ManualTimerService timers_;
+    TimerService* previous_;
 };
 
 // A test fixture that runs every test on manual time.

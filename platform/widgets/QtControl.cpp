@@ -1,0 +1,154 @@
+#include "QtControl.h"
+
+#include "AnsiText.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QPalette>
+
+#include <cstdlib>
+
+void EnsureQtApplication() {
+    if (!QCoreApplication::instance()) {
+        // Lives for the whole process; widgets may be freed as late as the end of main.
+        static int argc = 1;
+        static char name[] = "nivara";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+    static bool configured = false;
+    if (configured)
+        return;
+    configured = true;
+    // The program lives on in the notification area when its window is hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Lets the desktop match the windows with the installed entry and its icon (Wayland's app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("nivara"));
+    // One look on every desktop: the same style everywhere.
+    QApplication::setStyle("Fusion");
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+    // The fixed system colours, so native controls look as the painted ones around them.
+    QPalette palette = QApplication::palette();
+    const struct {
+        QPalette::ColorRole Role;
+        TColor Color;
+    } roles[] = {{QPalette::Window, clBtnFace},         {QPalette::WindowText, clWindowText},
+                 {QPalette::Base, clWindow},            {QPalette::Text, clWindowText},
+                 {QPalette::Button, clBtnFace},         {QPalette::ButtonText, clBtnText},
+                 {QPalette::Highlight, clHighlight},    {QPalette::HighlightedText, clHighlightText},
+                 {QPalette::Light, clBtnHighlight},     {QPalette::Dark, clBtnShadow},
+                 {QPalette::ToolTipBase, clInfoBk},     {QPalette::ToolTipText, clInfoText}};
+    for (const auto& role : roles)
+        palette.setColor(role.Role, ToQColor(role.Color));
+    QApplication::setPalette(palette);
+}
+
+QColor ToQColor(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont result(FromAnsi(font.Name()));
+    result.setStyleHint(QFont::SansSerif);
+    // A negative height is the character height; a positive one includes the internal leading.
+    const int height = std::abs(font.Height());
+    result.setPixelSize(font.Height() > 0 ? std::max(1, height * 7 / 8) : std::max(1, height));
+    result.setBold(font.Style().Contains(fsBold));
+    result.setItalic(font.Style().Contains(fsItalic));
+    result.setUnderline(font.Style().Contains(fsUnderline));
+    result.setStrikeOut(font.Style().Contains(fsStrikeOut));
+    result.setHintingPreference(QFont::PreferFullHinting);
+    return result;
+}
+
+QImage WithoutColor(const QImage& image, TColor key) {
+    const QRgb rgb = ToQColor(key).rgb() & 0xFFFFFF;
+    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < masked.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == rgb)
+                line[x] = 0;
+    }
+    return masked;
+}
+
+namespace {
+
+struct KeyPair {
+    int Qt;
+    Word Vk;
+};
+
+constexpr KeyPair keys[] = {
+    {Qt::Key_Backspace, 0x08}, {Qt::Key_Tab, 0x09},   {Qt::Key_Backtab, 0x09}, {Qt::Key_Return, 0x0D},
+    {Qt::Key_Enter, 0x0D},     {Qt::Key_Shift, 0x10}, {Qt::Key_Control, 0x11}, {Qt::Key_Alt, 0x12},
+    {Qt::Key_Escape, 0x1B},    {Qt::Key_Space, 0x20}, {Qt::Key_PageUp, 0x21},  {Qt::Key_PageDown, 0x22},
+    {Qt::Key_End, 0x23},       {Qt::Key_Home, 0x24},  {Qt::Key_Left, 0x25},    {Qt::Key_Up, 0x26},
+    {Qt::Key_Right, 0x27},     {Qt::Key_Down, 0x28},  {Qt::Key_Insert, 0x2D},  {Qt::Key_Delete, 0x2E},
+};
+
+} // namespace
+
+Word VirtualKeyOf(int qtKey) {
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return static_cast<Word>(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return static_cast<Word>(0x70 + (qtKey - Qt::Key_F1));
+    for (const KeyPair& pair : keys)
+        if (pair.Qt == qtKey)
+            return pair.Vk;
+    return 0;
+}
+
+int QtKeyOf(Word virtualKey) {
+    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
+        return virtualKey;
+    if (virtualKey >= 0x70 && virtualKey <= 0x7B)
+        return Qt::Key_F1 + (virtualKey - 0x70);
+    for (const KeyPair& pair : keys)
+        if (pair.Vk == virtualKey)
+            return pair.Qt;
+    return Qt::Key_unknown;
+}
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+    TShiftState shift;
+    if (modifiers & Qt::ShiftModifier)
+        shift << ssShift;
+    if (modifiers & Qt::AltModifier)
+        shift << ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        shift << ssCtrl;
+    if (buttons & Qt::LeftButton)
+        shift << ssLeft;
+    if (buttons & Qt::RightButton)
+        shift << ssRight;
+    if (buttons & Qt::MiddleButton)
+        shift << ssMiddle;
+    return shift;
+}
+
+QImage& TGraphic::Pixels::Decoded() {
+    if (!Source.isEmpty()) {
+        QImageReader reader(Source);
+        Image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        if (Mirrored && !Image.isNull())
+            Image = Image.mirrored(true, false);
+        Source.clear();
+        Mirrored = false;
+    }
+    return Image;
+}
+
+void PaintedWidget::paintEvent(QPaintEvent*) {
+    if (!control_)
+        return;
+    QPainter painter(this);
+    try {
+        TControlAccess::Paint(control_, painter);
+    } catch (const std::exception& error) {
+        ReportExceptionLater(error);
+    }
+}

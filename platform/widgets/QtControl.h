@@ -1,0 +1,109 @@
+#pragma once
+
+// Internal: how controls sit on Qt widgets. For the files of this folder and the test helpers only.
+
+#include "Canvas.h"
+#include "Control.h"
+#include "Graphic.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+
+// Creates the QApplication when there is none yet (tests need no main of their own).
+void EnsureQtApplication();
+
+QColor ToQColor(TColor color);
+// The font sized in pixels, with missing faces replaced by a metric-compatible family.
+QFont ToQFont(const TFont& font);
+// Qt's keys as virtual-key codes and back; 0 (Qt::Key_unknown) for keys without a code.
+Word VirtualKeyOf(int qtKey);
+int QtKeyOf(Word virtualKey);
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+// The image with every pixel of colour key made fully transparent.
+QImage WithoutColor(const QImage& image, TColor key);
+
+// Shows an error that escaped an event handler as the application's error message and goes on.
+void ReportException(const std::exception& error);
+// The same once the present event is done: for errors in painting, where a modal box would make
+// the window paint again.
+void ReportExceptionLater(const std::exception& error);
+template <class F> void Guarded(const F& f) {
+    try {
+        f();
+    } catch (const std::exception& error) {
+        ReportException(error);
+    }
+}
+
+// The pixels of a graphic. A picture loaded from a file is read when its pixels are first needed.
+struct TGraphic::Pixels {
+    QImage Image;
+    QString Source; // still to be read when not empty
+    bool Mirrored = false; // mirror the source once it has been read
+    QImage& Decoded();
+};
+
+struct TCanvas::Target {
+    // Set while a control paints.
+    QPainter* Painter = nullptr;
+    // A bitmap's canvas draws into the bitmap's pixels.
+    TGraphic* Graphic = nullptr;
+    // The size of the surface while a control paints.
+    QSize Size;
+
+    // Runs draw with a painter on the surface; nothing when there is none.
+    template <class F> void Draw(F draw) {
+        if (Painter) {
+            draw(*Painter);
+        } else if (Graphic && !Graphic->Empty()) {
+            QPainter painter(&Graphic->Data().Decoded());
+            draw(painter);
+            painter.end();
+            Graphic->Changed();
+        }
+    }
+};
+
+// A widget that its control paints on the control's canvas (pictures, the calendar grid).
+class PaintedWidget : public QWidget {
+public:
+    explicit PaintedWidget(TControl* control) : control_(control) {}
+    void Detach() { control_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TControl* control_;
+};
+
+// Reaches the protected parts of controls for the widgets and the test helpers.
+class QKeyEvent;
+class QMouseEvent;
+struct TControlAccess {
+    static QWidget* WidgetOf(const TControl* control);
+    // The control of a widget, or nullptr.
+    static TControl* ControlOf(const QWidget* widget);
+    static TCanvas* CanvasOf(TControl* control);
+    // Where the client area (of the mouse events and Paint) starts in the widget.
+    static QPoint ClientOrigin(const TControl* control);
+    static void Paint(TControl* control, QPainter& painter);
+    static void Mouse(TControl* control, QWidget* receiver, const QMouseEvent& event);
+    // Whether the control swallowed the key.
+    static bool Key(TControl* control, const QKeyEvent& event);
+    static void Focus(TControl* control, bool in);
+    // Closing, moving, showing a form; whether the event is done with.
+    static bool WindowEvent(TControl* control, QEvent& event);
+};
+
+// A control's widget of type W, made once the application exists.
+template <class W> W* NewWidget() {
+    EnsureQtApplication();
+    return new W();
+}

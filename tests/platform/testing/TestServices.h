@@ -1,0 +1,193 @@
+#pragma once
+
+// Doubles of the outside world for tests, and the calls that hand them to the application (the
+// program's main() hands it the live services once; a test replaces single ones, and nullptr takes
+// one away).
+
+#include "Clipboard.h"
+#include "CursorService.h"
+#include "Icon.h"
+#include "ManualTimerService.h"
+#include "MessageBoxService.h"
+#include "NotifyIcon.h"
+#include "PopupMenuService.h"
+#include "ShellService.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+void SetTimerService(TimerService* service);
+void SetMessageBoxService(MessageBoxService* service);
+void SetShellService(ShellService* service);
+void SetTrayService(TrayService* service);
+void SetPopupMenuService(PopupMenuService* service);
+void SetClipboard(TClipboard* clipboard);
+void SetCursorService(CursorService* service);
+
+// Records every message and answers at once with the chosen button.
+class RecordingMessageBoxService : public MessageBoxService {
+public:
+    struct Entry {
+        std::string Text;
+        std::string Caption;
+        unsigned Flags = MB_OK;
+    };
+
+    explicit RecordingMessageBoxService(int answer = IDOK) : answer_(answer) {}
+    int Show(const std::string& text, const std::string& caption, unsigned flags) override;
+
+    const std::vector<Entry>& Entries() const { return entries_; }
+    // Only the texts, in the order shown.
+    std::vector<std::string> Texts() const;
+    void SetAnswer(int answer) { answer_ = answer; }
+    void Clear() { entries_.clear(); }
+
+private:
+    int answer_;
+    std::vector<Entry> entries_;
+};
+
+// Records every call in order and answers with the chosen result.
+class RecordingShellService : public ShellService {
+public:
+    struct Call {
+        std::string Operation;
+        std::string File;
+        std::string Parameters;
+        std::string Directory;
+        int ShowCommand = 0;
+        bool operator==(const Call&) const = default;
+    };
+    struct Program {
+        std::string Path;
+        std::vector<std::string> Arguments;
+        bool operator==(const Program&) const = default;
+    };
+
+    explicit RecordingShellService(int result = SHELL_EXECUTE_SUCCESS) : result_(result) {}
+    int ShellExecute(const std::string& operation, const std::string& file, const std::string& parameters,
+                     const std::string& directory, int showCommand) override;
+    // Records the program and answers as SetResult chose: started when the result is above 32.
+    bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) override;
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    const std::vector<Program>& Programs() const { return programs_; }
+    void SetResult(int result) { result_ = result; }
+    void Clear() {
+        calls_.clear();
+        programs_.clear();
+    }
+
+private:
+    int result_;
+    std::vector<Call> calls_;
+    std::vector<Program> programs_;
+};
+
+// Remembers each popup and lets a test choose an item as the user would.
+class RecordingPopupMenuService : public PopupMenuService {
+public:
+    struct Shown {
+        const TPopupMenu* Menu = nullptr;
+        TPoint At;
+    };
+
+    void Popup(TPopupMenu& menu, TPoint at) override;
+    void Forget(TPopupMenu& menu) override;
+
+    // Every popup in order.
+    const std::vector<Shown>& Popups() const { return popups_; }
+    // The menu that is open now, or nullptr.
+    TPopupMenu* OpenMenu() const { return open_; }
+    // The open menu's visible entries as a user sees them ("-" for a line).
+    std::vector<std::string> ShownCaptions() const;
+    // Closes the open menu and clicks its visible, enabled entry with this caption (not a line).
+    // false, leaving the menu open, when there is no such entry.
+    bool Choose(const std::string& caption);
+    // Closes the open menu without a choice.
+    void Dismiss() { open_ = nullptr; }
+
+    // The same for any menu shown elsewhere (by the notification area).
+    static std::vector<std::string> CaptionsOf(const TPopupMenu& menu);
+    static bool ChooseIn(const TPopupMenu& menu, const std::string& caption);
+
+private:
+    std::vector<Shown> popups_;
+    TPopupMenu* open_ = nullptr;
+};
+
+// A notification area in memory: records what the icons are told, keeps those that are shown, and
+// lets a test touch an icon as a user would.
+class RecordingTrayService : public TrayService {
+public:
+    struct Call {
+        std::string What; // "add", "modify" or "delete"
+        int Icon = 0;     // the icon's number: 1 for the first one made, and so on
+        std::string Tip;
+        bool Accepted = false;
+    };
+    // What the area shows of one icon.
+    struct Entry {
+        int Number = 0;
+        bool Shown = false;
+        std::string Tip;
+        TIcon Picture;
+        TPopupMenu* Menu = nullptr;
+        NotifyIcon* Icon = nullptr; // nullptr once the icon is freed
+    };
+
+    std::unique_ptr<NotifyIcon> CreateIcon() override;
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    void Clear() { calls_.clear(); }
+    // The icons shown now, in the order they were made.
+    std::vector<const Entry*> Shown() const;
+    // How many icons were made.
+    int Made() const { return static_cast<int>(entries_.size()); }
+    // false: no icon can be shown, as on a desktop without a notification area.
+    void SetAreaPresent(bool present) { present_ = present; }
+
+    // Touches the n-th shown icon (0 first) as a user would; for Context the area shows the icon's
+    // menu (OnPopup first). false when there is no such icon.
+    bool Activate(std::size_t shown, TTrayActivation activation);
+    // The menu the area shows now, or nullptr; its entries; a choice closes it and clicks the entry.
+    TPopupMenu* OpenMenu() const { return open_; }
+    std::vector<std::string> ShownCaptions() const;
+    bool Choose(const std::string& caption);
+
+private:
+    friend class RecordingNotifyIcon;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<Call> calls_;
+    bool present_ = true;
+    TPopupMenu* open_ = nullptr;
+};
+
+// A pointer and keys that a test sets.
+class ManualCursorService : public CursorService {
+public:
+    bool GetCursorPos(TPoint& point) const override;
+    std::int16_t GetKeyState(int virtualKey) const override;
+
+    void SetCursorPos(TPoint point) { position_ = point; }
+    // false: GetCursorPos fails and leaves its argument alone.
+    void SetCursorReadable(bool readable) { readable_ = readable; }
+    void SetKeyDown(int virtualKey, bool down);
+
+private:
+    TPoint position_;
+    bool readable_ = true;
+    std::set<int> down_;
+};
+
+// A clipboard in memory.
+class MemoryClipboard : public TClipboard {
+public:
+    std::string GetAsText() const override { return text_; }
+    void SetAsText(const std::string& text) override { text_ = text; }
+
+private:
+    std::string text_;
+};

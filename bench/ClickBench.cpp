@@ -2,6 +2,7 @@
 // a day, a month, a year, a place on the map and a time zone. Prints median and worst per kind.
 #include "Application.h"
 #include "ControlTesting.h"
+#include "LiveServices.h"
 #include "Timing.h"
 #include "nivara3Unit.h"
 
@@ -57,7 +58,8 @@ int main() {
     std::ofstream("mfpref.ini", std::ios::binary)
         << "30\r\n199\r\n2\r\n13\r\n1\r\n1\r\n0\r\n33\r\n07\r\n1\r\n0\r\n0\r\n";
 
-    Application->Initialize();
+    LiveServices live;
+    Application->Initialize(live.Services());
     Application->SetTitle(kProgramTitle);
     Application->CreateForm(Form1);
     ShowForm(Form1);

@@ -62,16 +62,21 @@ protected:
     }
 
     void UseTrayMenu() {
-        if (!notify.Activate(form->Traymoon->Handle(), 1, Chance(50) ? TTrayActivation::Click : TTrayActivation::Context))
+        const bool left = Chance(50);
+        if (!notify.Activate(0, left ? TTrayActivation::Click : TTrayActivation::Context))
             return;
+        // The left button pops the menu up at the cursor; for the right one the area shows it.
+        const auto choose = [&](const char* caption) { left ? popups.Choose(caption) : notify.Choose(caption); };
         // Mostly "Open"; now and then "Exit", or the menu dismissed.
         const int n = Pick(1, 50);
-        if (n <= 40)
-            popups.Choose("Open");
-        else if (n == 41)
-            popups.Choose("Exit");
-        else
+        if (n <= 40) {
+            choose("Open");
+        } else if (n == 41) {
+            choose("Exit");
+        } else {
             popups.Dismiss();
+            notify.Choose("");
+        }
     }
 
     void SendOneEvent() {

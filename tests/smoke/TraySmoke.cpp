@@ -2,14 +2,10 @@
 // starts hidden, both buttons open the menu "Open" / "-" / "Exit", and "Exit" ends the program.
 // TraySmoke.sh drives it; every step it reaches is written to standard output.
 #include "Application.h"
-#include "CursorService.h"
 #include "Form.h"
+#include "LiveServices.h"
 #include "MenuItem.h"
-#include "MessageBoxService.h"
-#include "NotifyIcon.h"
 #include "PopupMenu.h"
-#include "PopupMenuService.h"
-#include "TimerService.h"
 #include "TrayIcon.h"
 
 #include <cstdio>
@@ -64,12 +60,8 @@ public:
 } // namespace
 
 int main() {
-    QtTimerService timers;
-    QtMessageBoxService messages;
-    QtTrayService tray;
-    QtPopupMenuService menus;
-    QtCursorService cursor;
-    Application->Initialize({&timers, &messages, nullptr, &tray, &menus, nullptr, &cursor});
+    LiveServices live;
+    Application->Initialize(live.Services());
     Application->SetTitle("Nivara");
     TSmokeForm* form = nullptr;
     Application->CreateForm(form);

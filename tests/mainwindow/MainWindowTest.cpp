@@ -1041,7 +1041,7 @@ TEST_F(MainWindow, OpenedAgainTheMarkerBlinksAndItsDashesDrift) {
     ShowForm(form);
     clock.AdvanceMs(1000);
     form->Button2Click(form);
-    ASSERT_TRUE(notify.Activate(form->Traymoon->Handle(), 1, TTrayActivation::Click));
+    ASSERT_TRUE(notify.Activate(0, TTrayActivation::Click));
     ASSERT_TRUE(popups.Choose("Open"));
     EXPECT_TRUE(form->Timer4->Enabled());
     EXPECT_TRUE(form->Timerprickrorlig->Enabled());

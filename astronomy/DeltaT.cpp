@@ -25,13 +25,13 @@ long double DeltaTOfYear(long double y) {
     if (y < -500)
         return LongTermParabola(y);
     if (y < 500) {
-        static constexpr long double c[] = {10583.6L,        -1014.41L,      33.78311L,     -5.952053L,
-                                            -0.1798452L,     0.022174192L,   0.0090316521L};
+        static constexpr long double c[] = {10583.6L,    -1014.41L,    33.78311L,    -5.952053L,
+                                            -0.1798452L, 0.022174192L, 0.0090316521L};
         return Polynomial(c, y / 100);
     }
     if (y < 1600) {
-        static constexpr long double c[] = {1574.2L,        -556.01L,       71.23472L,    0.319781L,
-                                            -0.8503463L,    -0.005050998L,  0.0083572073L};
+        static constexpr long double c[] = {1574.2L,     -556.01L,      71.23472L,    0.319781L,
+                                            -0.8503463L, -0.005050998L, 0.0083572073L};
         return Polynomial(c, (y - 1000) / 100);
     }
     if (y < 1700) {
@@ -43,13 +43,13 @@ long double DeltaTOfYear(long double y) {
         return Polynomial(c, y - 1700);
     }
     if (y < 1860) {
-        static constexpr long double c[] = {13.72L,        -0.332447L,    0.0068612L,      0.0041116L,
-                                            -0.00037436L,  0.0000121272L, -0.0000001699L,  0.000000000875L};
+        static constexpr long double c[] = {13.72L,       -0.332447L,    0.0068612L,     0.0041116L,
+                                            -0.00037436L, 0.0000121272L, -0.0000001699L, 0.000000000875L};
         return Polynomial(c, y - 1800);
     }
     if (y < 1900) {
-        static constexpr long double c[] = {7.62L,          0.5737L,        -0.251754L,
-                                            0.01680668L,    -0.0004473624L, 1.0L / 233174};
+        static constexpr long double c[] = {7.62L,       0.5737L,        -0.251754L,
+                                            0.01680668L, -0.0004473624L, 1.0L / 233174};
         return Polynomial(c, y - 1860);
     }
     if (y < 1920) {
@@ -69,8 +69,8 @@ long double DeltaTOfYear(long double y) {
         return Polynomial(c, y - 1975);
     }
     if (y < 2005) {
-        static constexpr long double c[] = {63.86L,       0.3345L,       -0.060374L,
-                                            0.0017275L,   0.000651814L,  0.00002373599L};
+        static constexpr long double c[] = {63.86L,     0.3345L,      -0.060374L,
+                                            0.0017275L, 0.000651814L, 0.00002373599L};
         return Polynomial(c, y - 2000);
     }
     if (y < 2050) {

@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr long double kSunAltitude = -50.0L / 60;      // degrees
+constexpr long double kSunAltitude = -50.0L / 60;        // degrees
 constexpr long double kMoonAltitudeOffset = -34.0L / 60; // degrees, added to 0.7275 x parallax
 constexpr long double kEarthRadiusKm = EarthRadiusM / 1000;
 constexpr long double kSiderealRate = 360.98564736629L; // degrees of sidereal time per UT day
-constexpr long double kOneSecond = 1.0L / 86400;       // day fraction
+constexpr long double kOneSecond = 1.0L / 86400;        // day fraction
 constexpr int kMaxSteps = 20;
 // Estimates this far outside the day may still settle inside it.
 constexpr long double kEstimateMargin = 0.25L;

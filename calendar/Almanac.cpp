@@ -12,7 +12,8 @@
 namespace {
 
 // Hints over a "-", indexed by body (0 Moon, 1 Sun).
-constexpr const char* kNoRise[2] = {"The Moon does not rise on this day", "The Sun does not rise on this day"};
+constexpr const char* kNoRise[2] = {"The Moon does not rise on this day",
+                                    "The Sun does not rise on this day"};
 constexpr const char* kNoSet[2] = {"The Moon does not set on this day", "The Sun does not set on this day"};
 constexpr const char* kNoTransit[2] = {"The Moon does not cross the meridian on this day",
                                        "The Sun does not cross the meridian on this day"};
@@ -78,7 +79,8 @@ TQuarterTexts QuarterTextsOf(int year, int month, long double timeZone, TSkyMeth
          MoonPhasesBetween(static_cast<TDateTime>(first - shift), static_cast<TDateTime>(end - shift))) {
         const long double local = phase.Instant + shift;
         // The span's ends are exact zone midnights, but the sum may round across one.
-        const int day = std::clamp(static_cast<int>(std::floor(local - first)), 0, DaysPerMonth(year, month) - 1);
+        const int day =
+            std::clamp(static_cast<int>(std::floor(local - first)), 0, DaysPerMonth(year, month) - 1);
         Append(*texts[static_cast<int>(phase.Quarter)], day + 1);
     }
     return q;
@@ -95,13 +97,15 @@ std::string DistanceText(long double km) {
 TAlmanacDay AlmanacDay(TDateTime date, long double latitude, long double longitude, long double timeZone,
                        TSkyMethod method) {
     TAlmanacDay day;
-    day.Sky = ComputeSkyData(date, timeZone, static_cast<float>(latitude), static_cast<float>(longitude), method);
+    day.Sky =
+        ComputeSkyData(date, timeZone, static_cast<float>(latitude), static_cast<float>(longitude), method);
     day.MoonPhase = PercentText(day.Sky.Moon.Fraction);
     day.MoonDistance = DistanceText(day.Sky.Moon.DistanceKm);
     day.Times = TimeTextsOf(day.Sky, method);
     Word year, month, dayOfMonth;
     DecodeDate(date, year, month, dayOfMonth);
     day.Quarters = QuarterTextsOf(year, month, timeZone, method);
-    day.PhaseSlot = TargetSlotFor(PhaseValue(year, month, dayOfMonth), PhaseValue(year, month, dayOfMonth + 1));
+    day.PhaseSlot =
+        TargetSlotFor(PhaseValue(year, month, dayOfMonth), PhaseValue(year, month, dayOfMonth + 1));
     return day;
 }

@@ -42,12 +42,12 @@ std::string PercentText(long double fraction);
 std::string DistanceText(long double km);
 
 struct TAlmanacDay {
-    TSkyData Sky;              // the numbers behind the labels
-    std::string MoonPhase;     // the illuminated percentage
-    std::string MoonDistance;  // the Earth-Moon distance
-    TTimeTexts Times;          // the six time labels
-    TQuarterTexts Quarters;    // the quarter days of date's month
-    int PhaseSlot = 1;         // the picture slot 1..31 of the mean cycle (SlotPicture gives the picture)
+    TSkyData Sky;             // the numbers behind the labels
+    std::string MoonPhase;    // the illuminated percentage
+    std::string MoonDistance; // the Earth-Moon distance
+    TTimeTexts Times;         // the six time labels
+    TQuarterTexts Quarters;   // the quarter days of date's month
+    int PhaseSlot = 1;        // the picture slot 1..31 of the mean cycle (SlotPicture gives the picture)
 };
 
 // Everything the window shows for date, the calendar's selected date-time (its clock time matters

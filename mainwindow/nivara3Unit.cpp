@@ -300,7 +300,8 @@ void TForm1::CreateDateAndZoneControls() {
     Checkfiske = Box(this, this, "Checkfiske", 518, 214, 153, 19, "Show Good Fish Days");
     // The first method's times and quarter days, for comparison; unticked shows the precise ones.
     Checkmetod = Box(this, this, "Checkmetod", 692, 151, 100, 14, "Classic Times");
-    Checkmetod->SetHint("Rise, set and transit of the UT day by one correction step, quarter days of the mean cycle");
+    Checkmetod->SetHint(
+        "Rise, set and transit of the UT day by one correction step, quarter days of the mean cycle");
     Checkmetod->SetShowHint(true);
 
     Check05->OnClick = [this](TObject* Sender) { Check05Click(Sender); };
@@ -516,9 +517,9 @@ void TForm1::CreateHiddenComponents() {
 }
 
 void TForm1::SetFocusOrder() {
-    TWinControl* order[] = {ListBox1,    ListBox2,   VelCalendar, Checkfiske, ListBox3,
-                            Checksommar, Check05,    ListLat1,    ListLat2,   ListLong1,
-                            ListLong2,   CheckStart, RadioGroup1, Listlatdeg, Listlongdeg, Checkmetod};
+    TWinControl* order[] = {ListBox1,    ListBox2,   VelCalendar, Checkfiske, ListBox3,  Checksommar,
+                            Check05,     ListLat1,   ListLat2,    ListLong1,  ListLong2, CheckStart,
+                            RadioGroup1, Listlatdeg, Listlongdeg, Checkmetod};
     int tabOrder = 0;
     for (TWinControl* control : order)
         control->SetTabOrder(tabOrder++);
@@ -709,7 +710,7 @@ void TForm1::ShowTimes() {
     const TTimeTexts texts =
         TimeTextsOf({VelCalendar->MoonData(), VelCalendar->SunData()}, VelCalendar->SkyMethod());
     const std::pair<TLabel*, const TTimeText*> labels[] = {
-        {uppgang, &texts.MoonRise},    {hogstupp, &texts.MoonTransit},    {nedgang, &texts.MoonSet},
+        {uppgang, &texts.MoonRise},   {hogstupp, &texts.MoonTransit},   {nedgang, &texts.MoonSet},
         {soluppgang, &texts.SunRise}, {solhogstupp, &texts.SunTransit}, {solnedgang, &texts.SunSet}};
     for (const auto& [label, text] : labels) {
         label->SetCaption(text->Text);

@@ -14,12 +14,13 @@
 
 namespace {
 
-constexpr const char* kEventNames[6] = {"sunrise", "sunset", "suntransit", "moonrise", "moonset", "moontransit"};
+constexpr const char* kEventNames[6] = {"sunrise",  "sunset",  "suntransit",
+                                        "moonrise", "moonset", "moontransit"};
 
 struct SkyCase {
     TDateTime date = 0;
-    double latitude = 0;  // north positive
-    double longitude = 0; // EAST positive, as the table gives it
+    double latitude = 0;                          // north positive
+    double longitude = 0;                         // EAST positive, as the table gives it
     std::array<std::vector<TDateTime>, 6> events; // every real instant of the table's three-day window
 };
 
@@ -126,7 +127,8 @@ TEST(RealSkyEventsTest, LocalDayEventsMatchTheEphemerisInFiveZones) {
         const Tally& tally = tallies[static_cast<std::size_t>(kind)];
         const ErrorFigures f = FiguresOf(tally.errors);
         PrintFigures(kEventNames[kind], f);
-        (kind < 3 ? sun : moon).insert((kind < 3 ? sun : moon).end(), tally.errors.begin(), tally.errors.end());
+        (kind < 3 ? sun : moon)
+            .insert((kind < 3 ? sun : moon).end(), tally.errors.begin(), tally.errors.end());
         EXPECT_EQ(tally.missed, 0) << kEventNames[kind];
         EXPECT_EQ(tally.invented, 0) << kEventNames[kind];
         for (std::size_t i = 0; i < std::min<std::size_t>(tally.notes.size(), 10); ++i)

@@ -35,7 +35,8 @@ TEST(DeltaTTest, WithinOneSecondOfTheTableAtFirstJulyOf1600To2999) {
     std::vector<double> errors;
     for (const auto& row : rows) {
         const Word year = static_cast<Word>(std::stoi(row[0]));
-        const double error = std::fabs(static_cast<double>(DeltaTOfDate(EncodeDate(year, 7, 1))) - std::stod(row[1]));
+        const double error =
+            std::fabs(static_cast<double>(DeltaTOfDate(EncodeDate(year, 7, 1))) - std::stod(row[1]));
         EXPECT_LE(error, 1.0) << year;
         errors.push_back(error);
     }
@@ -44,16 +45,17 @@ TEST(DeltaTTest, WithinOneSecondOfTheTableAtFirstJulyOf1600To2999) {
 
 TEST(DeltaTTest, PolynomialsMeetAtTheirBoundaries) {
     // Each boundary joins two pieces; a mistyped coefficient shows as a jump.
-    for (long double year : {1700.0L, 1800.0L, 1860.0L, 1900.0L, 1920.0L, 1941.0L, 1961.0L, 1986.0L, 2005.0L,
-                             2050.0L, 2150.0L})
-        EXPECT_NEAR(static_cast<double>(DeltaTOfYear(year - 1e-9L)), static_cast<double>(DeltaTOfYear(year)), 1.0)
+    for (long double year :
+         {1700.0L, 1800.0L, 1860.0L, 1900.0L, 1920.0L, 1941.0L, 1961.0L, 1986.0L, 2005.0L, 2050.0L, 2150.0L})
+        EXPECT_NEAR(static_cast<double>(DeltaTOfYear(year - 1e-9L)), static_cast<double>(DeltaTOfYear(year)),
+                    1.0)
             << static_cast<double>(year);
 }
 
 TEST(DeltaTTest, TerrestrialTimeAddsDeltaT) {
     const TDateTime ut = EncodeDate(2024, 6, 21);
-    EXPECT_NEAR(static_cast<double>((TerrestrialTime(ut) - ut) * 86400), static_cast<double>(DeltaTOfDate(ut)),
-                1e-6);
+    EXPECT_NEAR(static_cast<double>((TerrestrialTime(ut) - ut) * 86400),
+                static_cast<double>(DeltaTOfDate(ut)), 1e-6);
 }
 
 class RealQuartersTest : public ::testing::Test {
@@ -109,7 +111,8 @@ TEST_F(RealQuartersTest, EveryQuarterOnItsDateInUtcAndFiveZones) {
 
 TEST_F(RealQuartersTest, PhaseInstantOfLunationZeroIsTheNewMoonOfJanuary2000) {
     // Meeus, example 49.a: the new Moon of 2000-01-06 is lunation 0 near 18:14 UT.
-    EXPECT_NEAR(MoonPhaseInstant(0, TMoonQuarter::NewMoon), EncodeDate(2000, 1, 6) + (18 + 14 / 60.0) / 24, 2.0 / 1440);
+    EXPECT_NEAR(MoonPhaseInstant(0, TMoonQuarter::NewMoon), EncodeDate(2000, 1, 6) + (18 + 14 / 60.0) / 24,
+                2.0 / 1440);
 }
 
 TEST(SeasonInstantTest, WithinFortySecondsOfTheEphemeris1900To2100) {

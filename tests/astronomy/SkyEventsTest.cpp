@@ -46,15 +46,13 @@ TEST_P(AllDayTest, NeitherRiseNorSetAndTheRightSideOfTheHorizon) {
 
 INSTANTIATE_TEST_SUITE_P(
     PolarDaysAndNights, AllDayTest,
-    ::testing::Values(AllDayCase{"MidnightSunTromso", TSkyBody::Sun, At(2024, 6, 21), 69.65, -18.96, TAllDay::UpAllDay},
-                      AllDayCase{"PolarNightTromso", TSkyBody::Sun, At(2024, 12, 21), 69.65, -18.96,
-                                 TAllDay::DownAllDay},
-                      AllDayCase{"SouthPoleSummer", TSkyBody::Sun, At(2024, 12, 21), -89.9, 0, TAllDay::UpAllDay},
-                      // The Moon near its greatest northern declination of the 2024-25 standstill.
-                      AllDayCase{"MoonUpAtSvalbard", TSkyBody::Moon, At(2024, 12, 12), 78.2, -15.6,
-                                 TAllDay::UpAllDay},
-                      AllDayCase{"MoonDownAtSvalbard", TSkyBody::Moon, At(2024, 12, 26), 78.2, -15.6,
-                                 TAllDay::DownAllDay}),
+    ::testing::Values(
+        AllDayCase{"MidnightSunTromso", TSkyBody::Sun, At(2024, 6, 21), 69.65, -18.96, TAllDay::UpAllDay},
+        AllDayCase{"PolarNightTromso", TSkyBody::Sun, At(2024, 12, 21), 69.65, -18.96, TAllDay::DownAllDay},
+        AllDayCase{"SouthPoleSummer", TSkyBody::Sun, At(2024, 12, 21), -89.9, 0, TAllDay::UpAllDay},
+        // The Moon near its greatest northern declination of the 2024-25 standstill.
+        AllDayCase{"MoonUpAtSvalbard", TSkyBody::Moon, At(2024, 12, 12), 78.2, -15.6, TAllDay::UpAllDay},
+        AllDayCase{"MoonDownAtSvalbard", TSkyBody::Moon, At(2024, 12, 26), 78.2, -15.6, TAllDay::DownAllDay}),
     [](const ::testing::TestParamInfo<AllDayCase>& info) { return info.param.name; });
 
 TEST(SkyEventsTest, AnOrdinaryDayHasOneOfEachAndNoAllDayState) {
@@ -85,7 +83,8 @@ TEST(SkyEventsTest, MoonRisesFollowEachOtherWithoutGapOrExtra) {
     std::vector<TDateTime> rises;
     int daysWithout = 0;
     for (int i = 0; i < 60; ++i) {
-        const TBodyDay moon = BodyEventsInDay(TSkyBody::Moon, LocalDayStart(At(2024, 1, 1) + i, 1), 59.33, -18.07);
+        const TBodyDay moon =
+            BodyEventsInDay(TSkyBody::Moon, LocalDayStart(At(2024, 1, 1) + i, 1), 59.33, -18.07);
         daysWithout += moon.Rise.Count == 0;
         for (int k = 0; k < moon.Rise.Count; ++k)
             rises.push_back(moon.Rise.Times[k]);
@@ -116,10 +115,11 @@ struct Place {
 
 // 20 places: the poles' neighbourhoods, the polar circles, the equator, the date line from both
 // sides and ordinary places.
-constexpr Place kPlaces[20] = {{89.9, 0},      {-89.9, 0},    {89.9, 179.9},  {-89.9, -179.9}, {66.5, 10},
-                               {-66.5, -10},   {66.5, -180},  {-66.5, 180},   {0, 0},          {0, 179.99},
-                               {0, -179.99},   {59.33, -18.07}, {-33.87, -151.21}, {40.7, 74.0}, {-54.8, 68.3},
-                               {78.2, -15.6},  {-77.85, -166.67}, {21.3, 157.86}, {64.1, 21.9}, {35.7, -139.7}};
+constexpr Place kPlaces[20] = {
+    {89.9, 0},     {-89.9, 0},        {89.9, 179.9},     {-89.9, -179.9}, {66.5, 10},
+    {-66.5, -10},  {66.5, -180},      {-66.5, 180},      {0, 0},          {0, 179.99},
+    {0, -179.99},  {59.33, -18.07},   {-33.87, -151.21}, {40.7, 74.0},    {-54.8, 68.3},
+    {78.2, -15.6}, {-77.85, -166.67}, {21.3, 157.86},    {64.1, 21.9},    {35.7, -139.7}};
 
 TEST(SkyEventsTest, SampledDays1600To2999AtTwentyPlacesGiveFiniteEventsInsideTheDay) {
     // Sampled so that it stays short under the sanitizers too: every 2003rd day at each place,
@@ -128,7 +128,8 @@ TEST(SkyEventsTest, SampledDays1600To2999AtTwentyPlacesGiveFiniteEventsInsideThe
     for (int p = 0; p < 20; ++p) {
         const Place& place = kPlaces[p];
         for (TDateTime day = first + p * 101; day <= last; day += 2003) {
-            SCOPED_TRACE(Format(day) + " at " + std::to_string(place.latitude) + "," + std::to_string(place.longitude));
+            SCOPED_TRACE(Format(day) + " at " + std::to_string(place.latitude) + "," +
+                         std::to_string(place.longitude));
             TSkyDay sky;
             ASSERT_NO_THROW(sky = SkyEventsInDay(day, place.latitude, place.longitude));
             for (const TBodyDay* body : {&sky.Sun, &sky.Moon})

@@ -21,8 +21,8 @@ TDateTime At(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
            EncodeTime(static_cast<Word>(h), static_cast<Word>(mi), static_cast<Word>(s), 0);
 }
 
-TSkyData PreciseDay(bool moonRise, bool moonSet, bool moonTransit, TAllDay moonAllDay, bool sunRise, bool sunSet,
-                    TAllDay sunAllDay) {
+TSkyData PreciseDay(bool moonRise, bool moonSet, bool moonTransit, TAllDay moonAllDay, bool sunRise,
+                    bool sunSet, TAllDay sunAllDay) {
     TSkyData sky;
     const TDateTime day = At(2024, 6, 21);
     sky.Moon.RiseTime = moonRise ? day + 0.25 : 0;
@@ -61,7 +61,11 @@ const TimeTextsCase kTimeTextsCases[] = {
     {"PreciseShowsEachMissingEventAsADashWithItsReason",
      PreciseDay(false, true, true, TAllDay::None, true, true, TAllDay::None),
      TSkyMethod::Precise,
-     {{"-", "The Moon does not rise on this day"}, kNoon, {"18:00:00", ""}, {"04:48:00", ""}, kNoon,
+     {{"-", "The Moon does not rise on this day"},
+      kNoon,
+      {"18:00:00", ""},
+      {"04:48:00", ""},
+      kNoon,
       {"19:12:00", ""}}},
     {"PreciseSaysUpOrDownAllDayOverBothDashes",
      PreciseDay(false, false, false, TAllDay::DownAllDay, false, false, TAllDay::UpAllDay),
@@ -72,11 +76,14 @@ const TimeTextsCase kTimeTextsCases[] = {
       {"-", "The Sun is up all day"},
       kNoon,
       {"-", "The Sun is up all day"}}},
-    {"ClassicShowsTheTimesAsTheyAre", PreciseDay(true, true, true, TAllDay::None, true, true, TAllDay::None),
+    {"ClassicShowsTheTimesAsTheyAre",
+     PreciseDay(true, true, true, TAllDay::None, true, true, TAllDay::None),
      TSkyMethod::Classic,
      {{"06:00:00", ""}, kNoon, {"18:00:00", ""}, {"04:48:00", ""}, kNoon, {"19:12:00", ""}}},
     // Equal rise and set are the one-step method's sign of no crossing; the Moon's transit goes too.
-    {"ClassicDashesRiseAndSetWhenTheyReadTheSame", ClassicNoCrossing(), TSkyMethod::Classic,
+    {"ClassicDashesRiseAndSetWhenTheyReadTheSame",
+     ClassicNoCrossing(),
+     TSkyMethod::Classic,
      {{"-", ""}, {"-", ""}, {"-", ""}, {"-", ""}, kNoon, {"-", ""}}},
 };
 
@@ -98,8 +105,8 @@ TEST_P(TimeTextsTest, TextsAndHintsOfTheSixLabels) {
     const TimeTextsCase& c = GetParam();
     const TTimeTexts actual = TimeTextsOf(c.sky, c.method);
     const std::pair<const char*, TTimeText TTimeTexts::*> labels[] = {
-        {"MoonRise", &TTimeTexts::MoonRise}, {"MoonTransit", &TTimeTexts::MoonTransit},
-        {"MoonSet", &TTimeTexts::MoonSet},   {"SunRise", &TTimeTexts::SunRise},
+        {"MoonRise", &TTimeTexts::MoonRise},     {"MoonTransit", &TTimeTexts::MoonTransit},
+        {"MoonSet", &TTimeTexts::MoonSet},       {"SunRise", &TTimeTexts::SunRise},
         {"SunTransit", &TTimeTexts::SunTransit}, {"SunSet", &TTimeTexts::SunSet}};
     for (const auto& [name, member] : labels) {
         EXPECT_EQ((actual.*member).Text, (c.expected.*member).Text) << name;
@@ -213,8 +220,9 @@ TEST(AlmanacDayTest, SampledDays1600To2999AtPolesCirclesAndTheDateLineGiveFinite
     // at each place, moved on by place so that together they cover the range.
     const struct {
         double latitude, longitude, zone;
-    } places[] = {{89.9, 0, 0},     {-89.9, 0, 0},   {66.5, 179.9, -12}, {-66.5, -179.9, 12}, {0, 180, -12},
-                  {0, -180, 12},    {59.33, -18.07, 1}, {-33.87, -151.21, 10}, {78.2, -15.6, 1}, {-54.8, 68.3, -4.5}};
+    } places[] = {{89.9, 0, 0},     {-89.9, 0, 0},      {66.5, 179.9, -12}, {-66.5, -179.9, 12},
+                  {0, 180, -12},    {0, -180, 12},      {59.33, -18.07, 1}, {-33.87, -151.21, 10},
+                  {78.2, -15.6, 1}, {-54.8, 68.3, -4.5}};
     int place = 0;
     for (const auto& p : places) {
         for (TDateTime day = At(1600, 1, 1) + place * 1777; day < At(3000, 1, 1); day += 63000) {

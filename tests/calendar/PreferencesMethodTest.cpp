@@ -8,8 +8,11 @@ TEST(SkyMethodLineTest, OnlyOneChoosesTheClassicMethod) {
     const struct {
         const char* line;
         TSkyMethod method;
-    } cases[] = {{"1", TSkyMethod::Classic}, {"0", TSkyMethod::Precise}, {"", TSkyMethod::Precise},
-                 {" 1", TSkyMethod::Precise}, {"2", TSkyMethod::Precise}};
+    } cases[] = {{"1", TSkyMethod::Classic},
+                 {"0", TSkyMethod::Precise},
+                 {"", TSkyMethod::Precise},
+                 {" 1", TSkyMethod::Precise},
+                 {"2", TSkyMethod::Precise}};
     for (const auto& c : cases)
         EXPECT_EQ(SkyMethodFromLine(c.line), c.method) << '"' << c.line << '"';
     EXPECT_EQ(SkyMethodLine(TSkyMethod::Classic), "1");

@@ -6,12 +6,12 @@
 
 #include "Location.h"
 #include "MeanCycle.h"
-#include "Preferences.h"
-#include "TimeFunc.h"
 #include "Numbers.h"
+#include "Preferences.h"
 #include "Process.h"
 #include "ProgramPath.h"
 #include "TextFile.h"
+#include "TimeFunc.h"
 
 #include <gtest/gtest.h>
 
@@ -351,8 +351,9 @@ TEST_F(MainWindow, TheClassicTimesBoxShowsTheFirstMethodAndKeepsItAfterTheTwelve
     EXPECT_EQ(form->VelCalendar->SkyMethod(), TSkyMethod::Classic);
     EXPECT_EQ(form->firstq->Caption(), "13"); // the mean cycle's day
     TVelCalendar& calendar = *form->VelCalendar;
-    EXPECT_EQ(form->uppgang->Caption(), TimeToStr(MoonRise(calendar.SelectedDate(), calendar.Latitude(),
-                                                           calendar.Longitude()) + TimeZoneHours / 24));
+    EXPECT_EQ(form->uppgang->Caption(),
+              TimeToStr(MoonRise(calendar.SelectedDate(), calendar.Latitude(), calendar.Longitude()) +
+                        TimeZoneHours / 24));
     form->Checkmetod->SetChecked(false);
     EXPECT_EQ(Lines()[kSkyMethodLine], "0");
     EXPECT_EQ(form->firstq->Caption(), "14");
@@ -1255,10 +1256,10 @@ TEST_F(MainWindow, TabWalksTheControlsInTheirFocusOrder) {
         order.push_back(form->ActiveControl() ? form->ActiveControl()->Name() : "none");
         UserKeyPressFocused(form, VK_TAB);
     }
-    const std::vector<std::string> expected = {
-        "ListBox1", "ListBox2", "VelCalendar", "Checkfiske", "ListBox3",   "Checksommar", "Check05",
-        "ListLat1", "ListLat2", "ListLong1",   "ListLong2",  "CheckStart", "RadioGroup1", "Checkmetod",
-        "ListBox1"};
+    const std::vector<std::string> expected = {"ListBox1",    "ListBox2",    "VelCalendar", "Checkfiske",
+                                               "ListBox3",    "Checksommar", "Check05",     "ListLat1",
+                                               "ListLat2",    "ListLong1",   "ListLong2",   "CheckStart",
+                                               "RadioGroup1", "Checkmetod",  "ListBox1"};
     EXPECT_EQ(order, expected);
 
     // With the minute lists shown they follow the radio group.

@@ -56,3 +56,21 @@ std::string Utf8ToCp1252(const std::string& text) {
     }
     return out;
 }
+
+std::string Cp1252ToUtf8(const std::string& text) {
+    std::string out;
+    for (const char byte : text) {
+        const char32_t c = Cp1252ToUnicode(static_cast<unsigned char>(byte));
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}

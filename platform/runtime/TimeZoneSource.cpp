@@ -57,3 +57,19 @@ const TimeZoneSource& CurrentTimeZoneSource() {
 void SetTimeZoneSource(const TimeZoneSource* source) {
     installed = source;
 }
+
+double SystemZoneHoursOn(Word year, Word month, Word day) {
+    tzset();
+    std::tm noon{};
+    noon.tm_year = year - 1900;
+    noon.tm_mon = month - 1;
+    noon.tm_mday = day;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    const std::time_t moment = std::mktime(&noon);
+    long offset;
+    bool summer;
+    if (moment == static_cast<std::time_t>(-1) || !OffsetAt(moment, offset, summer))
+        return 0;
+    return offset / 3600.0;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DateTime.h"
+
 // Which offset the system reports in force at the moment.
 enum class TimeZoneState {
     Unknown,  // a zone without summer time: neither standard nor daylight time is reported
@@ -42,3 +44,7 @@ private:
 // The installed source (the system's until SetTimeZoneSource installs another). Not owned.
 const TimeZoneSource& CurrentTimeZoneSource();
 void SetTimeZoneSource(const TimeZoneSource* source);
+
+// Hours east of Universal Time that the computer's zone rules give at 12:00 local time of a date
+// (summer time included, for that date rather than for today); 0 when the C library cannot tell.
+double SystemZoneHoursOn(Word year, Word month, Word day);

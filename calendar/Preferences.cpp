@@ -1,8 +1,10 @@
 #include "Preferences.h"
 
 #include "Exceptions.h"
+#include "Location.h"
 #include "Numbers.h"
 #include "TextFile.h"
+#include "TimeZoneChoice.h"
 
 const PreferenceLines& DefaultPreferenceLines() {
     static const PreferenceLines lines = {"59", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"};
@@ -80,4 +82,20 @@ std::string DefaultPreferenceLine(int index) {
     if (index >= 0 && index < static_cast<int>(defaults.size()))
         return defaults[static_cast<std::size_t>(index)];
     return index == kSkyMethodLine ? SkyMethodLine(TSkyMethod::Precise) : "";
+}
+
+SavedPlace SavedPlaceOf(const PreferenceLines& lines) {
+    const int latitudeRow = RowFromLine(lines[0], kLatitudeRows);
+    const int longitudeRow = RowFromLine(lines[1], kLongitudeRows);
+    SavedPlace place{};
+    place.latitude = CalendarLatitude(latitudeRow, LatitudeFromRow(latitudeRow),
+                                      RowFromLine(lines[7], kHundredthsRows));
+    place.longitude = CalendarLongitude(longitudeRow, LongitudeFromRow(longitudeRow),
+                                        RowFromLine(lines[8], kHundredthsRows));
+    // At start a ticked box reruns the zone list's handler; otherwise line 2 stands.
+    if (lines[4] == "1" || lines[6] == "0.5")
+        place.zoneHours = ZoneHours(RowFromLine(lines[3], kZoneRows), lines[4], lines[6]);
+    else
+        place.zoneHours = StrToInt(lines[2]);
+    return place;
 }

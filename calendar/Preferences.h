@@ -50,3 +50,12 @@ std::string SkyMethodLine(TSkyMethod method);
 
 // The default of line index: the designed twelve, then "0" for the method line, "" beyond it.
 std::string DefaultPreferenceLine(int index);
+
+// The place and zone that repaired lines select, as the window computes them at start.
+struct SavedPlace {
+    float latitude;  // degrees, north positive, never zero
+    float longitude; // degrees, WEST positive, never zero
+    double zoneHours; // hours east of UT: the row's zone with the summer and half hours when either
+                      // is ticked, else the truncated hours of line 2
+};
+SavedPlace SavedPlaceOf(const PreferenceLines& repairedLines);

@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libnova-dev
+  libcli11-dev nlohmann-json3-dev python3-jsonschema
   fonts-dejavu-core fonts-liberation2 fonts-paratype
   xvfb xauth xdotool x11-utils imagemagick trayer locales
   desktop-file-utils appstream groff-base dpkg-dev file

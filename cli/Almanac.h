@@ -1,0 +1,89 @@
+#pragma once
+
+#include "DateTime.h"
+#include "GermanState.h"
+#include "MeanCycle.h"
+#include "Seasons.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The window's values for one day, place and zone, computed without the window.
+
+// Degrees as the calendar keeps them (single precision): latitude north positive, longitude
+// WEST positive (east negative).
+struct AlmanacPlace {
+    float latitude = 0;
+    float longitude = 0;
+};
+
+// The zone of each day: fixed hours east of UT, or the computer's own rules for the date.
+struct ZoneChoice {
+    bool automatic = false;
+    double hours = 0; // east positive; unused when automatic
+};
+
+// Hours east of UT in force on a day (local date, 00:00).
+double ZoneHoursOn(const ZoneChoice& zone, TDateTime day);
+
+// The days of the shown month on which the four quarters fall, as the window's labels list them.
+struct MonthQuarters {
+    std::vector<int> newMoon, firstQuarter, fullMoon, lastQuarter;
+};
+
+struct AlmanacDay {
+    TDateTime date = 0;    // the day at 00:00
+    double zoneHours = 0;  // hours east of UT of the times below
+    // Zone date-times, each with its own date; empty where the window shows "-".
+    std::optional<TDateTime> moonRise, moonTransit, moonSet;
+    std::optional<TDateTime> sunRise, sunTransit, sunSet;
+    int illuminatedPercent = 0;    // 0..100
+    std::int64_t moonDistanceKm = 0;
+    int phaseSlot = 1;             // 1..31, the photograph's slot
+    std::shared_ptr<const MonthQuarters> quarters;
+    bool goodFishingDay = false;
+    int season = 0;                // 0 winter, 1 spring, 2 summer, 3 autumn
+    int week = 1;                  // ISO 8601 week number
+    int zodiacSign = 0;            // 0..11, see ZodiacSignOfDay
+    int holidayCode = 0;           // see GermanHolidayCode; 0 without a state
+    std::string holidayName;       // UTF-8; empty for code 0
+};
+
+// Computes days for one place and zone, keeping what a month or a year shares.
+class AlmanacCalculator {
+public:
+    // holidays: the state whose holidays are named, none for no holidays.
+    AlmanacCalculator(AlmanacPlace place, ZoneChoice zone, std::optional<TGermanState> holidays);
+
+    // day: a date at 00:00. clockTime: the time of day [0, 1) that the window adds to the selected
+    // date (the clock's), at which the distance is taken. Floating-point faults of the astronomy
+    // travel to the caller.
+    AlmanacDay Day(TDateTime day, TDateTime clockTime);
+
+private:
+    struct MonthData {
+        MonthScanResult scan;
+        std::shared_ptr<const MonthQuarters> quarters;
+    };
+    const MonthData& Month(int year, int month);
+    const TSeasonStarts& SeasonStarts(int year);
+
+    AlmanacPlace place_;
+    ZoneChoice zone_;
+    std::optional<TGermanState> holidays_;
+    std::map<std::pair<int, int>, MonthData> months_;
+    std::map<int, TSeasonStarts> seasons_;
+};
+
+// "spring", "Pisces", the English names of a season and a sign.
+const char* SeasonName(int season);
+const char* ZodiacName(int sign);
+
+// The phase a slot shows: "new moon", "waxing crescent", "first quarter", "waxing gibbous",
+// "full moon", "waning gibbous", "last quarter", "waning crescent"; and its emoji.
+const char* PhaseName(int slot);
+const char* PhaseEmoji(int slot);

@@ -1,0 +1,307 @@
+#include "Output.h"
+
+#include "Arguments.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+std::string TwoDigits(int value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+std::string DateText(TDateTime value) {
+    Word y, m, d;
+    DecodeDate(value, y, m, d);
+    return std::to_string(y) + "-" + TwoDigits(m) + "-" + TwoDigits(d);
+}
+
+// The clock time as the window's labels read it: seconds truncated after the milliseconds round.
+std::string ClockText(TDateTime value) {
+    Word h, m, s, ms;
+    DecodeTime(value, h, m, s, ms);
+    return TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
+}
+
+// A time in a row of its day: the clock time, with its own date when that is another day.
+std::string EventText(const std::optional<TDateTime>& time, TDateTime day, bool withDate) {
+    if (!time)
+        return "-";
+    std::string text = ClockText(*time);
+    const double days = DatePart(*time) - day;
+    if (days != 0)
+        text += withDate ? " (" + DateText(*time) + ")" : (days > 0 ? "+" : "") + std::to_string(static_cast<int>(days));
+    return text;
+}
+
+nlohmann::json EventJson(const std::optional<TDateTime>& time, double zoneHours) {
+    return time ? nlohmann::json(IsoDateTime(*time, zoneHours)) : nlohmann::json(nullptr);
+}
+
+double Rounded(double degrees) {
+    return std::round(degrees * 1e6) / 1e6;
+}
+
+std::string DegreesText(double degrees, char positive, char negative) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f\xC2\xB0%c", std::fabs(degrees), degrees < 0 ? negative : positive);
+    return text;
+}
+
+std::string PlaceText(const OutputContext& context) {
+    std::string text = DegreesText(context.place.latitude, 'N', 'S') + " " +
+                       DegreesText(-context.place.longitude, 'E', 'W') + ", zone ";
+    text += context.zone.automatic ? "of the computer" : "UTC" + UtcOffset(context.zone.hours);
+    if (context.holidays)
+        text += ", holidays of " + StateName(*context.holidays);
+    return text;
+}
+
+std::string DaysText(const std::vector<int>& days, const char* separator) {
+    std::string text;
+    for (int day : days)
+        text += (text.empty() ? "" : separator) + std::to_string(day);
+    return text.empty() ? "-" : text;
+}
+
+std::string QuartersText(const MonthQuarters& quarters) {
+    return "new moon " + DaysText(quarters.newMoon, ", ") + "; first quarter " +
+           DaysText(quarters.firstQuarter, ", ") + "; full moon " + DaysText(quarters.fullMoon, ", ") +
+           "; last quarter " + DaysText(quarters.lastQuarter, ", ");
+}
+
+std::string HolidayText(const AlmanacDay& day) {
+    if (day.holidayCode == 0)
+        return "-";
+    return day.holidayName + (day.holidayCode > 0 ? " (legal holiday)" : "");
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// Characters, not bytes, for the padding of a column.
+std::size_t Width(const std::string& text) {
+    std::size_t width = 0;
+    for (unsigned char c : text)
+        width += (c & 0xC0) != 0x80;
+    return width;
+}
+
+const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+
+} // namespace
+
+std::string UtcOffset(double zoneHours) {
+    const long minutes = std::lround(zoneHours * 60);
+    const long size = std::labs(minutes);
+    return (minutes < 0 ? "-" : "+") + TwoDigits(static_cast<int>(size / 60)) + ":" +
+           TwoDigits(static_cast<int>(size % 60));
+}
+
+std::string IsoDateTime(TDateTime zoneTime, double zoneHours) {
+    return DateText(zoneTime) + "T" + ClockText(zoneTime) + UtcOffset(zoneHours);
+}
+
+std::string JsonLines(const std::vector<AlmanacDay>& days, const OutputContext& context) {
+    std::string text;
+    for (const AlmanacDay& day : days) {
+        nlohmann::ordered_json object;
+        object["date"] = DateText(day.date);
+        object["utc_offset"] = UtcOffset(day.zoneHours);
+        object["latitude"] = Rounded(context.place.latitude);
+        object["longitude"] = Rounded(-context.place.longitude);
+        object["moon"] = {{"rise", EventJson(day.moonRise, day.zoneHours)},
+                          {"transit", EventJson(day.moonTransit, day.zoneHours)},
+                          {"set", EventJson(day.moonSet, day.zoneHours)},
+                          {"illuminated_percent", day.illuminatedPercent},
+                          {"distance_km", day.moonDistanceKm}};
+        object["sun"] = {{"rise", EventJson(day.sunRise, day.zoneHours)},
+                         {"transit", EventJson(day.sunTransit, day.zoneHours)},
+                         {"set", EventJson(day.sunSet, day.zoneHours)}};
+        object["phase_slot"] = day.phaseSlot;
+        object["phase"] = PhaseName(day.phaseSlot);
+        object["quarter_days"] = {{"new_moon", day.quarters->newMoon},
+                                  {"first_quarter", day.quarters->firstQuarter},
+                                  {"full_moon", day.quarters->fullMoon},
+                                  {"last_quarter", day.quarters->lastQuarter}};
+        object["good_fishing_day"] = day.goodFishingDay;
+        object["season"] = SeasonName(day.season);
+        object["week"] = day.week;
+        object["zodiac"] = ZodiacName(day.zodiacSign);
+        if (context.holidays) {
+            if (day.holidayCode == 0)
+                object["holiday"] = nullptr;
+            else
+                object["holiday"] = {{"code", day.holidayCode},
+                                     {"name", day.holidayName},
+                                     {"legal", day.holidayCode > 0}};
+        }
+        text += object.dump() + "\n";
+    }
+    return text;
+}
+
+std::string CsvTable(const std::vector<AlmanacDay>& days, const OutputContext& context) {
+    std::string text = "date,utc_offset,moon_rise,moon_transit,moon_set,sun_rise,sun_transit,sun_set,"
+                       "illuminated_percent,moon_distance_km,phase_slot,new_moon,first_quarter,full_moon,"
+                       "last_quarter,good_fishing_day,season,week,zodiac";
+    if (context.holidays)
+        text += ",holiday_code,holiday";
+    text += "\n";
+    auto time = [](const std::optional<TDateTime>& value, double zoneHours) {
+        return value ? IsoDateTime(*value, zoneHours) : std::string();
+    };
+    auto list = [](const std::vector<int>& values) {
+        std::string items;
+        for (int value : values)
+            items += (items.empty() ? "" : " ") + std::to_string(value);
+        return items;
+    };
+    for (const AlmanacDay& day : days) {
+        const double zone = day.zoneHours;
+        text += DateText(day.date) + "," + UtcOffset(zone) + "," + time(day.moonRise, zone) + "," +
+                time(day.moonTransit, zone) + "," + time(day.moonSet, zone) + "," + time(day.sunRise, zone) +
+                "," + time(day.sunTransit, zone) + "," + time(day.sunSet, zone) + "," +
+                std::to_string(day.illuminatedPercent) + "," + std::to_string(day.moonDistanceKm) + "," +
+                std::to_string(day.phaseSlot) + "," + list(day.quarters->newMoon) + "," +
+                list(day.quarters->firstQuarter) + "," + list(day.quarters->fullMoon) + "," +
+                list(day.quarters->lastQuarter) + "," + (day.goodFishingDay ? "true" : "false") + "," +
+                SeasonName(day.season) + "," + std::to_string(day.week) + "," + ZodiacName(day.zodiacSign);
+        if (context.holidays)
+            text += "," + std::to_string(day.holidayCode) + "," + CsvField(day.holidayName);
+        text += "\n";
+    }
+    return text;
+}
+
+std::string TextDay(const AlmanacDay& day, const OutputContext& context) {
+    const TDateTime date = day.date;
+    std::string text;
+    text += "Place        " + PlaceText(context) + "\n";
+    text += "Date         " + DateText(date) + ", week " + std::to_string(day.week) + ", UTC" +
+            UtcOffset(day.zoneHours) + "\n";
+    text += "Moon         rise " + EventText(day.moonRise, date, true) + "   transit " +
+            EventText(day.moonTransit, date, true) + "   set " + EventText(day.moonSet, date, true) + "\n";
+    text += "Sun          rise " + EventText(day.sunRise, date, true) + "   transit " +
+            EventText(day.sunTransit, date, true) + "   set " + EventText(day.sunSet, date, true) + "\n";
+    text += "Illuminated  " + std::to_string(day.illuminatedPercent) + " %\n";
+    text += "Distance     " + std::to_string(day.moonDistanceKm) + " km\n";
+    text += "Phase        " + std::string(PhaseName(day.phaseSlot)) + " (photograph slot " +
+            std::to_string(day.phaseSlot) + ")\n";
+    text += "Quarters     " + QuartersText(*day.quarters) + "\n";
+    text += "Fishing      " + std::string(day.goodFishingDay ? "good fishing day" : "not a good fishing day") + "\n";
+    text += "Season       " + std::string(SeasonName(day.season)) + "\n";
+    text += "Zodiac       " + std::string(ZodiacName(day.zodiacSign)) + "\n";
+    if (context.holidays)
+        text += "Holiday      " + HolidayText(day) + "\n";
+    return text;
+}
+
+std::string TextTable(const std::vector<AlmanacDay>& days, const OutputContext& context) {
+    using Row = std::vector<std::string>;
+    Row heading = {"Date",    "Wk",  "Moon rise", "transit",  "set",  "Sun rise", "transit", "set",
+                   "Lit %",   "Moon km", "Slot", "Fish", "Season", "Zodiac"};
+    if (context.zone.automatic)
+        heading.insert(heading.begin() + 1, "UTC");
+    if (context.holidays)
+        heading.push_back("Holiday");
+    const std::size_t columns = heading.size();
+    std::vector<std::size_t> widths(columns, 0);
+    // A row of the table, or the heading line of a month (one cell, not aligned).
+    std::vector<Row> rows;
+    auto add = [&](Row row) {
+        if (row.size() == columns)
+            for (std::size_t i = 0; i < columns; ++i)
+                widths[i] = std::max(widths[i], Width(row[i]));
+        rows.push_back(std::move(row));
+    };
+    int shownMonth = -1;
+    for (const AlmanacDay& day : days) {
+        Word y, m, d;
+        DecodeDate(day.date, y, m, d);
+        if (m + 12 * y != shownMonth) {
+            shownMonth = m + 12 * y;
+            if (!rows.empty())
+                add({""});
+            add({std::string(kMonthNames[m - 1]) + " " + std::to_string(y) + ": " + QuartersText(*day.quarters)});
+            add(heading);
+        }
+        Row row = {DateText(day.date),
+                   std::to_string(day.week),
+                   EventText(day.moonRise, day.date, false),
+                   EventText(day.moonTransit, day.date, false),
+                   EventText(day.moonSet, day.date, false),
+                   EventText(day.sunRise, day.date, false),
+                   EventText(day.sunTransit, day.date, false),
+                   EventText(day.sunSet, day.date, false),
+                   std::to_string(day.illuminatedPercent),
+                   std::to_string(day.moonDistanceKm),
+                   std::to_string(day.phaseSlot),
+                   day.goodFishingDay ? "yes" : "",
+                   SeasonName(day.season),
+                   ZodiacName(day.zodiacSign)};
+        if (context.zone.automatic)
+            row.insert(row.begin() + 1, UtcOffset(day.zoneHours));
+        if (context.holidays)
+            row.push_back(day.holidayCode == 0 ? "" : HolidayText(day));
+        add(std::move(row));
+    }
+    std::string text = PlaceText(context) + "\n";
+    for (const Row& row : rows) {
+        std::string line;
+        if (row.size() != columns) {
+            line = row.front();
+        } else {
+            for (std::size_t i = 0; i < columns; ++i) {
+                line += row[i];
+                if (i + 1 < columns)
+                    line += std::string(widths[i] - Width(row[i]) + 2, ' ');
+            }
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+        }
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::string NowLine(const AlmanacDay& day) {
+    return std::string(PhaseEmoji(day.phaseSlot)) + " " + std::to_string(day.illuminatedPercent) + " %\n";
+}
+
+std::string NowWaybar(const AlmanacDay& day, const OutputContext& context) {
+    std::string name = PhaseName(day.phaseSlot);
+    std::string tooltip = name + ", " + std::to_string(day.illuminatedPercent) + " % lit, " +
+                          std::to_string(day.moonDistanceKm) + " km\n";
+    tooltip[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(tooltip[0])));
+    tooltip += "Moon rise " + EventText(day.moonRise, day.date, false) + ", transit " +
+               EventText(day.moonTransit, day.date, false) + ", set " + EventText(day.moonSet, day.date, false) +
+               "\nSun rise " + EventText(day.sunRise, day.date, false) + ", transit " +
+               EventText(day.sunTransit, day.date, false) + ", set " + EventText(day.sunSet, day.date, false) +
+               "\n" + QuartersText(*day.quarters);
+    if (day.goodFishingDay)
+        tooltip += "\nGood fishing day";
+    if (context.holidays && day.holidayCode != 0)
+        tooltip += "\n" + HolidayText(day);
+    std::string cssClass = name;
+    for (char& c : cssClass)
+        if (c == ' ')
+            c = '-';
+    nlohmann::ordered_json object = {{"text", NowLine(day).substr(0, NowLine(day).size() - 1)},
+                                     {"tooltip", tooltip},
+                                     {"class", cssClass},
+                                     {"percentage", day.illuminatedPercent}};
+    return object.dump() + "\n";
+}

@@ -1,0 +1,131 @@
+#include "Run.h"
+
+#include "Arguments.h"
+#include "Exceptions.h"
+#include "Output.h"
+#include "Preferences.h"
+#include "Progress.h"
+#include "TimeFunc.h"
+#include "TimeZoneChoice.h"
+#include "Location.h"
+#include "VelUtils.h"
+
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+constexpr const char* kProgram = "nivara-almanac: ";
+
+// The place and zone the window would use: from its settings file, or its defaults without one.
+PreferenceLines SavedLines() {
+    const std::filesystem::path file = PreferenceFilePath();
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        return DefaultPreferenceLines();
+    try {
+        return RepairPreferenceLines(LoadPreferenceLines(file));
+    } catch (const EConvertError& e) {
+        throw UsageError(e.what());
+    }
+}
+
+// Today's date in the zone.
+TDateTime Today(const ZoneChoice& zone) {
+    if (zone.automatic)
+        return Date();
+    const TDateTime universal = Now() + GetTimeZoneBias() / 1440.0;
+    return DatePart(universal + zone.hours / 24);
+}
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string Render(const Request& request, const std::vector<AlmanacDay>& days, const OutputContext& context) {
+    switch (request.format) {
+    case OutputFormat::Json:
+        return JsonLines(days, context);
+    case OutputFormat::Csv:
+        return CsvTable(days, context);
+    case OutputFormat::Plain:
+        return NowLine(days.front());
+    case OutputFormat::Waybar:
+        return NowWaybar(days.front(), context);
+    case OutputFormat::Text:
+        break;
+    }
+    return request.command == Command::Day ? TextDay(days.front(), context) : TextTable(days, context);
+}
+
+} // namespace
+
+int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool errIsTerminal) {
+    Request request;
+    OutputContext context;
+    try {
+        std::optional<Request> parsed = ParseArguments(argc, argv, out);
+        if (!parsed)
+            return 0;
+        request = *parsed;
+        std::optional<PreferenceLines> saved;
+        if (!request.latitude || !request.zone)
+            saved = SavedLines();
+        if (request.latitude) {
+            context.place.latitude = static_cast<float>(*request.latitude);
+            context.place.longitude = -static_cast<float>(*request.longitudeEast);
+        } else {
+            const SavedPlace place = SavedPlaceOf(*saved);
+            context.place.latitude = place.latitude;
+            context.place.longitude = place.longitude;
+        }
+        if (request.zone) {
+            context.zone = *request.zone;
+            if (request.summer)
+                context.zone.hours += 1;
+        } else {
+            // --summer ticks the window's box: the saved row and half hour with the summer hour.
+            const PreferenceLines& lines = *saved;
+            context.zone.hours = request.summer ? ZoneHours(RowFromLine(lines[3], kZoneRows), "1", lines[6])
+                                                : SavedPlaceOf(lines).zoneHours;
+        }
+        context.holidays = request.holidays;
+        if (!request.first) {
+            const TDateTime today = Today(context.zone);
+            request.first = request.last = today;
+            if (request.wholeMonth) {
+                Word y, m, d;
+                DecodeDate(today, y, m, d);
+                request.first = today - (d - 1);
+                request.last = *request.first + DaysPerMonth(y, m) - 1;
+            }
+        }
+    } catch (const UsageError& e) {
+        err << kProgram << e.what() << "\n";
+        return 2;
+    }
+
+    AlmanacCalculator calculator(context.place, context.zone, context.holidays);
+    const auto count = static_cast<std::size_t>(*request.last - *request.first) + 1;
+    std::vector<AlmanacDay> days;
+    days.reserve(count);
+    const bool longWork = request.command == Command::Year || request.command == Command::Range;
+    ProgressBar progress(err, longWork && errIsTerminal, Seconds);
+    const TDateTime clockTime = Time();
+    TDateTime day = *request.first;
+    try {
+        for (std::size_t i = 0; i < count; ++i, day += 1) {
+            days.push_back(calculator.Day(day, clockTime));
+            progress.Update(i + 1, count);
+        }
+    } catch (const Exception& e) {
+        progress.Finish();
+        Word y, m, d;
+        DecodeDate(day, y, m, d);
+        err << kProgram << "cannot compute " << y << "-" << m << "-" << d << ": " << e.Message() << "\n";
+        return 1;
+    }
+    progress.Finish();
+    out << Render(request, days, context) << std::flush;
+    return 0;
+}

@@ -72,7 +72,7 @@ AlmanacDay AlmanacCalculator::Day(TDateTime day, TDateTime clockTime) {
 
     // The window's selected date carries the clock time; its whole day is the day shown.
     const TDateTime selected = result.date + clockTime;
-    const TMoonData moon = ComputeMoonData(selected, result.zoneHours, place_.latitude, place_.longitude);
+    const TMoonData moon = ComputeMoonDataWithoutTrend(selected, result.zoneHours, place_.latitude, place_.longitude);
     const TSunData sun = ComputeSunData(selected, result.zoneHours, place_.latitude, place_.longitude);
     const bool moonShown = !ShowsNoRiseOrSet(moon.RiseTime, moon.SetTime);
     const bool sunShown = !ShowsNoRiseOrSet(sun.RiseTime, sun.SetTime);

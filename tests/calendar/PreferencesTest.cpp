@@ -96,3 +96,33 @@ TEST(SavePreferenceFile, MakesItsFolderAndWritesEveryLineWithCrLf) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SavedPlaceOfTest, GivesThePlaceAndZoneTheWindowStartsWith) {
+    const struct {
+        const char* name;
+        PreferenceLines lines;
+        float latitude, longitude;
+        double zone;
+    } cases[] = {
+        {"defaults: 30 N, 180 W clamped, zone line 2", DefaultPreferenceLines(), 30.001f, 180.001f, 1},
+        {"Stockholm with summer time: the row and the hour, not line 2",
+         {"30", "199", "5", "13", "1", "0", "0", "33", "07", "0", "0", "0"}, 59.331f, -18.071f, 2},
+        {"south and west with the half hour",
+         {"123", "106", "0", "8", "0", "0", "0.5", "87", "1", "0", "0", "0"}, -33.871f, 74.011f, -3.5},
+        {"the equator and Greenwich stay off zero",
+         {"90", "181", "0", "12", "0", "0", "0", "0", "0", "0", "0", "0"}, -0.001f, -0.001f, 0},
+        {"rows beyond the lists are clamped",
+         {"999", "-5", "3", "40", "0", "0", "0", "150", "0", "0", "0", "0"}, -89.991f, 180.001f, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SavedPlace place = SavedPlaceOf(c.lines);
+        EXPECT_FLOAT_EQ(place.latitude, c.latitude);
+        EXPECT_FLOAT_EQ(place.longitude, c.longitude);
+        EXPECT_DOUBLE_EQ(place.zoneHours, c.zone);
+    }
+}
+
+} // namespace

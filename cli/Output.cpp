@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 namespace {
@@ -43,8 +45,11 @@ nlohmann::json EventJson(const std::optional<TDateTime>& time, double zoneHours)
     return time ? nlohmann::json(IsoDateTime(*time, zoneHours)) : nlohmann::json(nullptr);
 }
 
-double Rounded(double degrees) {
-    return std::round(degrees * 1e6) / 1e6;
+// The shortest decimal that reads back as the same single-precision degrees: 59.33, not 59.3300018.
+double Shortest(float degrees) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, degrees).ptr;
+    return std::strtod(std::string(text, end).c_str(), nullptr);
 }
 
 std::string DegreesText(double degrees, char positive, char negative) {
@@ -120,8 +125,8 @@ std::string JsonLines(const std::vector<AlmanacDay>& days, const OutputContext& 
         nlohmann::ordered_json object;
         object["date"] = DateText(day.date);
         object["utc_offset"] = UtcOffset(day.zoneHours);
-        object["latitude"] = Rounded(context.place.latitude);
-        object["longitude"] = Rounded(-context.place.longitude);
+        object["latitude"] = Shortest(context.place.latitude);
+        object["longitude"] = Shortest(-context.place.longitude);
         object["moon"] = {{"rise", EventJson(day.moonRise, day.zoneHours)},
                           {"transit", EventJson(day.moonTransit, day.zoneHours)},
                           {"set", EventJson(day.moonSet, day.zoneHours)},

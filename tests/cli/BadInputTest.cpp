@@ -1,0 +1,141 @@
+#include "Run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs in a folder of its own, so that the settings file is the test's.
+class BadInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("nivara-almanac-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        previous = fs::current_path();
+        fs::current_path(folder);
+        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        fs::remove_all(folder);
+    }
+
+    int Run(const std::vector<std::string>& args) {
+        std::vector<const char*> argv = {"nivara-almanac"};
+        for (const std::string& arg : args)
+            argv.push_back(arg.c_str());
+        out.str("");
+        err.str("");
+        return RunAlmanac(static_cast<int>(argv.size()), argv.data(), out, err, true);
+    }
+
+    fs::path folder, previous;
+    std::ostringstream out, err;
+};
+
+const std::vector<std::string> kPlace = {"--lat", "59.33", "--lon", "18.07", "--zone", "1"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more = kPlace) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST_F(BadInput, SaysWhatIsWrongInOneLineExitsWithTwoAndPrintsNothing) {
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        const char* named; // the bad value, as the message must quote it
+    } cases[] = {
+        {"no command", {}, "no command"},
+        {"unknown command", {"week"}, "'week'"},
+        {"unknown option", With({"day", "--colour"}), "--colour"},
+        {"option without its value", {"day", "--lat"}, "--lat"},
+        {"extra argument", With({"day", "2025-03-01", "2025-03-02"}), "2025-03-02"},
+        {"malformed date", With({"day", "2025-3-1"}), "'2025-3-1'"},
+        {"date with letters", With({"day", "yesterday"}), "'yesterday'"},
+        {"impossible date", With({"day", "2025-02-30"}), "'2025-02-30'"},
+        {"29 February of a common year", With({"day", "2023-02-29"}), "'2023-02-29'"},
+        {"month 13", With({"month", "2025-13"}), "'2025-13'"},
+        {"month 0", With({"month", "2025-00"}), "'2025-00'"},
+        {"malformed month", With({"month", "March"}), "'March'"},
+        {"malformed year", With({"year", "25"}), "'25'"},
+        {"year missing", With({"year"}), "YYYY"},
+        {"date before 1600", With({"day", "1599-12-31"}), "'1599-12-31'"},
+        {"date after 2999", With({"day", "3000-01-01"}), "'3000-01-01'"},
+        {"year after 2999", With({"year", "3000"}), "'3000'"},
+        {"range end after 2999", With({"range", "2999-12-01", "3000-01-01"}), "'3000-01-01'"},
+        {"range backwards", With({"range", "2025-03-02", "2025-03-01"}), "'2025-03-02'"},
+        {"range longer than 1,000 years", With({"range", "1700-01-01", "2700-01-02"}), "'2700-01-02'"},
+        {"range missing its end", With({"range", "2025-03-01"}), "TO"},
+        {"latitude beyond 90", {"day", "--lat", "90.5", "--lon", "0", "--zone", "0"}, "'90.5'"},
+        {"latitude beyond -90", {"day", "--lat", "91S", "--lon", "0", "--zone", "0"}, "'91S'"},
+        {"latitude with an east letter", {"day", "--lat", "59E", "--lon", "0", "--zone", "0"}, "'59E'"},
+        {"latitude with sixty minutes", {"day", "--lat", "59°60'N", "--lon", "0", "--zone", "0"}, "'59°60'N'"},
+        {"latitude not a number", {"day", "--lat", "north", "--lon", "0", "--zone", "0"}, "'north'"},
+        {"longitude beyond 180", {"day", "--lat", "0", "--lon", "180.01", "--zone", "0"}, "'180.01'"},
+        {"longitude beyond -180", {"day", "--lat", "0", "--lon", "-181", "--zone", "0"}, "'-181'"},
+        {"longitude with a sign and a letter", {"day", "--lat", "0", "--lon", "-18W", "--zone", "0"}, "'-18W'"},
+        {"latitude without longitude", {"day", "--lat", "59", "--zone", "0"}, "--lon"},
+        {"longitude without latitude", {"day", "--lon", "18", "--zone", "0"}, "--lat"},
+        {"zone beyond +14", With({"day"}, {"--lat", "0", "--lon", "0", "--zone", "14.5"}), "'14.5'"},
+        {"zone beyond -14", With({"day"}, {"--lat", "0", "--lon", "0", "--zone=-15"}), "'-15'"},
+        {"zone beyond 14 with summer time", With({"day"}, {"--lat", "0", "--lon", "0", "--zone", "14", "--summer"}),
+         "'14'"},
+        {"zone not a number", With({"day"}, {"--lat", "0", "--lon", "0", "--zone", "CET"}), "'CET'"},
+        {"summer time with the computer's rules", With({"now"}, {"--lat", "0", "--lon", "0", "--zone", "auto", "--summer"}),
+         "--summer"},
+        {"unknown state", With({"day", "--holidays", "bavaria"}), "'bavaria'"},
+        {"unknown format", With({"day", "--format", "xml"}), "'xml'"},
+        {"waybar for more than now", With({"month", "--format", "waybar"}), "'waybar'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Run(c.args), 2);
+        EXPECT_EQ(out.str(), "");
+        const std::string message = err.str();
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        EXPECT_EQ(message.rfind("nivara-almanac: ", 0), 0u) << message;
+        ASSERT_FALSE(message.empty());
+        EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+    }
+}
+
+TEST_F(BadInput, AnUnreadableSettingsFileIsBadInputWhenItIsNeeded) {
+    for (const fs::path& file : {fs::path("mfpref.ini"), folder / "config" / "nivara" / "mfpref.ini"}) {
+        SCOPED_TRACE(file.string());
+        // A folder in the file's place cannot be read as lines (a file without permissions can, by root).
+        fs::create_directories(file);
+        EXPECT_EQ(Run({"day", "2025-03-01"}), 2);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find(file.string()), std::string::npos) << err.str();
+        // The place and zone on the command line need no settings.
+        EXPECT_EQ(Run(With({"day", "2025-03-01"})), 0) << err.str();
+        EXPECT_NE(out.str(), "");
+        fs::remove_all(file);
+    }
+}
+
+TEST_F(BadInput, HelpAndVersionGoToStandardOutput) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"day", "--help"}, {"--version"}}) {
+        SCOPED_TRACE(args.front());
+        EXPECT_EQ(Run(args), 0);
+        EXPECT_EQ(err.str(), "");
+        EXPECT_NE(out.str().find("nivara-almanac"), std::string::npos) << out.str();
+    }
+    Run({"range", "--help"});
+    EXPECT_NE(out.str().find("FROM"), std::string::npos) << out.str();
+}
+
+} // namespace

@@ -1,17 +1,15 @@
 #include "Run.h"
 
 #include "Arguments.h"
-#include "Exceptions.h"
 #include "Output.h"
 #include "Preferences.h"
 #include "Progress.h"
+#include "SettingsLocation.h"
 #include "TimeFunc.h"
 #include "TimeZoneChoice.h"
-#include "Location.h"
 #include "VelUtils.h"
 
 #include <chrono>
-#include <filesystem>
 
 namespace {
 
@@ -19,15 +17,11 @@ constexpr const char* kProgram = "nivara-almanac: ";
 
 // The place and zone the window would use: from its settings file, or its defaults without one.
 PreferenceLines SavedLines() {
-    const std::filesystem::path file = PreferenceFilePath();
-    std::error_code error;
-    if (!std::filesystem::exists(file, error))
-        return DefaultPreferenceLines();
-    try {
-        return RepairPreferenceLines(LoadPreferenceLines(file));
-    } catch (const EConvertError& e) {
-        throw UsageError(e.what());
-    }
+    const std::string file = PreferenceFilePath();
+    PreferenceFile loaded = LoadPreferenceFile(file);
+    if (loaded.State == PreferenceFileState::Unreadable)
+        throw UsageError("cannot read the settings file " + file);
+    return std::move(loaded.Lines);
 }
 
 // Today's date in the zone.

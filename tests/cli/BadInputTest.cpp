@@ -28,6 +28,7 @@ protected:
         setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     }
     void TearDown() override {
+        unsetenv("XDG_CONFIG_HOME");
         fs::current_path(previous);
         fs::remove_all(folder);
     }

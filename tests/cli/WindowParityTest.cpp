@@ -25,8 +25,6 @@ protected:
         MainWindow::SetUp();
         // The window's times follow the locale's long time format; the command's are ISO 8601.
         setenv("LC_ALL", "C", 1);
-        // No settings file but the test's own, wherever the user keeps theirs.
-        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     }
 
     // The command's JSON lines for the arguments after the program's name.
@@ -137,11 +135,21 @@ const PlaceAndZone kCases[] = {
 };
 
 TEST_F(WindowAndCommand, ShowsWhatTheWindowShowsForEveryDayOfTheMonth) {
+    bool inConfigFolder = false;
     for (const PlaceAndZone& c : kCases) {
         SCOPED_TRACE(c.name);
         WriteFile({IntToStr(c.latitudeRow), IntToStr(c.longitudeRow), c.line2, IntToStr(c.zoneRow),
                    c.summer ? "1" : "0", "1", c.halfHour ? "0.5" : "0", IntToStr(c.latitudeHundredths),
                    IntToStr(c.longitudeHundredths), "0", "0", "0"});
+        // Every other case keeps its settings where a saving window puts them, the others in the
+        // working folder, which both read first.
+        inConfigFolder = !inConfigFolder;
+        if (inConfigFolder) {
+            std::filesystem::create_directories(config / "nivara");
+            std::filesystem::rename("mfpref.ini", config / "nivara" / "mfpref.ini");
+        } else {
+            std::filesystem::remove(config / "nivara" / "mfpref.ini");
+        }
         const TDateTime first = EncodeDate(static_cast<Word>(c.year), static_cast<Word>(c.month), 1);
         Start(first);
         clock.AdvanceMs(1000);

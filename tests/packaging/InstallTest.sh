@@ -21,6 +21,7 @@ done
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "failed: the install"; exit 1; }
 
 [ -x "$prefix/bin/nivara" ] && echo "ok: bin/nivara" || fail "no command bin/nivara"
+[ -x "$prefix/bin/nivara-almanac" ] && echo "ok: bin/nivara-almanac" || fail "no command bin/nivara-almanac"
 entry=$prefix/share/applications/nivara.desktop
 metainfo=$prefix/share/metainfo/org.example.nivara.metainfo.xml
 manual=$prefix/share/man/man1/nivara.1
@@ -42,8 +43,10 @@ done
 desktop-file-validate "$entry" && echo "ok: desktop-file-validate" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$metainfo" >/dev/null && echo "ok: appstreamcli validate" ||
     { appstreamcli validate --no-net "$metainfo"; fail "appstreamcli validate"; }
-warnings=$(groff -man -ww -z "$manual" 2>&1)
-[ -z "$warnings" ] && echo "ok: the manual page formats cleanly" || fail "groff: $warnings"
+for page in "$manual" "$prefix/share/man/man1/nivara-almanac.1"; do
+    warnings=$(groff -man -ww -z "$page" 2>&1)
+    [ -f "$page" ] && [ -z "$warnings" ] && echo "ok: ${page##*/} formats cleanly" || fail "${page##*/}: $warnings"
+done
 
 # What the entry starts and shows, and what the metainfo points to, must be installed.
 key() { sed -n "s/^$1=//p" "$entry"; }

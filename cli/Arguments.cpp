@@ -163,7 +163,7 @@ std::optional<Request> ParseArguments(int argc, const char* const* argv, std::os
     app.set_version_flag("--version", std::string("nivara-almanac ") + NIVARA_VERSION);
     app.require_subcommand(1);
     app.fallthrough();
-    std::string lat, lon, zone, holidays, format;
+    std::string lat, lon, zone, holidays, format, method;
     bool summer = false;
     app.add_option("--lat", lat, "Latitude, north positive: 59.33, -33.87, 59°20'N (default: the window's saved place)");
     app.add_option("--lon", lon, "Longitude, EAST positive: 18.05, -74, 18°03'E (default: the window's saved place)");
@@ -174,6 +174,8 @@ std::optional<Request> ParseArguments(int argc, const char* const* argv, std::os
     for (const StateNames& names : kStates)
         stateHelp += std::string(" ") + names.name;
     app.add_option("--holidays", holidays, stateHelp + " (or its two-letter code)");
+    app.add_option("--method", method, "precise: rise, set and transit of the local day, true quarter days; classic: "
+                                       "the first method of the UT day (default: the window's saved choice)");
     app.add_option("--format", format, "text (default), json, csv; for now: plain (default), waybar, json");
 
     std::string dayDate, monthText, yearText, fromText, toText;
@@ -260,6 +262,13 @@ std::optional<Request> ParseArguments(int argc, const char* const* argv, std::os
         throw UsageError("zone beyond ±14 h: " + Quoted(zone) + " with --summer");
     if (app.count("--holidays"))
         request.holidays = ParseState(holidays);
+
+    if (app.count("--method")) {
+        const std::string name = Lower(method);
+        if (name != "precise" && name != "classic")
+            throw UsageError("unknown method " + Quoted(method) + " (precise or classic)");
+        request.method = name == "classic" ? TSkyMethod::Classic : TSkyMethod::Precise;
+    }
 
     const bool forNow = request.command == Command::Now;
     request.format = forNow ? OutputFormat::Plain : OutputFormat::Text;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Almanac.h"
+#include "DayRecords.h"
 #include "DateTime.h"
 #include "GermanState.h"
+#include "SkyMethod.h"
 
 #include <iosfwd>
 #include <optional>
@@ -29,6 +30,7 @@ struct Request {
     std::optional<ZoneChoice> zone;      // --zone
     bool summer = false;                 // --summer: one hour more
     std::optional<TGermanState> holidays;
+    std::optional<TSkyMethod> method; // --method
     OutputFormat format = OutputFormat::Text;
 };
 

@@ -41,6 +41,27 @@ std::string EventText(const std::optional<TDateTime>& time, TDateTime day, bool 
     return text;
 }
 
+const char* AllDayName(TAllDay allDay) {
+    return allDay == TAllDay::UpAllDay ? "up" : allDay == TAllDay::DownAllDay ? "down" : nullptr;
+}
+
+nlohmann::json AllDayJson(TAllDay allDay) {
+    const char* name = AllDayName(allDay);
+    return name ? nlohmann::json(name) : nlohmann::json(nullptr);
+}
+
+// " (up all day)" after the times of a body that neither rises nor sets.
+std::string AllDayText(TAllDay allDay) {
+    const char* name = AllDayName(allDay);
+    return name ? std::string(" (") + name + " all day)" : std::string();
+}
+
+// A rise or set in the table: "up" or "down" instead of "-" on a day the body stays so.
+std::string TableEvent(const std::optional<TDateTime>& time, TDateTime day, TAllDay allDay) {
+    const char* name = AllDayName(allDay);
+    return !time && name ? name : EventText(time, day, false);
+}
+
 nlohmann::json EventJson(const std::optional<TDateTime>& time, double zoneHours) {
     return time ? nlohmann::json(IsoDateTime(*time, zoneHours)) : nlohmann::json(nullptr);
 }
@@ -64,6 +85,8 @@ std::string PlaceText(const OutputContext& context) {
     text += context.zone.automatic ? "of the computer" : "UTC" + UtcOffset(context.zone.hours);
     if (context.holidays)
         text += ", holidays of " + StateName(*context.holidays);
+    if (context.method == TSkyMethod::Classic)
+        text += ", classic method";
     return text;
 }
 
@@ -80,7 +103,7 @@ std::string QuartersText(const MonthQuarters& quarters) {
            "; last quarter " + DaysText(quarters.lastQuarter, ", ");
 }
 
-std::string HolidayText(const AlmanacDay& day) {
+std::string HolidayText(const DayRecord& day) {
     if (day.holidayCode == 0)
         return "-";
     return day.holidayName + (day.holidayCode > 0 ? " (legal holiday)" : "");
@@ -119,9 +142,9 @@ std::string IsoDateTime(TDateTime zoneTime, double zoneHours) {
     return DateText(zoneTime) + "T" + ClockText(zoneTime) + UtcOffset(zoneHours);
 }
 
-std::string JsonLines(const std::vector<AlmanacDay>& days, const OutputContext& context) {
+std::string JsonLines(const std::vector<DayRecord>& days, const OutputContext& context) {
     std::string text;
-    for (const AlmanacDay& day : days) {
+    for (const DayRecord& day : days) {
         nlohmann::ordered_json object;
         object["date"] = DateText(day.date);
         object["utc_offset"] = UtcOffset(day.zoneHours);
@@ -130,11 +153,13 @@ std::string JsonLines(const std::vector<AlmanacDay>& days, const OutputContext& 
         object["moon"] = {{"rise", EventJson(day.moonRise, day.zoneHours)},
                           {"transit", EventJson(day.moonTransit, day.zoneHours)},
                           {"set", EventJson(day.moonSet, day.zoneHours)},
+                          {"all_day", AllDayJson(day.moonAllDay)},
                           {"illuminated_percent", day.illuminatedPercent},
                           {"distance_km", day.moonDistanceKm}};
         object["sun"] = {{"rise", EventJson(day.sunRise, day.zoneHours)},
                          {"transit", EventJson(day.sunTransit, day.zoneHours)},
-                         {"set", EventJson(day.sunSet, day.zoneHours)}};
+                         {"set", EventJson(day.sunSet, day.zoneHours)},
+                         {"all_day", AllDayJson(day.sunAllDay)}};
         object["phase_slot"] = day.phaseSlot;
         object["phase"] = PhaseName(day.phaseSlot);
         object["quarter_days"] = {{"new_moon", day.quarters->newMoon},
@@ -158,9 +183,9 @@ std::string JsonLines(const std::vector<AlmanacDay>& days, const OutputContext& 
     return text;
 }
 
-std::string CsvTable(const std::vector<AlmanacDay>& days, const OutputContext& context) {
+std::string CsvTable(const std::vector<DayRecord>& days, const OutputContext& context) {
     std::string text = "date,utc_offset,moon_rise,moon_transit,moon_set,sun_rise,sun_transit,sun_set,"
-                       "illuminated_percent,moon_distance_km,phase_slot,new_moon,first_quarter,full_moon,"
+                       "moon_all_day,sun_all_day,illuminated_percent,moon_distance_km,phase_slot,new_moon,first_quarter,full_moon,"
                        "last_quarter,good_fishing_day,season,week,zodiac";
     if (context.holidays)
         text += ",holiday_code,holiday";
@@ -168,18 +193,22 @@ std::string CsvTable(const std::vector<AlmanacDay>& days, const OutputContext& c
     auto time = [](const std::optional<TDateTime>& value, double zoneHours) {
         return value ? IsoDateTime(*value, zoneHours) : std::string();
     };
+    auto allDay = [](TAllDay value) {
+        const char* name = AllDayName(value);
+        return std::string(name ? name : "");
+    };
     auto list = [](const std::vector<int>& values) {
         std::string items;
         for (int value : values)
             items += (items.empty() ? "" : " ") + std::to_string(value);
         return items;
     };
-    for (const AlmanacDay& day : days) {
+    for (const DayRecord& day : days) {
         const double zone = day.zoneHours;
         text += DateText(day.date) + "," + UtcOffset(zone) + "," + time(day.moonRise, zone) + "," +
                 time(day.moonTransit, zone) + "," + time(day.moonSet, zone) + "," + time(day.sunRise, zone) +
-                "," + time(day.sunTransit, zone) + "," + time(day.sunSet, zone) + "," +
-                std::to_string(day.illuminatedPercent) + "," + std::to_string(day.moonDistanceKm) + "," +
+                "," + time(day.sunTransit, zone) + "," + time(day.sunSet, zone) + "," + allDay(day.moonAllDay) + "," +
+                allDay(day.sunAllDay) + "," + std::to_string(day.illuminatedPercent) + "," + std::to_string(day.moonDistanceKm) + "," +
                 std::to_string(day.phaseSlot) + "," + list(day.quarters->newMoon) + "," +
                 list(day.quarters->firstQuarter) + "," + list(day.quarters->fullMoon) + "," +
                 list(day.quarters->lastQuarter) + "," + (day.goodFishingDay ? "true" : "false") + "," +
@@ -191,16 +220,18 @@ std::string CsvTable(const std::vector<AlmanacDay>& days, const OutputContext& c
     return text;
 }
 
-std::string TextDay(const AlmanacDay& day, const OutputContext& context) {
+std::string TextDay(const DayRecord& day, const OutputContext& context) {
     const TDateTime date = day.date;
     std::string text;
     text += "Place        " + PlaceText(context) + "\n";
     text += "Date         " + DateText(date) + ", week " + std::to_string(day.week) + ", UTC" +
             UtcOffset(day.zoneHours) + "\n";
     text += "Moon         rise " + EventText(day.moonRise, date, true) + "   transit " +
-            EventText(day.moonTransit, date, true) + "   set " + EventText(day.moonSet, date, true) + "\n";
+            EventText(day.moonTransit, date, true) + "   set " + EventText(day.moonSet, date, true) +
+            AllDayText(day.moonAllDay) + "\n";
     text += "Sun          rise " + EventText(day.sunRise, date, true) + "   transit " +
-            EventText(day.sunTransit, date, true) + "   set " + EventText(day.sunSet, date, true) + "\n";
+            EventText(day.sunTransit, date, true) + "   set " + EventText(day.sunSet, date, true) +
+            AllDayText(day.sunAllDay) + "\n";
     text += "Illuminated  " + std::to_string(day.illuminatedPercent) + " %\n";
     text += "Distance     " + std::to_string(day.moonDistanceKm) + " km\n";
     text += "Phase        " + std::string(PhaseName(day.phaseSlot)) + " (photograph slot " +
@@ -214,7 +245,7 @@ std::string TextDay(const AlmanacDay& day, const OutputContext& context) {
     return text;
 }
 
-std::string TextTable(const std::vector<AlmanacDay>& days, const OutputContext& context) {
+std::string TextTable(const std::vector<DayRecord>& days, const OutputContext& context) {
     using Row = std::vector<std::string>;
     Row heading = {"Date",    "Wk",  "Moon rise", "transit",  "set",  "Sun rise", "transit", "set",
                    "Lit %",   "Moon km", "Slot", "Fish", "Season", "Zodiac"};
@@ -233,7 +264,7 @@ std::string TextTable(const std::vector<AlmanacDay>& days, const OutputContext& 
         rows.push_back(std::move(row));
     };
     int shownMonth = -1;
-    for (const AlmanacDay& day : days) {
+    for (const DayRecord& day : days) {
         Word y, m, d;
         DecodeDate(day.date, y, m, d);
         if (m + 12 * y != shownMonth) {
@@ -245,12 +276,12 @@ std::string TextTable(const std::vector<AlmanacDay>& days, const OutputContext& 
         }
         Row row = {DateText(day.date),
                    std::to_string(day.week),
-                   EventText(day.moonRise, day.date, false),
+                   TableEvent(day.moonRise, day.date, day.moonAllDay),
                    EventText(day.moonTransit, day.date, false),
-                   EventText(day.moonSet, day.date, false),
-                   EventText(day.sunRise, day.date, false),
+                   TableEvent(day.moonSet, day.date, day.moonAllDay),
+                   TableEvent(day.sunRise, day.date, day.sunAllDay),
                    EventText(day.sunTransit, day.date, false),
-                   EventText(day.sunSet, day.date, false),
+                   TableEvent(day.sunSet, day.date, day.sunAllDay),
                    std::to_string(day.illuminatedPercent),
                    std::to_string(day.moonDistanceKm),
                    std::to_string(day.phaseSlot),
@@ -282,11 +313,11 @@ std::string TextTable(const std::vector<AlmanacDay>& days, const OutputContext& 
     return text;
 }
 
-std::string NowLine(const AlmanacDay& day) {
+std::string NowLine(const DayRecord& day) {
     return std::string(PhaseEmoji(day.phaseSlot)) + " " + std::to_string(day.illuminatedPercent) + " %\n";
 }
 
-std::string NowWaybar(const AlmanacDay& day, const OutputContext& context) {
+std::string NowWaybar(const DayRecord& day, const OutputContext& context) {
     std::string name = PhaseName(day.phaseSlot);
     std::string tooltip = name + ", " + std::to_string(day.illuminatedPercent) + " % lit, " +
                           std::to_string(day.moonDistanceKm) + " km\n";

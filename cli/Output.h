@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Almanac.h"
+#include "DayRecords.h"
 
 #include <optional>
 #include <string>
@@ -8,9 +8,10 @@
 
 // What every output names besides the days.
 struct OutputContext {
-    AlmanacPlace place;
+    DayPlace place;
     ZoneChoice zone;
     std::optional<TGermanState> holidays; // set when holidays were asked for
+    TSkyMethod method = TSkyMethod::Precise;
 };
 
 // "2025-03-01T07:12:33+01:00": a zone date-time with the zone's offset, to the second as the
@@ -20,14 +21,14 @@ std::string IsoDateTime(TDateTime zoneTime, double zoneHours);
 std::string UtcOffset(double zoneHours);
 
 // One JSON object a line, a day each (fields in the man page and the schema).
-std::string JsonLines(const std::vector<AlmanacDay>& days, const OutputContext& context);
+std::string JsonLines(const std::vector<DayRecord>& days, const OutputContext& context);
 // A header line, then a line a day.
-std::string CsvTable(const std::vector<AlmanacDay>& days, const OutputContext& context);
+std::string CsvTable(const std::vector<DayRecord>& days, const OutputContext& context);
 // One day as labelled lines.
-std::string TextDay(const AlmanacDay& day, const OutputContext& context);
+std::string TextDay(const DayRecord& day, const OutputContext& context);
 // An aligned table, a row a day, each month headed by its quarter days.
-std::string TextTable(const std::vector<AlmanacDay>& days, const OutputContext& context);
+std::string TextTable(const std::vector<DayRecord>& days, const OutputContext& context);
 // "🌔 78 %" and a line end.
-std::string NowLine(const AlmanacDay& day);
+std::string NowLine(const DayRecord& day);
 // The JSON of a waybar custom module: text, tooltip, class and percentage, and a line end.
-std::string NowWaybar(const AlmanacDay& day, const OutputContext& context);
+std::string NowWaybar(const DayRecord& day, const OutputContext& context);

@@ -15,13 +15,21 @@ namespace {
 
 constexpr const char* kProgram = "nivara-almanac: ";
 
-// The place and zone the window would use: from its settings file, or its defaults without one.
-PreferenceLines SavedLines() {
+// The window's settings: from its file, or its defaults without one; none when the file cannot be
+// read, which is bad input only where its place or zone is needed.
+std::optional<PreferenceLines> SavedLines(bool needed) {
     const std::string file = PreferenceFilePath();
     PreferenceFile loaded = LoadPreferenceFile(file);
-    if (loaded.State == PreferenceFileState::Unreadable)
+    if (loaded.State != PreferenceFileState::Unreadable)
+        return std::move(loaded.Lines);
+    if (needed)
         throw UsageError("cannot read the settings file " + file);
-    return std::move(loaded.Lines);
+    return std::nullopt;
+}
+
+// The method line, which files written before it lack.
+std::string MethodLine(const PreferenceLines& lines) {
+    return lines.size() > kSkyMethodLine ? lines[kSkyMethodLine] : std::string();
 }
 
 // Today's date in the zone.
@@ -36,7 +44,7 @@ double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::string Render(const Request& request, const std::vector<AlmanacDay>& days, const OutputContext& context) {
+std::string Render(const Request& request, const std::vector<DayRecord>& days, const OutputContext& context) {
     switch (request.format) {
     case OutputFormat::Json:
         return JsonLines(days, context);
@@ -62,9 +70,7 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
         if (!parsed)
             return 0;
         request = *parsed;
-        std::optional<PreferenceLines> saved;
-        if (!request.latitude || !request.zone)
-            saved = SavedLines();
+        const std::optional<PreferenceLines> saved = SavedLines(!request.latitude || !request.zone);
         if (request.latitude) {
             context.place.latitude = static_cast<float>(*request.latitude);
             context.place.longitude = -static_cast<float>(*request.longitudeEast);
@@ -84,6 +90,8 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
                                                 : SavedPlaceOf(lines).zoneHours;
         }
         context.holidays = request.holidays;
+        context.method = request.method.value_or(saved ? SkyMethodFromLine(MethodLine(*saved))
+                                                       : TSkyMethod::Precise);
         if (!request.first) {
             const TDateTime today = Today(context.zone);
             request.first = request.last = today;
@@ -99,9 +107,9 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
         return 2;
     }
 
-    AlmanacCalculator calculator(context.place, context.zone, context.holidays);
+    DayCalculator calculator(context.place, context.zone, context.holidays, context.method);
     const auto count = static_cast<std::size_t>(*request.last - *request.first) + 1;
-    std::vector<AlmanacDay> days;
+    std::vector<DayRecord> days;
     days.reserve(count);
     const bool longWork = request.command == Command::Year || request.command == Command::Range;
     ProgressBar progress(err, longWork && errIsTerminal, Seconds);

@@ -38,9 +38,9 @@ TEST(Output, WritesAZoneTimeWithItsOwnDateToTheSecondAsTheWindowDoes) {
         EXPECT_EQ(IsoDateTime(c.time, c.hours), c.text);
 }
 
-AlmanacDay SampleDay(bool withEvents) {
-    AlmanacCalculator calculator({59.33f, -18.07f}, ZoneChoice{false, 1}, gsBayern);
-    AlmanacDay day = calculator.Day(EncodeDate(2024, 3, 31), 0.5);
+DayRecord SampleDay(bool withEvents) {
+    DayCalculator calculator({59.33f, -18.07f}, ZoneChoice{false, 1}, gsBayern, TSkyMethod::Precise);
+    DayRecord day = calculator.Day(EncodeDate(2024, 3, 31), 0.5);
     if (!withEvents) {
         day.moonRise = day.moonTransit = day.moonSet = std::nullopt;
         day.sunRise = day.sunSet = std::nullopt;
@@ -51,7 +51,7 @@ AlmanacDay SampleDay(bool withEvents) {
 const OutputContext kContext{{59.33f, -18.07f}, ZoneChoice{false, 1}, gsBayern};
 
 TEST(Output, CsvHasAHeaderAndTheSameFieldsOnEveryLine) {
-    const std::vector<AlmanacDay> days = {SampleDay(true), SampleDay(false)};
+    const std::vector<DayRecord> days = {SampleDay(true), SampleDay(false)};
     std::istringstream lines(CsvTable(days, kContext));
     std::vector<std::vector<std::string>> rows;
     for (std::string line; std::getline(lines, line);) {
@@ -78,7 +78,7 @@ TEST(Output, CsvHasAHeaderAndTheSameFieldsOnEveryLine) {
 }
 
 TEST(Output, JsonNamesMissingEventsNullAndTheHolidayOnlyWhenAskedFor) {
-    const std::vector<AlmanacDay> days = {SampleDay(false)};
+    const std::vector<DayRecord> days = {SampleDay(false)};
     const nlohmann::json day = nlohmann::json::parse(JsonLines(days, kContext));
     EXPECT_TRUE(day["moon"]["rise"].is_null());
     EXPECT_TRUE(day["moon"]["transit"].is_null());
@@ -93,7 +93,7 @@ TEST(Output, JsonNamesMissingEventsNullAndTheHolidayOnlyWhenAskedFor) {
 }
 
 TEST(Output, TheStatusLineIsThePhaseAndThePercentage) {
-    AlmanacDay day = SampleDay(true);
+    DayRecord day = SampleDay(true);
     day.illuminatedPercent = 78;
     day.phaseSlot = 12;
     EXPECT_EQ(NowLine(day), "\U0001F314 78 %\n");
@@ -123,8 +123,8 @@ TEST(Output, NamesThePhaseOfEverySlot) {
 }
 
 TEST(Output, TheTableAlignsItsColumnsAndGivesEachMonthItsQuarterDays) {
-    AlmanacCalculator calculator({59.33f, -18.07f}, ZoneChoice{false, 1}, std::nullopt);
-    std::vector<AlmanacDay> days;
+    DayCalculator calculator({59.33f, -18.07f}, ZoneChoice{false, 1}, std::nullopt, TSkyMethod::Precise);
+    std::vector<DayRecord> days;
     for (TDateTime day = EncodeDate(2025, 1, 30); day <= EncodeDate(2025, 2, 2); day += 1)
         days.push_back(calculator.Day(day, 0.5));
     OutputContext context = kContext;

@@ -57,6 +57,10 @@ protected:
         return IsoDateTime(value, 0).substr(0, 10);
     }
 
+    static json AllDay(TAllDay allDay) {
+        return allDay == TAllDay::UpAllDay ? json("up") : allDay == TAllDay::DownAllDay ? json("down") : json(nullptr);
+    }
+
     static std::string Days(const json& days) {
         std::string text;
         for (const json& day : days)
@@ -71,23 +75,27 @@ protected:
         EXPECT_EQ(day["utc_offset"], UtcOffset(TimeZoneHours));
         const json& moon = day["moon"];
         const json& sun = day["sun"];
-        EXPECT_EQ(Label(moon["rise"]), form->uppgang->Caption());
-        EXPECT_EQ(Label(moon["transit"]), form->hogstupp->Caption());
-        EXPECT_EQ(Label(moon["set"]), form->nedgang->Caption());
-        EXPECT_EQ(Label(sun["rise"]), form->soluppgang->Caption());
-        EXPECT_EQ(Label(sun["transit"]), form->solhogstupp->Caption());
-        EXPECT_EQ(Label(sun["set"]), form->solnedgang->Caption());
-        // The label shows no date: the calendar's times carry it.
-        if (!moon["rise"].is_null()) {
-            EXPECT_EQ(DateOf(moon["rise"]), DateOf(calendar.MoonRiseTime()));
-            EXPECT_EQ(DateOf(moon["transit"]), DateOf(calendar.MoonTransitTime()));
-            EXPECT_EQ(DateOf(moon["set"]), DateOf(calendar.MoonSetTime()));
+        const struct {
+            const json& event;
+            const TLabel* label;
+            TDateTime time;
+        } events[] = {
+            {moon["rise"], form->uppgang, calendar.MoonRiseTime()},
+            {moon["transit"], form->hogstupp, calendar.MoonTransitTime()},
+            {moon["set"], form->nedgang, calendar.MoonSetTime()},
+            {sun["rise"], form->soluppgang, calendar.SunRiseTime()},
+            {sun["transit"], form->solhogstupp, calendar.SunTransitTime()},
+            {sun["set"], form->solnedgang, calendar.SunSetTime()},
+        };
+        for (const auto& e : events) {
+            SCOPED_TRACE(e.label->Name());
+            EXPECT_EQ(Label(e.event), e.label->Caption());
+            // The label shows no date: the calendar's time carries it.
+            if (!e.event.is_null())
+                EXPECT_EQ(DateOf(e.event), DateOf(e.time));
         }
-        if (!sun["rise"].is_null()) {
-            EXPECT_EQ(DateOf(sun["rise"]), DateOf(calendar.SunRiseTime()));
-            EXPECT_EQ(DateOf(sun["set"]), DateOf(calendar.SunSetTime()));
-        }
-        EXPECT_EQ(DateOf(sun["transit"]), DateOf(calendar.SunTransitTime()));
+        EXPECT_EQ(moon["all_day"], AllDay(calendar.MoonData().AllDay));
+        EXPECT_EQ(sun["all_day"], AllDay(calendar.SunData().AllDay));
         EXPECT_EQ(std::to_string(moon["illuminated_percent"].get<int>()) + "%", form->ManFasVarde->Caption());
         EXPECT_EQ(std::to_string(moon["distance_km"].get<long long>()) + " km", form->mandistans->Caption());
         EXPECT_EQ(day["phase_slot"], TargetSlot);
@@ -116,22 +124,25 @@ struct PlaceAndZone {
     int zoneRow;
     bool summer, halfHour;
     int year, month;
+    bool classic; // the window's first method, saved in the line after the twelve
 };
 
 // Places the lists can hold, on both sides of the equator, of Greenwich and of the date line,
 // beyond the polar circles, with whole, half and summer hours, at the ends of the years allowed.
 const PlaceAndZone kCases[] = {
-    {"Stockholm, summer time, midsummer", 30, 33, 199, 7, "2", 13, true, false, 2024, 6},
-    {"Sydney, UTC+10, January", 123, 87, 332, 21, "10", 22, false, false, 2025, 1},
-    {"New York, summer time, March", 49, 71, 106, 1, "-4", 7, true, false, 2025, 3},
-    {"Adelaide, half hour, leap February", 124, 93, 319, 60, "9", 21, false, true, 2024, 2},
-    {"Svalbard, polar night", 11, 22, 196, 63, "1", 13, false, false, 2023, 12},
-    {"Svalbard, midnight Sun", 11, 22, 196, 63, "1", 13, false, false, 2023, 6},
-    {"Fiji by the date line, UTC+12", 108, 14, 359, 44, "12", 24, false, false, 2025, 10},
-    {"Honolulu, UTC-10", 68, 30, 23, 86, "-10", 2, false, false, 2001, 7},
-    {"Newfoundland, -4 with the half hour", 42, 56, 128, 71, "-3", 8, false, true, 2999, 12},
-    {"Equator and Greenwich, UTC", 90, 0, 181, 0, "0", 12, false, false, 1600, 1},
-    {"Zone line disagreeing with its row", 38, 50, 170, 10, "5", 12, false, false, 1900, 2},
+    {"Stockholm, summer time, midsummer", 30, 33, 199, 7, "2", 13, true, false, 2024, 6, false},
+    {"Stockholm, summer time, midsummer, classic", 30, 33, 199, 7, "2", 13, true, false, 2024, 6, true},
+    {"Sydney, UTC+10, January", 123, 87, 332, 21, "10", 22, false, false, 2025, 1, false},
+    {"New York, summer time, March", 49, 71, 106, 1, "-4", 7, true, false, 2025, 3, false},
+    {"Adelaide, half hour, leap February", 124, 93, 319, 60, "9", 21, false, true, 2024, 2, false},
+    {"Svalbard, polar night", 11, 22, 196, 63, "1", 13, false, false, 2023, 12, false},
+    {"Svalbard, midnight Sun", 11, 22, 196, 63, "1", 13, false, false, 2023, 6, false},
+    {"Svalbard, midnight Sun, classic", 11, 22, 196, 63, "1", 13, false, false, 2023, 6, true},
+    {"Fiji by the date line, UTC+12", 108, 14, 359, 44, "12", 24, false, false, 2025, 10, false},
+    {"Honolulu, UTC-10", 68, 30, 23, 86, "-10", 2, false, false, 2001, 7, false},
+    {"Newfoundland, -4 with the half hour", 42, 56, 128, 71, "-3", 8, false, true, 2999, 12, false},
+    {"Equator and Greenwich, UTC", 90, 0, 181, 0, "0", 12, false, false, 1600, 1, false},
+    {"Zone line disagreeing with its row, classic", 38, 50, 170, 10, "5", 12, false, false, 1900, 2, true},
 };
 
 TEST_F(WindowAndCommand, ShowsWhatTheWindowShowsForEveryDayOfTheMonth) {
@@ -140,7 +151,7 @@ TEST_F(WindowAndCommand, ShowsWhatTheWindowShowsForEveryDayOfTheMonth) {
         SCOPED_TRACE(c.name);
         WriteFile({IntToStr(c.latitudeRow), IntToStr(c.longitudeRow), c.line2, IntToStr(c.zoneRow),
                    c.summer ? "1" : "0", "1", c.halfHour ? "0.5" : "0", IntToStr(c.latitudeHundredths),
-                   IntToStr(c.longitudeHundredths), "0", "0", "0"});
+                   IntToStr(c.longitudeHundredths), "0", "0", "0", c.classic ? "1" : "0"});
         // Every other case keeps its settings where a saving window puts them, the others in the
         // working folder, which both read first.
         inConfigFolder = !inConfigFolder;
@@ -158,7 +169,9 @@ TEST_F(WindowAndCommand, ShowsWhatTheWindowShowsForEveryDayOfTheMonth) {
         const std::vector<json> saved = Command({"month", month, "--format", "json"});
         const std::vector<json> told =
             Command({"month", month, "--format", "json", "--lat", Number(form->VelCalendar->Latitude()), "--lon",
-                     Number(-form->VelCalendar->Longitude()), "--zone=" + Number(TimeZoneHours)});
+                     Number(-form->VelCalendar->Longitude()), "--zone=" + Number(TimeZoneHours), "--method",
+                     c.classic ? "classic" : "precise"});
+        ASSERT_EQ(form->VelCalendar->SkyMethod(), c.classic ? TSkyMethod::Classic : TSkyMethod::Precise);
         const int length = DaysPerMonth(c.year, c.month);
         ASSERT_EQ(saved.size(), static_cast<std::size_t>(length));
         ASSERT_EQ(told, saved);

@@ -4,6 +4,8 @@
 #include "GermanState.h"
 #include "MeanCycle.h"
 #include "Seasons.h"
+#include "SkyEvents.h"
+#include "SkyMethod.h"
 
 #include <cstdint>
 #include <map>
@@ -16,7 +18,7 @@
 
 // Degrees as the calendar keeps them (single precision): latitude north positive, longitude
 // WEST positive (east negative).
-struct AlmanacPlace {
+struct DayPlace {
     float latitude = 0;
     float longitude = 0;
 };
@@ -35,12 +37,14 @@ struct MonthQuarters {
     std::vector<int> newMoon, firstQuarter, fullMoon, lastQuarter;
 };
 
-struct AlmanacDay {
+struct DayRecord {
     TDateTime date = 0;    // the day at 00:00
     double zoneHours = 0;  // hours east of UT of the times below
     // Zone date-times, each with its own date; empty where the window shows "-".
     std::optional<TDateTime> moonRise, moonTransit, moonSet;
     std::optional<TDateTime> sunRise, sunTransit, sunSet;
+    // Without rise and set (Precise method only): up or down the whole day.
+    TAllDay moonAllDay = TAllDay::None, sunAllDay = TAllDay::None;
     int illuminatedPercent = 0;    // 0..100
     std::int64_t moonDistanceKm = 0;
     int phaseSlot = 1;             // 1..31, the photograph's slot
@@ -54,28 +58,33 @@ struct AlmanacDay {
 };
 
 // Computes days for one place and zone, keeping what a month or a year shares.
-class AlmanacCalculator {
+class DayCalculator {
 public:
     // holidays: the state whose holidays are named, none for no holidays.
-    AlmanacCalculator(AlmanacPlace place, ZoneChoice zone, std::optional<TGermanState> holidays);
+    DayCalculator(DayPlace place, ZoneChoice zone, std::optional<TGermanState> holidays, TSkyMethod method);
 
     // day: a date at 00:00. clockTime: the time of day [0, 1) that the window adds to the selected
     // date (the clock's), at which the distance is taken. Floating-point faults of the astronomy
-    // travel to the caller.
-    AlmanacDay Day(TDateTime day, TDateTime clockTime);
+    // travel to the caller. Consecutive days share the most.
+    DayRecord Day(TDateTime day, TDateTime clockTime);
 
 private:
+    // What the days of one month share: the fish marks of the mean cycle and, for a zone, the
+    // quarter days.
     struct MonthData {
+        int year = 0, month = 0;
         MonthScanResult scan;
-        std::shared_ptr<const MonthQuarters> quarters;
+        std::map<double, std::shared_ptr<const MonthQuarters>> quarters; // by zone hours
     };
-    const MonthData& Month(int year, int month);
+    MonthData& Month(int year, int month);
+    std::shared_ptr<const MonthQuarters> Quarters(MonthData& month, double zoneHours);
     const TSeasonStarts& SeasonStarts(int year);
 
-    AlmanacPlace place_;
+    DayPlace place_;
     ZoneChoice zone_;
     std::optional<TGermanState> holidays_;
-    std::map<std::pair<int, int>, MonthData> months_;
+    TSkyMethod method_;
+    MonthData month_;
     std::map<int, TSeasonStarts> seasons_;
 };
 

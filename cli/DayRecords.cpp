@@ -1,5 +1,6 @@
-#include "Almanac.h"
+#include "DayRecords.h"
 
+#include "Almanac.h"
 #include "AstroData.h"
 #include "Cp1252.h"
 #include "Holidays.h"
@@ -22,8 +23,8 @@ std::vector<int> LabelDays(const std::string& label) {
     return days;
 }
 
-std::optional<TDateTime> Shown(TDateTime time, bool shown) {
-    return shown ? std::optional<TDateTime>(time) : std::nullopt;
+std::optional<TDateTime> Shown(TDateTime time, const TTimeText& label) {
+    return label.Text == "-" ? std::nullopt : std::optional<TDateTime>(time);
 }
 
 } // namespace
@@ -36,58 +37,61 @@ double ZoneHoursOn(const ZoneChoice& zone, TDateTime day) {
     return SystemZoneHoursOn(y, m, d);
 }
 
-AlmanacCalculator::AlmanacCalculator(AlmanacPlace place, ZoneChoice zone, std::optional<TGermanState> holidays)
-    : place_(place), zone_(zone), holidays_(holidays) {}
+DayCalculator::DayCalculator(DayPlace place, ZoneChoice zone, std::optional<TGermanState> holidays,
+                             TSkyMethod method)
+    : place_(place), zone_(zone), holidays_(holidays), method_(method) {}
 
-const AlmanacCalculator::MonthData& AlmanacCalculator::Month(int year, int month) {
-    auto found = months_.find({year, month});
-    if (found != months_.end())
-        return found->second;
-    MonthData data;
-    data.scan = ScanMonth(year, month);
-    auto quarters = std::make_shared<MonthQuarters>();
-    quarters->newMoon = LabelDays(data.scan.newMoon);
-    quarters->firstQuarter = LabelDays(data.scan.firstQuarter);
-    quarters->fullMoon = LabelDays(data.scan.fullMoon);
-    quarters->lastQuarter = LabelDays(data.scan.lastQuarter);
-    data.quarters = std::move(quarters);
-    // A month is done once its days are: keep only the one being worked through.
-    months_.clear();
-    return months_.emplace(std::make_pair(year, month), std::move(data)).first->second;
+DayCalculator::MonthData& DayCalculator::Month(int year, int month) {
+    if (month_.year != year || month_.month != month) {
+        month_ = MonthData{year, month, ScanMonth(year, month), {}};
+    }
+    return month_;
 }
 
-const TSeasonStarts& AlmanacCalculator::SeasonStarts(int year) {
+std::shared_ptr<const MonthQuarters> DayCalculator::Quarters(MonthData& month, double zoneHours) {
+    auto& quarters = month.quarters[zoneHours];
+    if (!quarters) {
+        const TQuarterTexts texts = QuarterTextsOf(month.year, month.month, zoneHours, method_);
+        quarters = std::make_shared<MonthQuarters>(MonthQuarters{LabelDays(texts.NewMoon), LabelDays(texts.FirstQuarter),
+                                                                 LabelDays(texts.FullMoon), LabelDays(texts.LastQuarter)});
+    }
+    return quarters;
+}
+
+const TSeasonStarts& DayCalculator::SeasonStarts(int year) {
     auto found = seasons_.find(year);
     if (found == seasons_.end())
-        found = seasons_.emplace(year, SeasonStartsOfYear(year)).first;
+        found = seasons_.emplace(year, SeasonStartsOfYear(year, method_)).first;
     return found->second;
 }
 
-AlmanacDay AlmanacCalculator::Day(TDateTime day, TDateTime clockTime) {
+DayRecord DayCalculator::Day(TDateTime day, TDateTime clockTime) {
     Word y, m, d;
     DecodeDate(day, y, m, d);
-    AlmanacDay result;
+    DayRecord result;
     result.date = DatePart(day);
     result.zoneHours = ZoneHoursOn(zone_, result.date);
 
     // The window's selected date carries the clock time; its whole day is the day shown.
     const TDateTime selected = result.date + clockTime;
-    const TMoonData moon = ComputeMoonDataWithoutTrend(selected, result.zoneHours, place_.latitude, place_.longitude);
-    const TSunData sun = ComputeSunData(selected, result.zoneHours, place_.latitude, place_.longitude);
-    const bool moonShown = !ShowsNoRiseOrSet(moon.RiseTime, moon.SetTime);
-    const bool sunShown = !ShowsNoRiseOrSet(sun.RiseTime, sun.SetTime);
-    result.moonRise = Shown(moon.RiseTime, moonShown);
-    result.moonTransit = Shown(moon.TransitTime, moonShown);
-    result.moonSet = Shown(moon.SetTime, moonShown);
-    result.sunRise = Shown(sun.RiseTime, sunShown);
-    result.sunTransit = sun.TransitTime;
-    result.sunSet = Shown(sun.SetTime, sunShown);
-    result.illuminatedPercent = static_cast<int>(Round(moon.Fraction * 100));
-    result.moonDistanceKm = Round(moon.DistanceKm);
+    const TSkyData sky =
+        ComputeSkyDataWithoutTrend(selected, result.zoneHours, place_.latitude, place_.longitude, method_);
+    // An event is shown where its label is not "-".
+    const TTimeTexts texts = TimeTextsOf(sky, method_);
+    result.moonRise = Shown(sky.Moon.RiseTime, texts.MoonRise);
+    result.moonTransit = Shown(sky.Moon.TransitTime, texts.MoonTransit);
+    result.moonSet = Shown(sky.Moon.SetTime, texts.MoonSet);
+    result.sunRise = Shown(sky.Sun.RiseTime, texts.SunRise);
+    result.sunTransit = Shown(sky.Sun.TransitTime, texts.SunTransit);
+    result.sunSet = Shown(sky.Sun.SetTime, texts.SunSet);
+    result.moonAllDay = sky.Moon.AllDay;
+    result.sunAllDay = sky.Sun.AllDay;
+    result.illuminatedPercent = static_cast<int>(Round(sky.Moon.Fraction * 100));
+    result.moonDistanceKm = Round(sky.Moon.DistanceKm);
 
     result.phaseSlot = TargetSlotFor(PhaseValue(y, m, d), PhaseValue(y, m, d + 1));
-    const MonthData& month = Month(y, m);
-    result.quarters = month.quarters;
+    MonthData& month = Month(y, m);
+    result.quarters = Quarters(month, result.zoneHours);
     result.goodFishingDay = d <= month.scan.length && month.scan.marks[d - 1] == FishMark::Marked;
 
     const TSeasonStarts& starts = SeasonStarts(y);

@@ -28,11 +28,13 @@ std::uint8_t MoonTrend(long double before, long double day, long double after) {
 
 namespace {
 
-// What both methods compute alike: the distance, the trend and the fraction at the zone's midnight.
-TMoonData MoonCircumstances(TDateTime date, long double shift, TDailyMinima& minima) {
+// What both methods compute alike: the distance, the trend (unless minima is null) and the fraction
+// at the zone's midnight.
+TMoonData MoonCircumstances(TDateTime date, long double shift, TDailyMinima* minima) {
     TMoonData moon;
     moon.DistanceKm = MoonDistance(date);
-    moon.Trend = MoonTrend(minima.Of(date - 1), minima.Of(date), minima.Of(date + 1));
+    if (minima)
+        moon.Trend = MoonTrend(minima->Of(date - 1), minima->Of(date), minima->Of(date + 1));
     moon.Fraction = MoonIlluminatedFraction(static_cast<TDateTime>(DatePart(date) + shift));
     return moon;
 }
@@ -49,6 +51,31 @@ template <class Data> void TakeEvents(Data& data, const TBodyDay& day, long doub
     data.AllDay = day.AllDay;
 }
 
+TMoonData ClassicMoon(TDateTime date, long double timeZone, long double latitude, long double longitude,
+                      TDailyMinima* minima) {
+    const long double shift = ZoneShift(timeZone);
+    TMoonData moon = MoonCircumstances(date, shift, minima);
+    moon.RiseTime = static_cast<TDateTime>(MoonRise(date, latitude, longitude) + shift);
+    moon.SetTime = static_cast<TDateTime>(MoonSet(date, latitude, longitude) + shift);
+    moon.TransitTime = static_cast<TDateTime>(MoonTransit(date, latitude, longitude) + shift);
+    return moon;
+}
+
+TSkyData SkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+                 TSkyMethod method, TDailyMinima* minima) {
+    if (method == TSkyMethod::Classic)
+        return {ClassicMoon(date, timeZone, latitude, longitude, minima),
+                ComputeSunData(date, timeZone, latitude, longitude)};
+    const long double shift = ZoneShift(timeZone);
+    TSkyData sky;
+    sky.Moon = MoonCircumstances(date, shift, minima);
+    sky.Sun.DistanceKm = SunDistance(date) * AstronomicalUnitKm;
+    const TSkyDay day = SkyEventsInDay(LocalDayStart(date, timeZone), latitude, longitude);
+    TakeEvents(sky.Moon, day.Moon, shift);
+    TakeEvents(sky.Sun, day.Sun, shift);
+    return sky;
+}
+
 } // namespace
 
 TMoonData ComputeMoonData(TDateTime date, long double timeZone, long double latitude, long double longitude) {
@@ -58,12 +85,7 @@ TMoonData ComputeMoonData(TDateTime date, long double timeZone, long double lati
 
 TMoonData ComputeMoonData(TDateTime date, long double timeZone, long double latitude, long double longitude,
                           TDailyMinima& minima) {
-    const long double shift = ZoneShift(timeZone);
-    TMoonData moon = MoonCircumstances(date, shift, minima);
-    moon.RiseTime = static_cast<TDateTime>(MoonRise(date, latitude, longitude) + shift);
-    moon.SetTime = static_cast<TDateTime>(MoonSet(date, latitude, longitude) + shift);
-    moon.TransitTime = static_cast<TDateTime>(MoonTransit(date, latitude, longitude) + shift);
-    return moon;
+    return ClassicMoon(date, timeZone, latitude, longitude, &minima);
 }
 
 TSunData ComputeSunData(TDateTime date, long double timeZone, long double latitude, long double longitude) {
@@ -84,15 +106,10 @@ TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitu
 
 TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
                         TSkyMethod method, TDailyMinima& minima) {
-    if (method == TSkyMethod::Classic)
-        return {ComputeMoonData(date, timeZone, latitude, longitude, minima),
-                ComputeSunData(date, timeZone, latitude, longitude)};
-    const long double shift = ZoneShift(timeZone);
-    TSkyData sky;
-    sky.Moon = MoonCircumstances(date, shift, minima);
-    sky.Sun.DistanceKm = SunDistance(date) * AstronomicalUnitKm;
-    const TSkyDay day = SkyEventsInDay(LocalDayStart(date, timeZone), latitude, longitude);
-    TakeEvents(sky.Moon, day.Moon, shift);
-    TakeEvents(sky.Sun, day.Sun, shift);
-    return sky;
+    return SkyData(date, timeZone, latitude, longitude, method, &minima);
+}
+
+TSkyData ComputeSkyDataWithoutTrend(TDateTime date, long double timeZone, long double latitude,
+                                    long double longitude, TSkyMethod method) {
+    return SkyData(date, timeZone, latitude, longitude, method, nullptr);
 }

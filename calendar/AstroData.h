@@ -66,3 +66,7 @@ TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitu
 // The same, taking the trend's daily minima from minima and adding those it computes.
 TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
                         TSkyMethod method, TDailyMinima& minima);
+// The same without the Moon's Trend (left 0), which alone costs 24 to 72 of its places, for callers
+// that do not show it.
+TSkyData ComputeSkyDataWithoutTrend(TDateTime date, long double timeZone, long double latitude,
+                                    long double longitude, TSkyMethod method);

@@ -93,3 +93,32 @@ TEST(ComputeSunDataTest, DistanceIsInKilometres) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ComputeSkyDataTest, WithoutTheTrendEverythingElseIsTheSame) {
+    for (const TSkyMethod method : {TSkyMethod::Precise, TSkyMethod::Classic}) {
+        for (const double hours : {0.0, 2.0, -9.5}) {
+            // A full Moon day, whose trend is not the 0 left without it.
+            const TDateTime date = EncodeDate(2024, 1, 25) + 0.5;
+            const TSkyData full = ComputeSkyData(date, hours, 51.6L, -7.5L, method);
+            const TSkyData quick = ComputeSkyDataWithoutTrend(date, hours, 51.6L, -7.5L, method);
+            EXPECT_EQ(full.Moon.Trend, 2);
+            EXPECT_EQ(quick.Moon.Trend, 0);
+            EXPECT_EQ(quick.Moon.DistanceKm, full.Moon.DistanceKm);
+            EXPECT_EQ(quick.Moon.Fraction, full.Moon.Fraction);
+            for (const auto& [a, b] : {std::pair{quick.Moon.RiseTime, full.Moon.RiseTime},
+                                       {quick.Moon.SetTime, full.Moon.SetTime},
+                                       {quick.Moon.TransitTime, full.Moon.TransitTime},
+                                       {quick.Sun.RiseTime, full.Sun.RiseTime},
+                                       {quick.Sun.SetTime, full.Sun.SetTime},
+                                       {quick.Sun.TransitTime, full.Sun.TransitTime}})
+                EXPECT_EQ(a, b);
+            EXPECT_EQ(quick.Moon.HasRise, full.Moon.HasRise);
+            EXPECT_EQ(quick.Moon.HasSet, full.Moon.HasSet);
+            EXPECT_EQ(quick.Moon.AllDay, full.Moon.AllDay);
+        }
+    }
+}
+
+} // namespace

@@ -7,9 +7,9 @@
 #include "MessageBoxService.h"
 #include "Numbers.h"
 #include "Preferences.h"
-#include "ShellService.h"
 #include "ProgramPath.h"
 #include "SettingsLocation.h"
+#include "ShellService.h"
 #include "TimeZoneChoice.h"
 
 #include <exception>

@@ -19,6 +19,7 @@ done
 bare="$build/bench/bare_window"
 probe="$build/bench/libfirst_paint_probe.so"
 work="$(mktemp -d)"
+export XDG_CONFIG_HOME="$work/config"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # Preferences of a first start in Stockholm, shown (shown/) and hidden in the tray (hidden/).

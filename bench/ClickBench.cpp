@@ -35,8 +35,9 @@ TPoint RowPoint(TListBox* list, int round) {
     return Point((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
 }
 
+// Day after day through the month, as one browses.
 TPoint DayPoint(TVelCalendar* calendar, int round) {
-    const int day = round % 2 ? 10 : 20;
+    const int day = 2 + round % 26;
     const int offset = calendar->FirstDayOffset();
     const TRect cell = calendar->CellRect((day - offset) % 7, (day - offset) / 7 + 1);
     return Point((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);

@@ -40,14 +40,19 @@ first_paint() {
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-# Nanoseconds of CPU every thread of a process has used so far.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
+# Thread ids and the nanoseconds of CPU each has used so far.
+cpu_sample() {
+  for task in /proc/"$1"/task/*; do
+    [ -r "$task/schedstat" ] && echo "${task##*/} $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)"
+  done
+}
 rss_kb() { awk '/^VmRSS/ { print $2 }' /proc/"$1"/status; }
 
 echo "== day" >&2
 day_line="$("$build/bench/day_bench")"
 echo "$day_line" >&2
-day_ratio="$(sed -n 's/.*ratio \([0-9.]*\).*/\1/p' <<<"$day_line")"
+day_ratio="$(sed -n 's/^day: ratio \([0-9.]*\).*/\1/p' <<<"$day_line")"
+next_day_ratio="$(sed -n 's/^next day: ratio \([0-9.]*\).*/\1/p' <<<"$day_line")"
 
 echo "== clicks" >&2
 click_lines="$("$build/bench/click_bench" 2>/dev/null)"
@@ -76,10 +81,15 @@ bare_hidden=$!
 sleep 10
 rss_program="$(rss_kb $program_shown)"
 rss_bare="$(rss_kb $bare_shown)"
-declare -A before
-for pid in $program_shown $program_hidden $bare_shown $bare_hidden; do before[$pid]="$(cpu_ns "$pid")"; done
+for pid in $program_shown $program_hidden $bare_shown $bare_hidden; do cpu_sample "$pid" >"$work/cpu.$pid"; done
 sleep 60
-percent() { awk -v a="${before[$1]}" -v b="$(cpu_ns "$1")" 'BEGIN { printf "%.3f", (b - a) / 60e9 * 100 }'; }
+# Per thread, so that a thread ending in between takes nothing away; a new one counts whole.
+percent() {
+  cpu_sample "$1" | awk -v before="$work/cpu.$1" '
+    BEGIN { while ((getline line < before) > 0) { split(line, f, " "); start[f[1]] = f[2] } }
+    { used += $2 - (($1 in start) ? start[$1] : 0) }
+    END { printf "%.3f", used / 60e9 * 100 }'
+}
 cpu_program_shown="$(percent $program_shown)"
 cpu_program_hidden="$(percent $program_hidden)"
 cpu_bare_shown="$(percent $bare_shown)"
@@ -91,6 +101,7 @@ echo
 echo "| what | measured | goal |"
 echo "|---|---|---|"
 echo "| one calendar day against libnova | ${day_ratio}x | <= 0.2x |"
+echo "| the same, the day before shown last | ${next_day_ratio}x | <= 0.2x |"
 for kind in day month year map zone; do
   echo "| click: $kind | $(click_summary $kind) | median <= 4 ms, worst <= 8 ms |"
 done

@@ -404,6 +404,12 @@ void TForm1::CreatePictureButtons() {
     helpknapp = Picture(this, this, "helpknapp", 688, 129, 105, 20, nullptr);
     for (TImage* twin : {hideimg2, exitimg2, saveimg2, changeimg2, helpimg2})
         twin->SetVisible(false);
+    // The hit areas are what a screen reader offers as the window's buttons.
+    exitknapp->SetAccessibleName("Exit");
+    hideknapp->SetAccessibleName("Minimize");
+    saveknapp->SetAccessibleName("Save settings");
+    changeknapp->SetAccessibleName("Change start of week");
+    helpknapp->SetAccessibleName("Help");
 
     BindPictureButton(exitknapp, &TForm1::exitknappClick, &TForm1::exitknappMouseDown,
                       &TForm1::exitknappMouseMove, &TForm1::exitknappMouseUp);

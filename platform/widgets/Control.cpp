@@ -200,6 +200,10 @@ void TControl::SetCursor(TCursor value) {
         widget_->setCursor(ToQCursor(*Screen->Cursors.Get(value)));
 }
 
+void TControl::SetAccessibleName(const std::string& value) {
+    widget_->setAccessibleName(FromAnsi(value));
+}
+
 void TControl::SetHint(const std::string& value) {
     hint_ = value;
     SetShowHint(showHint_);

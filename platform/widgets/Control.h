@@ -74,6 +74,9 @@ public:
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor value);
 
+    // What a screen reader says for the control (Windows-1252); labels and boxes say their text.
+    void SetAccessibleName(const std::string& value);
+
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& value);
     bool ShowHint() const { return showHint_; }

@@ -2,11 +2,35 @@
 
 #include "AnsiText.h"
 
+#include "Image.h"
+
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QImageReader>
 #include <QPalette>
 
 #include <cstdlib>
+
+namespace {
+
+// A painted control as a screen reader sees it: a picture that is clicked is a button.
+class PaintedAccessible : public QAccessibleWidget {
+public:
+    explicit PaintedAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+    QAccessible::Role role() const override {
+        const auto* image = dynamic_cast<const TImage*>(TControlAccess::ControlOf(widget()));
+        if (!image)
+            return QAccessible::Client;
+        return image->OnClick && image->Picture()->Bitmap()->Empty() ? QAccessible::Button : QAccessible::Graphic;
+    }
+};
+
+QAccessibleInterface* PaintedAccessibleOf(const QString&, QObject* object) {
+    auto* widget = dynamic_cast<PaintedWidget*>(object);
+    return widget ? new PaintedAccessible(widget) : nullptr;
+}
+
+} // namespace
 
 void EnsureQtApplication() {
     if (!QCoreApplication::instance()) {
@@ -41,7 +65,9 @@ void EnsureQtApplication() {
     for (const auto& role : roles)
         palette.setColor(role.Role, ToQColor(role.Color));
     QApplication::setPalette(palette);
+    QAccessible::installFactory(PaintedAccessibleOf);
 }
+
 
 QColor ToQColor(TColor color) {
     const TColor rgb = ColorToRGB(color);

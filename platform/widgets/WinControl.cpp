@@ -63,7 +63,8 @@ void TWinControl::ApplyTabOrder() {
     std::vector<TWinControl*> order;
     top->AppendTabOrder(order);
     for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+        if (order[i - 1]->Widget()->window() == order[i]->Widget()->window())
+            QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
 }
 
 void TWinControl::SetTabStop(bool value) {

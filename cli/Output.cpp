@@ -131,6 +131,10 @@ const char* const kMonthNames[] = {"January", "February", "March",     "April", 
 
 } // namespace
 
+std::string IsoDate(TDateTime date) {
+    return DateText(date);
+}
+
 std::string UtcOffset(double zoneHours) {
     const long minutes = std::lround(zoneHours * 60);
     const long size = std::labs(minutes);

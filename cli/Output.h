@@ -17,6 +17,8 @@ struct OutputContext {
 // "2025-03-01T07:12:33+01:00": a zone date-time with the zone's offset, to the second as the
 // window shows it.
 std::string IsoDateTime(TDateTime zoneTime, double zoneHours);
+// "2025-03-01".
+std::string IsoDate(TDateTime date);
 // "+01:00", "-03:30": hours east of UT to the minute.
 std::string UtcOffset(double zoneHours);
 

@@ -10,6 +10,7 @@
 #include "VelUtils.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -92,6 +93,10 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
         context.holidays = request.holidays;
         context.method = request.method.value_or(saved ? SkyMethodFromLine(MethodLine(*saved))
                                                        : TSkyMethod::Precise);
+        // The first method divides by the cosine of the latitude; the precise one takes the poles.
+        if (context.method == TSkyMethod::Classic && std::fabs(context.place.latitude) >= 90)
+            throw UsageError("latitude at the pole has no classic times: '" +
+                             std::to_string(static_cast<int>(context.place.latitude)) + "' (use --method precise)");
         if (!request.first) {
             const TDateTime today = Today(context.zone);
             request.first = request.last = today;
@@ -122,9 +127,7 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
         }
     } catch (const Exception& e) {
         progress.Finish();
-        Word y, m, d;
-        DecodeDate(day, y, m, d);
-        err << kProgram << "cannot compute " << y << "-" << m << "-" << d << ": " << e.Message() << "\n";
+        err << kProgram << "cannot compute " << IsoDate(day) << ": " << e.Message() << "\n";
         return 1;
     }
     progress.Finish();

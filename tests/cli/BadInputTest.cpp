@@ -97,6 +97,9 @@ TEST_F(BadInput, SaysWhatIsWrongInOneLineExitsWithTwoAndPrintsNothing) {
         {"zone not a number", With({"day"}, {"--lat", "0", "--lon", "0", "--zone", "CET"}), "'CET'"},
         {"summer time with the computer's rules", With({"now"}, {"--lat", "0", "--lon", "0", "--zone", "auto", "--summer"}),
          "--summer"},
+        {"the pole with the classic method", {"day", "--lat", "90", "--lon", "0", "--zone", "0", "--method", "classic"},
+         "'90'"},
+        {"unknown method", With({"day", "--method", "exact"}), "'exact'"},
         {"unknown state", With({"day", "--holidays", "bavaria"}), "'bavaria'"},
         {"unknown format", With({"day", "--format", "xml"}), "'xml'"},
         {"waybar for more than now", With({"month", "--format", "waybar"}), "'waybar'"},
@@ -125,6 +128,19 @@ TEST_F(BadInput, AnUnreadableSettingsFileIsBadInputWhenItIsNeeded) {
         EXPECT_EQ(Run(With({"day", "2025-03-01"})), 0) << err.str();
         EXPECT_NE(out.str(), "");
         fs::remove_all(file);
+    }
+}
+
+TEST_F(BadInput, ThePolesAndTheDateLineComputeWithThePreciseMethod) {
+    for (const char* latitude : {"90", "-90", "89.999", "0"}) {
+        for (const char* longitude : {"180", "-180", "0"}) {
+            SCOPED_TRACE(std::string(latitude) + " " + longitude);
+            EXPECT_EQ(Run({"month", "2024-06", "--lat", latitude, "--lon", longitude, "--zone", "14", "--format",
+                           "csv"}),
+                      0)
+                << err.str();
+            EXPECT_EQ(err.str(), "");
+        }
     }
 }
 

@@ -91,8 +91,9 @@ protected:
             SCOPED_TRACE(e.label->Name());
             EXPECT_EQ(Label(e.event), e.label->Caption());
             // The label shows no date: the calendar's time carries it.
-            if (!e.event.is_null())
+            if (!e.event.is_null()) {
                 EXPECT_EQ(DateOf(e.event), DateOf(e.time));
+            }
         }
         EXPECT_EQ(moon["all_day"], AllDay(calendar.MoonData().AllDay));
         EXPECT_EQ(sun["all_day"], AllDay(calendar.SunData().AllDay));

@@ -58,6 +58,8 @@ bool TTrayIcon::AddTrayIcon() {
         notify_->SetContextMenu(popupMenu_);
     }
     const bool accepted = notify_->Show(*icon_, Tip());
+    // A second add of an icon that is there fails, and the icon stays.
+    accepted_ = accepted_ || accepted;
     iconVisible_ = true;
     return accepted;
 }
@@ -66,6 +68,7 @@ bool TTrayIcon::DeleteTrayIcon() {
     if (!Ready())
         return false;
     const bool accepted = notify_ && notify_->Hide();
+    accepted_ = false;
     iconVisible_ = false;
     return accepted;
 }
@@ -117,6 +120,12 @@ void TTrayIcon::HideWindows() {
     Application->SetWindowShown(false);
     if (TForm* mainForm = Application->MainForm())
         mainForm->Hide();
+}
+
+bool TTrayIcon::InNotificationArea() {
+    if (iconVisible_ && !accepted_)
+        AddTrayIcon();
+    return accepted_ && Application->Tray().AreaPresent();
 }
 
 void TTrayIcon::PopupAtCursor() {

@@ -43,6 +43,10 @@ public:
     void HideWindows();
     // Pops PopupMenu up at the cursor when it is assigned, has AutoPopup and the cursor can be read.
     void PopupAtCursor();
+    // Whether a notification area shows the icon now, so that hiding the windows leaves a way back.
+    // An icon that is to be visible but was refused is offered once more first: a notification
+    // area may have appeared since.
+    bool InNotificationArea();
 
     // The tip, Windows-1252; only its first 63 characters reach the area. Setting it tells the area.
     const std::string& Hint() const { return hint_; }
@@ -98,4 +102,5 @@ private:
     TPopupMenu* popupMenu_ = nullptr;
     bool leftPopup_ = false;
     bool startMinimized_ = false;
+    bool accepted_ = false; // the area took the last add, and no delete followed
 };

@@ -74,3 +74,8 @@ private:
 std::unique_ptr<NotifyIcon> QtTrayService::CreateIcon() {
     return std::make_unique<QtNotifyIcon>();
 }
+
+bool QtTrayService::AreaPresent() const {
+    EnsureQtApplication();
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}

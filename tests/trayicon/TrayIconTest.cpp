@@ -199,6 +199,46 @@ TEST_F(TrayIconTest, AreaResultsAreReturnedAndAFailedAddStillCountsAsVisible) {
     EXPECT_FALSE(tray->DeleteTrayIcon());
 }
 
+// Hiding the windows is safe only while a notification area shows the icon: one that refused the
+// icon is asked again, one that has gone counts as none, and an icon meant to stay out is never added.
+TEST_F(TrayIconTest, InNotificationAreaOnlyWhileTheAreaShowsTheIcon) {
+    const struct {
+        const char* Name;
+        bool IconVisible;
+        bool PresentAtLoad;
+        bool PresentNow;
+        bool Expected;
+        std::vector<std::string> Calls;
+    } cases[] = {
+        {"present throughout", true, true, true, true, {"add"}},
+        {"no area at all", true, false, false, false, {"add", "add"}},
+        {"an area that came after the refused add", true, false, true, true, {"add", "add"}},
+        {"an area that went after the add", true, true, false, false, {"add"}},
+        {"an icon meant to stay out", false, true, true, false, {}},
+    };
+    for (const auto& c : cases) {
+        area.SetAreaPresent(c.PresentAtLoad);
+        auto tray = Load(c.IconVisible);
+        area.SetAreaPresent(c.PresentNow);
+        EXPECT_EQ(tray->InNotificationArea(), c.Expected) << c.Name;
+        EXPECT_EQ(Calls(), c.Calls) << c.Name;
+        area.SetAreaPresent(true);
+        tray.reset();
+        area.Clear();
+    }
+}
+
+TEST_F(TrayIconTest, ADeletedIconIsNotInTheNotificationAreaUntilAddedAgain) {
+    auto tray = Load(true);
+    ASSERT_TRUE(tray->InNotificationArea());
+    tray->SetIconVisible(false);
+    EXPECT_FALSE(tray->InNotificationArea());
+    EXPECT_TRUE(area.Shown().empty()) << "an icon meant to stay out is not added";
+    EXPECT_TRUE(tray->AddTrayIcon());
+    EXPECT_FALSE(tray->AddTrayIcon()) << "a second add fails";
+    EXPECT_TRUE(tray->InNotificationArea()) << "and leaves the icon where it is";
+}
+
 TEST_F(TrayIconTest, AreaGetsTheHintCutTo63CharactersOrAnEmptyTip) {
     const std::string long64(64, 'x');
     const std::string long100 = std::string(63, 'a') + std::string(37, 'b');

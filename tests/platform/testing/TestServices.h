@@ -139,6 +139,7 @@ public:
     };
 
     std::unique_ptr<NotifyIcon> CreateIcon() override;
+    bool AreaPresent() const override { return present_; }
 
     const std::vector<Call>& Calls() const { return calls_; }
     void Clear() { calls_.clear(); }
@@ -146,7 +147,8 @@ public:
     std::vector<const Entry*> Shown() const;
     // How many icons were made.
     int Made() const { return static_cast<int>(entries_.size()); }
-    // false: no icon can be shown, as on a desktop without a notification area.
+    // false: no icon can be shown, as on a desktop without a notification area; icons shown
+    // before stay in the list, as a tray that comes back shows them again.
     void SetAreaPresent(bool present) { present_ = present; }
 
     // Touches the n-th shown icon (0 first) as a user would; for Context the area shows the icon's

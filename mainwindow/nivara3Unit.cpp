@@ -1,6 +1,7 @@
 #include "nivara3Unit.h"
 
 #include "Almanac.h"
+#include "Application.h"
 #include "Autostart.h"
 #include "Locale.h"
 #include "MeanCycle.h"
@@ -23,6 +24,7 @@ int CalendarReady = 0;
 int HiddenToTray = 0;
 int StartHidden = 0;
 bool RestartPending = false;
+TStartWindow StartWindow = TStartWindow::Saved;
 bool MapHover = false;
 int MapLatitude = 0;
 int MapLongitude = 0;
@@ -575,6 +577,9 @@ void TForm1::FormCreate(TObject* Sender) {
     Checkmetod->SetChecked(SkyMethodFromLine(Line(kSkyMethodLine)) == TSkyMethod::Classic);
     if (CheckStart->Checked())
         StartHidden = 1;
+    // A relaunched copy keeps the window as the old copy had it, whatever the saved choice.
+    if (StartWindow != TStartWindow::Saved)
+        StartHidden = StartWindow == TStartWindow::Hidden ? 1 : 0;
     VelCalendar->SetStartOfWeek(Line(9) == "0" ? dowSunday : dowMonday);
     HiddenToTray = 0;
 
@@ -584,6 +589,7 @@ void TForm1::FormCreate(TObject* Sender) {
     HidePhaseSlots();
 
     Button1Click(Sender);
+    TrayOrTaskBar();
     ListLat1Click(Sender);
     if (Line(11) == "1") {
         RadioGroup1->SetItemIndex(1);
@@ -963,9 +969,20 @@ void TForm1::Check05Click(TObject* Sender) {
 // ---------------------------------------------------------------- window chrome and tray
 
 void TForm1::Button2Click(TObject*) {
+    // Hidden without a notification area the window could not come back.
+    if (!TrayOrTaskBar()) {
+        SetWindowState(wsMinimized);
+        return;
+    }
     HiddenToTray = 1;
     Traymoon->HideWindows();
     PauseWindowTimers();
+}
+
+bool TForm1::TrayOrTaskBar() {
+    const bool inTray = Traymoon->InNotificationArea();
+    Application->SetShowTaskBarButtons(!inTray);
+    return inTray;
 }
 
 void TForm1::Button3Click(TObject*) {
@@ -1021,11 +1038,13 @@ void TForm1::TimerstartaomTimer(TObject*) {
 
 void TForm1::FormClose(TObject*, TCloseAction& Action) {
     // The new copy is this program's own file, started by the exact bytes of its path (after an
-    // upgrade, the file now installed there); it inherits the working directory. When it cannot be
+    // upgrade, the file now installed there); it inherits the working directory, and is told to
+    // keep the window out of sight when this one is hidden or minimised. When it cannot be
     // started the running copy stays open rather than ending for good, and tries again in four hours.
     if (RestartPending && !relaunched_) {
         const std::string program = OwnExecutablePath();
-        if (program.empty() || !StartProgram(program, {})) {
+        const bool hidden = HiddenToTray == 1 || WindowState() == wsMinimized;
+        if (program.empty() || !StartProgram(program, {hidden ? kHiddenOption : kShownOption})) {
             RestartPending = false;
             Action = caNone;
             ShowMessage(kRestartError);

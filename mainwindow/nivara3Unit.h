@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CheckBox.h"
+#include "CommandLine.h"
 #include "Form.h"
 #include "Image.h"
 #include "Label.h"
@@ -111,7 +112,8 @@ public:
     void Check05Click(TObject* Sender);
 
     // ---- Window chrome and tray ----
-    void Button2Click(TObject* Sender); // hide to the notification area
+    // Hides to the notification area, or without one minimises to the task bar.
+    void Button2Click(TObject* Sender);
     void Button3Click(TObject* Sender); // exit
     void ButtonHelpknappClick(TObject* Sender);
     void Open1Click(TObject* Sender);
@@ -179,6 +181,9 @@ private:
     // Reads the four dashes, lets move place them around the marker and puts them there.
     void MoveDashes(void (*move)(Dashes&, MarkerPlace));
     void ShowTwinIfLit(TImage* normal, TImage* twin);
+    // Gives the program task-bar buttons exactly while no notification area shows the icon, so that
+    // a minimised window can always come back; returns whether one shows it.
+    bool TrayOrTaskBar();
     bool relaunched_ = false;
     // The file the preferences were loaded from, which a save replaces.
     std::string preferencePath_;
@@ -196,6 +201,8 @@ extern int CalendarReady; // 1 once start-up has finished (first tick of Timer4)
 extern int HiddenToTray;  // 1 while the window is hidden to the notification area
 extern int StartHidden;   // 1 from start until the first tick of Timer4 when starting hidden
 extern bool RestartPending;
+// Set by the program entry from its command line; read by FormCreate.
+extern TStartWindow StartWindow;
 extern bool MapHover; // the pointer has moved over the map since the last list choice
 // Whole degrees of the last map point or list choice: latitude north positive, longitude WEST positive.
 extern int MapLatitude;

@@ -68,6 +68,7 @@ protected:
 
     void TearDown() override {
         Stop();
+        StartWindow = TStartWindow::Saved;
         std::filesystem::current_path(previousFolder);
         std::filesystem::remove_all(folder);
         std::filesystem::remove_all(config);

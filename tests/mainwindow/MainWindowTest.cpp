@@ -5,6 +5,7 @@
 #include "Locale.h"
 
 #include "Location.h"
+#include "CommandLine.h"
 #include "MeanCycle.h"
 #include "Numbers.h"
 #include "Preferences.h"
@@ -1070,6 +1071,140 @@ TEST_F(MainWindow, TheHighlightTimerRunsOnlyWhileATwinIsLit) {
     EXPECT_FALSE(form->Timer5->Enabled());
 }
 
+// MINIMIZE hides the window only into a notification area that shows the icon now; without one
+// the window goes to the task bar, where it keeps a button, so that it can always come back.
+TEST_F(MainWindow, MinimizeHidesOnlyIntoANotificationAreaThatShowsTheIcon) {
+    const struct {
+        const char* Name;
+        bool TrayAtStart;
+        bool TrayAtMinimize;
+        bool Hidden;
+    } cases[] = {
+        {"a notification area throughout", true, true, true},
+        {"none at all", false, false, false},
+        {"one that appeared after the start", false, true, true},
+        {"one that went after the start", true, false, false},
+    };
+    for (const auto& c : cases) {
+        notify.SetAreaPresent(c.TrayAtStart);
+        Start();
+        EXPECT_EQ(Application->ShowTaskBarButtons(), !c.TrayAtStart) << c.Name;
+        clock.AdvanceMs(1000);
+        notify.SetAreaPresent(c.TrayAtMinimize);
+        UserClick(form->hideknapp, 10, 5);
+        EXPECT_EQ(form->Showing(), !c.Hidden) << c.Name;
+        EXPECT_EQ(HiddenToTray, c.Hidden ? 1 : 0) << c.Name;
+        EXPECT_EQ(form->WindowState(), c.Hidden ? wsNormal : wsMinimized) << c.Name;
+        EXPECT_EQ(Application->ShowTaskBarButtons(), !c.Hidden) << c.Name;
+        EXPECT_EQ(notify.Shown().size(), c.TrayAtStart || c.TrayAtMinimize ? 1u : 0u) << c.Name;
+        // The end of the phase animation hides a window only when it is hidden to the tray.
+        clock.AdvanceMs(5000);
+        EXPECT_EQ(form->Showing(), !c.Hidden) << c.Name;
+        notify.SetAreaPresent(true);
+        Stop();
+    }
+}
+
+TEST_F(MainWindow, StartMinimizedWithoutANotificationAreaMinimisesAfterOneSecond) {
+    WriteFile({"59", "199", "1", "12", "0", "0", "0", "00", "00", "0", "1", "0"});
+    notify.SetAreaPresent(false);
+    Start();
+    EXPECT_TRUE(Application->ShowTaskBarButtons());
+    clock.AdvanceMs(1000);
+    EXPECT_EQ(StartHidden, 0);
+    EXPECT_TRUE(form->Showing());
+    EXPECT_EQ(form->WindowState(), wsMinimized);
+    EXPECT_EQ(HiddenToTray, 0);
+    clock.AdvanceMs(100);
+    EXPECT_EQ(VisibleSlotPictures(), 1) << "the animation runs as after a hide";
+}
+
+// A user without a tray minimises, brings the window back from the task bar, starts a tray, and
+// MINIMIZE then hides into it as usual; "Open" restores it.
+TEST_F(MainWindow, ANotificationAreaThatAppearsLaterTakesTheWindowAtTheNextMinimize) {
+    notify.SetAreaPresent(false);
+    Start();
+    ShowForm(form);
+    clock.AdvanceMs(1000);
+    UserClick(form->hideknapp, 10, 5);
+    ASSERT_EQ(form->WindowState(), wsMinimized);
+    form->SetWindowState(wsNormal); // the task-bar button
+    notify.SetAreaPresent(true);
+    EXPECT_TRUE(Application->ShowTaskBarButtons()) << "nothing changes before the next MINIMIZE";
+    UserClick(form->hideknapp, 10, 5);
+    EXPECT_FALSE(form->Showing());
+    EXPECT_EQ(HiddenToTray, 1);
+    EXPECT_FALSE(Application->ShowTaskBarButtons());
+    ASSERT_TRUE(notify.Activate(0, TTrayActivation::Click));
+    ASSERT_TRUE(popups.Choose("Open"));
+    EXPECT_TRUE(form->Showing());
+    EXPECT_EQ(form->WindowState(), wsNormal);
+}
+
+// The relaunched copy is told how the window was, and starts so whatever the saved choice.
+TEST_F(MainWindow, TheRelaunchKeepsTheWindowHiddenOrShown) {
+    const struct {
+        const char* Name;
+        bool Tray;
+        bool Minimize;
+        const char* Argument;
+    } cases[] = {
+        {"shown", true, false, "--shown"},
+        {"hidden to the tray", true, true, "--hidden"},
+        {"minimised without a tray", false, true, "--hidden"},
+    };
+    for (const auto& c : cases) {
+        notify.SetAreaPresent(c.Tray);
+        Start();
+        clock.AdvanceMs(1000);
+        if (c.Minimize)
+            form->Button2Click(form);
+        clock.AdvanceMs(4LL * 3600 * 1000 - 1000);
+        ASSERT_TRUE(closed) << c.Name;
+        ASSERT_EQ(shell.Programs().size(), 1u) << c.Name;
+        EXPECT_EQ(shell.Programs()[0].Arguments, std::vector<std::string>{c.Argument}) << c.Name;
+        notify.SetAreaPresent(true);
+        Stop();
+    }
+}
+
+TEST_F(MainWindow, TheCommandLineChoiceOverridesTheSavedStartHiddenChoice) {
+    const struct {
+        const char* Line10;
+        TStartWindow Choice;
+        bool Hidden;
+    } cases[] = {
+        {"0", TStartWindow::Saved, false}, {"1", TStartWindow::Saved, true},
+        {"0", TStartWindow::Hidden, true}, {"1", TStartWindow::Hidden, true},
+        {"0", TStartWindow::Shown, false}, {"1", TStartWindow::Shown, false},
+    };
+    for (const auto& c : cases) {
+        WriteFile({"59", "199", "1", "12", "0", "0", "0", "00", "00", "0", c.Line10, "0"});
+        StartWindow = c.Choice;
+        Start();
+        EXPECT_EQ(form->CheckStart->Checked(), std::string(c.Line10) == "1") << "the box shows the saved choice";
+        clock.AdvanceMs(1000);
+        EXPECT_EQ(form->Showing(), !c.Hidden) << c.Line10 << " " << static_cast<int>(c.Choice);
+        Stop();
+    }
+}
+
+TEST(CommandLine, TheLastWindowOptionCountsAndOtherArgumentsAreNotRead) {
+    const struct {
+        std::vector<std::string> Arguments;
+        TStartWindow Choice;
+    } cases[] = {
+        {{}, TStartWindow::Saved},
+        {{"--hidden"}, TStartWindow::Hidden},
+        {{"--shown"}, TStartWindow::Shown},
+        {{"--hidden", "--shown"}, TStartWindow::Shown},
+        {{"--shown", "x", "--hidden"}, TStartWindow::Hidden},
+        {{"-hidden", "hidden", "--Hidden", "--hidden=1", ""}, TStartWindow::Saved},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartWindowFromArguments(c.Arguments), c.Choice) << c.Arguments.size();
+}
+
 TEST_F(MainWindow, RelaunchesItsOwnFileByTheExactBytesOfItsPathAfterFourHoursOnce) {
     Start();
     ShowForm(form);
@@ -1083,6 +1218,7 @@ TEST_F(MainWindow, RelaunchesItsOwnFileByTheExactBytesOfItsPathAfterFourHoursOnc
     EXPECT_TRUE(shell.Calls().empty()); // not through the shell's lookup and code page
     ASSERT_EQ(shell.Programs().size(), 1u);
     EXPECT_EQ(shell.Programs()[0].Path, fs::read_symlink("/proc/self/exe").native());
+    EXPECT_EQ(shell.Programs()[0].Arguments, std::vector<std::string>{"--shown"});
     EXPECT_TRUE(messages.Texts().empty());
     form->Close();
     EXPECT_EQ(shell.Programs().size(), 1u);

@@ -1,8 +1,8 @@
 #!/bin/sh
 # WindowSmoke.sh <nivara program> <folder for the screenshot>
 # Starts the real program on a virtual screen, finds its window by its title, checks its size, its
-# fixed border and that it has no task-bar button, takes a screenshot and ends the program. Exits 77
-# (skipped) when the tools are missing, 1 when a check fails.
+# fixed border and its task-bar button (there is no notification area), takes a screenshot and
+# ends the program. Exits 77 (skipped) when the tools are missing, 1 when a check fails.
 set -u
 program=$1
 shots=$2
@@ -47,9 +47,10 @@ echo "$hints" | grep -q "minimum size: 800 by 480" && echo "$hints" | grep -q "m
     fail "the size is not fixed: $hints"
 echo "ok: the size is fixed"
 
-xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
-    fail "the window has a task-bar button: $(xprop -id "$window" _NET_WM_STATE)"
-echo "ok: no task-bar button"
+# Without a notification area the window keeps a task-bar button (MinimizeSmoke.sh checks both).
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR &&
+    fail "the window has no task-bar button although there is no notification area"
+echo "ok: a task-bar button, as there is no notification area"
 
 sleep 0.5
 import -window root "$shots/window.png" || fail "no screenshot"

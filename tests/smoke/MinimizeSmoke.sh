@@ -1,0 +1,173 @@
+#!/bin/sh
+# MinimizeSmoke.sh <nivara program> <folder for the screenshots>
+# Uses the real program on a virtual screen with a window manager, as a user would:
+#  1. without a notification area, MINIMIZE leaves a minimised window (WM_STATE Iconic) that keeps
+#     its task-bar button;
+#  2. with one (trayer), the icon shows, the window has no task-bar button, MINIMIZE hides it, the
+#     icon's menu opens it again and ends the program;
+#  3. on a clock running 1440 times fast (the four-hourly relaunch after ten seconds), a hidden
+#     window is still hidden in the relaunched copy, and a shown one still shown.
+# Exits 77 (skipped) when the tools are missing, 1 when a step does not happen in time.
+set -u
+program=$1
+shots=$2
+title="Nivara 3.3 - the Southern Hemisphere"
+
+. "$(dirname "$0")/VirtualScreen.sh"
+on_virtual_screen 1024x768 "openbox trayer xdotool xwininfo xprop import" "$0" "$@"
+fast_clock=
+for library in /usr/lib/*/faketime/libfaketime.so.1; do
+    [ -f "$library" ] && fast_clock=$library
+done
+[ -n "$fast_clock" ] || { echo "skipped: libfaketime is not installed"; exit 77; }
+# A program built with AddressSanitizer wants its run-time first among the preloaded libraries.
+sanitizer=$(ldd "$program" | awk '$1 ~ /^libasan/ {print $3}')
+[ -n "$sanitizer" ] && fast_clock="$sanitizer:$fast_clock"
+
+log=$(mktemp)
+work=$(mktemp -d)
+helpers=
+program_pid=
+finish() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    # Copies started by the relaunch are not children of this script: end them by their windows.
+    for window in $(xdotool search --name "^$title\$" 2>/dev/null); do
+        pid=$(xdotool getwindowpid "$window" 2>/dev/null) && kill "$pid" 2>/dev/null
+    done
+    for pid in $helpers; do kill "$pid" 2>/dev/null; done
+    rm -rf "$log" "$work"
+}
+trap finish EXIT
+
+fail() {
+    echo "failed: $1"
+    echo "--- program output:"
+    cat "$log"
+    exit 1
+}
+
+# Polls up to fifteen seconds for a command to succeed.
+await() {
+    what=$1
+    shift
+    i=0
+    while ! "$@" >/dev/null 2>&1; do
+        i=$((i + 1))
+        [ "$i" -gt 150 ] && fail "$what"
+        sleep 0.1
+    done
+    echo "ok: $what"
+}
+
+window_of() { xdotool search --name "^$title\$" | head -n 1; }
+viewable() { xwininfo -id "$1" | grep -q "Map State: IsViewable"; }
+hidden() { ! viewable "$1"; }
+iconic() { xprop -id "$1" WM_STATE | grep -q "window state: Iconic"; }
+skips_task_bar() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
+has_task_bar_button() { ! skips_task_bar "$1"; }
+# MINIMIZE lies at (688, 44) in the window, 105 x 19 pixels.
+click_minimize() { xdotool mousemove --window "$1" 740 53 click 1; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# The program keeps its settings in a mfpref.ini of the folder it starts in, when there is one:
+# each run gets the defaults, so that no message about a missing file covers the window.
+start() {
+    rm -rf "$work/run"
+    mkdir -p "$work/run/config"
+    printf '59\r\n-18\r\n1\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n' >"$work/run/mfpref.ini"
+    (cd "$work/run" && XDG_CONFIG_HOME="$work/run/config" QT_QPA_PLATFORM=xcb exec "$@" >>"$log" 2>&1) &
+    program_pid=$!
+}
+
+openbox >/dev/null 2>&1 &
+helpers="$helpers $!"
+sleep 0.5
+
+echo "--- without a notification area"
+start timeout 60 "$program"
+await "the window shows" sh -c "xdotool search --onlyvisible --name '^$title\$'"
+window=$(window_of)
+has_task_bar_button "$window" || fail "the window has no task-bar button without a notification area"
+echo "ok: the window has a task-bar button"
+sleep 1
+click_minimize "$window"
+await "MINIMIZE minimises the window (WM_STATE Iconic)" iconic "$window"
+has_task_bar_button "$window" || fail "the minimised window has no task-bar button"
+echo "ok: the minimised window keeps its task-bar button"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+import -window root "$shots/minimize_without_tray.png"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null
+program_pid=
+
+echo "--- with a notification area"
+trayer --edge top --align right --widthtype pixel --width 64 --height 24 --transparent false --tint 0x404040 &
+helpers="$helpers $!"
+await "the notification area is up" xdotool search --name '^panel$'
+panel=$(xdotool search --name '^panel$' | head -n 1)
+# An embedded icon is a window in the panel's tree that carries a class name.
+icon_in_panel() {
+    xwininfo -tree -id "$panel" | grep -E '^ +0x[0-9a-f]+ .*\(".*" ".*"\)' | awk '{print $1}' | head -n 1
+}
+has_icon() { test -n "$(icon_in_panel)"; }
+
+start timeout 60 "$program"
+await "the window shows" sh -c "xdotool search --onlyvisible --name '^$title\$'"
+window=$(window_of)
+await "the icon is in the notification area" has_icon
+await "the window has no task-bar button" skips_task_bar "$window"
+sleep 1
+click_minimize "$window"
+await "MINIMIZE hides the window" hidden "$window"
+iconic "$window" && fail "the hidden window is minimised instead"
+import -window root "$shots/minimize_with_tray.png"
+icon=$(printf '%d' "$(icon_in_panel)")
+xdotool mousemove --window "$icon" 8 8 click 1
+sleep 0.5
+import -window root "$shots/tray_menu_open.png"
+xdotool key Down Return
+await "the icon's \"Open\" shows the window" viewable "$window"
+xdotool mousemove --window "$icon" 8 8 click 3
+sleep 0.5
+xdotool key Down Down Return
+await "the icon's \"Exit\" ends the program" ended "$program_pid"
+wait "$program_pid"
+[ $? -eq 0 ] || fail "the program ended with an error"
+program_pid=
+
+echo "--- the relaunch on a fast clock"
+# The relaunched copy inherits the fast clock; every copy relaunches ten seconds after its start.
+start env LD_PRELOAD="$fast_clock" FAKETIME="+0 x1440" "$program"
+await "the window shows" sh -c "xdotool search --onlyvisible --name '^$title\$'"
+window=$(window_of)
+await "the icon is in the notification area" has_icon
+click_minimize "$window"
+await "MINIMIZE hides the window" hidden "$window"
+await "the program relaunches itself" ended "$program_pid"
+wait "$program_pid"
+copy=$program_pid
+program_pid=
+# The X server may give a new copy's window the number of the old one's: tell copies by their process.
+copy_of_window() { xdotool getwindowpid "$(window_of)"; }
+new_copy() { test -n "$(copy_of_window)" && [ "$(copy_of_window)" != "$copy" ]; }
+await "a new copy makes its window" new_copy
+copy=$(copy_of_window)
+window=$(window_of)
+await "the new copy's icon is in the notification area" has_icon
+sleep 1
+hidden "$window" || fail "the new copy shows the window that was hidden"
+echo "ok: the new copy keeps the window hidden"
+import -window root "$shots/relaunched_hidden.png"
+
+icon=$(printf '%d' "$(icon_in_panel)")
+xdotool mousemove --window "$icon" 8 8 click 1
+sleep 0.3
+xdotool key Down Return
+await "the icon's \"Open\" shows the window" viewable "$window"
+await "that copy relaunches itself too" ended "$copy"
+await "a new copy makes its window" new_copy
+window=$(window_of)
+await "the new copy shows the window that was shown" viewable "$window"
+import -window root "$shots/relaunched_shown.png"
+echo "screenshots: $shots/minimize_without_tray.png $shots/minimize_with_tray.png $shots/tray_menu_open.png" \
+    "$shots/relaunched_hidden.png $shots/relaunched_shown.png"

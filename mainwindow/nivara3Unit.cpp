@@ -14,6 +14,7 @@
 #include "TimeZoneChoice.h"
 
 #include <exception>
+#include <tuple>
 
 TForm1* Form1 = nullptr;
 double TimeZoneHours = 0;
@@ -721,13 +722,17 @@ void TForm1::ButtonsnurraClick(TObject*) {
 void TForm1::ShowTimes() {
     const TTimeTexts texts =
         TimeTextsOf({VelCalendar->MoonData(), VelCalendar->SunData()}, VelCalendar->SkyMethod());
-    const std::pair<TLabel*, const TTimeText*> labels[] = {
-        {uppgang, &texts.MoonRise},   {hogstupp, &texts.MoonTransit},   {nedgang, &texts.MoonSet},
-        {soluppgang, &texts.SunRise}, {solhogstupp, &texts.SunTransit}, {solnedgang, &texts.SunSet}};
-    for (const auto& [label, text] : labels) {
+    // The hint goes on the heading too: a lone "-" is a small place to point at.
+    const std::tuple<TLabel*, TLabel*, const TTimeText*> labels[] = {
+        {Label11, uppgang, &texts.MoonRise},       {Label14, hogstupp, &texts.MoonTransit},
+        {Label13, nedgang, &texts.MoonSet},        {Label16, soluppgang, &texts.SunRise},
+        {Label21, solhogstupp, &texts.SunTransit}, {Label18, solnedgang, &texts.SunSet}};
+    for (const auto& [heading, label, text] : labels) {
         label->SetCaption(text->Text);
-        label->SetHint(text->Hint);
-        label->SetShowHint(!text->Hint.empty());
+        for (TLabel* hinted : {heading, label}) {
+            hinted->SetHint(text->Hint);
+            hinted->SetShowHint(!text->Hint.empty());
+        }
     }
 }
 

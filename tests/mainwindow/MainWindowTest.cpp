@@ -386,6 +386,7 @@ TEST_F(MainWindow, ADashSaysWhyOverIt) {
         EXPECT_EQ(label->Hint(), "The Moon is down all day");
         EXPECT_TRUE(label->ShowHint());
     }
+    EXPECT_EQ(form->Label11->Hint(), "The Moon is down all day"); // "Moon Rise:" above the dash
     EXPECT_NE(form->hogstupp->Caption(), "-");
     EXPECT_FALSE(form->hogstupp->ShowHint());
     form->VelCalendar->SetDay(5);

@@ -367,9 +367,18 @@ TNutation Nutation(TDateTime t) {
     return result;
 }
 
+namespace {
+
+// The first step of ToEquatorial: the nutation in longitude added, the sum reduced.
+void AddNutation(TBodyPosition& position, const TNutation& nutation) {
+    position.EclipticLongitude = Normalize360(position.EclipticLongitude + nutation.Longitude);
+}
+
+} // namespace
+
 void ToEquatorial(TBodyPosition& position, TDateTime t) {
     const TNutation nutation = Nutation(t);
-    position.EclipticLongitude = Normalize360(position.EclipticLongitude + nutation.Longitude);
+    AddNutation(position, nutation);
     const long double lambda = position.EclipticLongitude;
     const long double beta = position.EclipticLatitude;
     const long double eps = nutation.TrueObliquity;
@@ -377,7 +386,10 @@ void ToEquatorial(TBodyPosition& position, TDateTime t) {
     position.Declination = ArcSinD(SinD(beta) * CosD(eps) + CosD(beta) * SinD(eps) * SinD(lambda));
 }
 
-void SunPosition(TBodyPosition& position, TDateTime t) {
+namespace {
+
+// SunPosition's ecliptic place and distance, before ToEquatorial.
+void SunEcliptic(TBodyPosition& position, TDateTime t) {
     const long double T = Centuries(t);
     const long double T2 = T * T;
     const long double l0 = 280.46645L + 36000.76983L * T + 0.0003032L * T2;
@@ -393,6 +405,12 @@ void SunPosition(TBodyPosition& position, TDateTime t) {
     position.EclipticLongitude =
         Normalize360(trueLongitude - 0.00569L - 0.00478L * SinD(omega) - (20.4898L / 3600) / r);
     position.EclipticLatitude = 0;
+}
+
+} // namespace
+
+void SunPosition(TBodyPosition& position, TDateTime t) {
+    SunEcliptic(position, t);
     ToEquatorial(position, t);
 }
 
@@ -447,12 +465,21 @@ TLunarSums LunarPeriodicSums(TDateTime t) {
     return LunarSums(MoonMeanElements(t));
 }
 
-void MoonPosition(TBodyPosition& position, TDateTime t) {
+namespace {
+
+// MoonPosition's ecliptic place and distance, before ToEquatorial.
+void MoonEcliptic(TBodyPosition& position, TDateTime t) {
     const MoonElements el = MoonMeanElements(t);
     const TLunarSums sums = LunarSums(el);
     position.EclipticLongitude = el.lp + sums.Longitude * 0.000001L;
     position.EclipticLatitude = sums.Latitude * 0.000001L;
     position.Distance = 385000.56L + sums.Distance * 0.001L;
+}
+
+} // namespace
+
+void MoonPosition(TBodyPosition& position, TDateTime t) {
+    MoonEcliptic(position, t);
     ToEquatorial(position, t);
 }
 
@@ -475,10 +502,15 @@ void TopocentricCorrection(TBodyPosition& position, TDateTime t, long double lat
 }
 
 long double LunarPhaseAngle(TDateTime t) {
+    // Only the ecliptic places enter: one nutation serves both bodies, and neither needs the
+    // equatorial place that SunPosition and MoonPosition would add.
+    const TNutation nutation = Nutation(t);
     TBodyPosition sun;
-    SunPosition(sun, t);
+    SunEcliptic(sun, t);
+    AddNutation(sun, nutation);
     TBodyPosition moon;
-    MoonPosition(moon, t);
+    MoonEcliptic(moon, t);
+    AddNutation(moon, nutation);
     const long double r = sun.Distance;
     const long double delta = moon.Distance;
     const long double elongation =

@@ -5,7 +5,7 @@
 #include "Cp1252.h"
 #include "Holidays.h"
 #include "Numbers.h"
-#include "TimeZoneSource.h"
+#include "TimeZoneChoice.h"
 #include "VelUtils.h"
 #include "Zodiac.h"
 
@@ -30,11 +30,7 @@ std::optional<TDateTime> Shown(TDateTime time, const TTimeText& label) {
 } // namespace
 
 double ZoneHoursOn(const ZoneChoice& zone, TDateTime day) {
-    if (!zone.automatic)
-        return zone.hours;
-    Word y, m, d;
-    DecodeDate(day, y, m, d);
-    return SystemZoneHoursOn(y, m, d);
+    return zone.automatic ? ComputerZoneHours(day) : zone.hours;
 }
 
 DayCalculator::DayCalculator(DayPlace place, ZoneChoice zone, std::optional<TGermanState> holidays,

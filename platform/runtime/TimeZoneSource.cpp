@@ -1,51 +1,48 @@
 #include "TimeZoneSource.h"
 
+#include "Clock.h"
+#include "Exceptions.h"
+#include "ZoneRules.h"
+
 #include <algorithm>
-#include <ctime>
+#include <cmath>
 
 namespace {
 
 const TimeZoneSource* installed = nullptr;
 
-// Seconds east of Greenwich at a moment, or false when the C library cannot tell.
-bool OffsetAt(std::time_t moment, long& offset, bool& summer) {
-    std::tm local{};
-    if (!localtime_r(&moment, &local))
-        return false;
-    offset = local.tm_gmtoff;
-    summer = local.tm_isdst > 0;
-    return true;
+// Minutes east of Greenwich in force at a UT date-time.
+long MinutesEastAt(TDateTime universal) {
+    return std::lround(ZoneHoursAtUniversal(universal) * 60);
 }
 
 } // namespace
 
 TimeZoneInformation SystemTimeZoneSource::Current() const {
-    tzset();
+    const TDateTime local = CurrentClock().Now();
+    return At(local - ZoneHoursAtLocal(local) / 24);
+}
+
+TimeZoneInformation SystemTimeZoneSource::At(TDateTime universal) {
     TimeZoneInformation info;
-    const std::time_t now = std::time(nullptr);
-    long nowOffset, janOffset, julOffset;
-    bool nowSummer, janSummer, julSummer;
-    std::tm probe{};
-    if (!OffsetAt(now, nowOffset, nowSummer) || !localtime_r(&now, &probe))
+    Word year, month, day;
+    try {
+        DecodeDate(universal, year, month, day);
+    } catch (const EConvertError&) {
         return info;
-    // Mid-January and mid-July of this year tell whether the zone keeps summer time at all.
-    probe.tm_mday = 15;
-    probe.tm_isdst = -1;
-    probe.tm_mon = 0;
-    const std::time_t january = std::mktime(&probe);
-    probe.tm_mon = 6;
-    probe.tm_isdst = -1;
-    const std::time_t july = std::mktime(&probe);
-    if (!OffsetAt(january, janOffset, janSummer) || !OffsetAt(july, julOffset, julSummer))
-        return info;
-    const long standardOffset = std::min(janOffset, julOffset);
-    info.Bias = static_cast<int>(-standardOffset / 60);
-    if (janOffset == julOffset) {
+    }
+    const long now = MinutesEastAt(universal);
+    // Mid-January and mid-July of the year tell whether the zone keeps summer time at all.
+    const long january = MinutesEastAt(EncodeDate(year, 1, 15) + 0.5);
+    const long july = MinutesEastAt(EncodeDate(year, 7, 15) + 0.5);
+    const long standard = std::min(january, july);
+    info.Bias = static_cast<int>(-standard);
+    if (january == july) {
         info.State = TimeZoneState::Unknown;
         return info;
     }
-    info.DaylightBias = static_cast<int>(-(std::max(janOffset, julOffset) - standardOffset) / 60);
-    info.State = nowSummer ? TimeZoneState::Daylight : TimeZoneState::Standard;
+    info.DaylightBias = static_cast<int>(-(std::max(january, july) - standard));
+    info.State = now > standard ? TimeZoneState::Daylight : TimeZoneState::Standard;
     return info;
 }
 
@@ -56,20 +53,4 @@ const TimeZoneSource& CurrentTimeZoneSource() {
 
 void SetTimeZoneSource(const TimeZoneSource* source) {
     installed = source;
-}
-
-double SystemZoneHoursOn(Word year, Word month, Word day) {
-    tzset();
-    std::tm noon{};
-    noon.tm_year = year - 1900;
-    noon.tm_mon = month - 1;
-    noon.tm_mday = day;
-    noon.tm_hour = 12;
-    noon.tm_isdst = -1;
-    const std::time_t moment = std::mktime(&noon);
-    long offset;
-    bool summer;
-    if (moment == static_cast<std::time_t>(-1) || !OffsetAt(moment, offset, summer))
-        return 0;
-    return offset / 3600.0;
 }

@@ -25,10 +25,15 @@ public:
     virtual TimeZoneInformation Current() const = 0;
 };
 
-// Reads the C library's view of the system zone afresh at every call.
+// Reads the computer's zone rules (ZoneRules.h) afresh at every call.
 class SystemTimeZoneSource : public TimeZoneSource {
 public:
     TimeZoneInformation Current() const override;
+    // The settings in force at an instant (a UT date-time): the standard offset is the smaller of
+    // mid-January's and mid-July's that year, summer time is in force when the offset exceeds it.
+    // So a zone that the database keeps with a negative summer shift in winter (Europe/Dublin)
+    // still reports winter as standard time.
+    static TimeZoneInformation At(TDateTime universal);
 };
 
 // Fixed settings for tests.
@@ -45,6 +50,3 @@ private:
 const TimeZoneSource& CurrentTimeZoneSource();
 void SetTimeZoneSource(const TimeZoneSource* source);
 
-// Hours east of Universal Time that the computer's zone rules give at 12:00 local time of a date
-// (summer time included, for that date rather than for today); 0 when the C library cannot tell.
-double SystemZoneHoursOn(Word year, Word month, Word day);

@@ -1,5 +1,7 @@
 #include "TimeFunc.h"
 
+#include "Clock.h"
+#include "ProcessZone.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +141,30 @@ TEST(GetTimeZoneBias, GivesTheOffsetInForceForEachKindOfZone) {
         SCOPED_TRACE(c.name);
         PosedTimeZone zone(c.info);
         EXPECT_EQ(GetTimeZoneBias(), c.bias);
+    }
+}
+
+// The computer's own zone rules at the moment the clock stands at. Europe/Dublin keeps its winter
+// as a negative summer shift in the database; its December is still Greenwich time, bias 0.
+TEST(GetTimeZoneBias, FollowsTheComputersZoneRulesAtTheMomentOfTheCall) {
+    const struct {
+        const char* zone;
+        TDateTime local;
+        int bias;
+    } cases[] = {
+        {"Europe/Dublin", At(2024, 12, 15, 12), 0},    {"Europe/Dublin", At(2025, 6, 21, 12), -60},
+        {"Europe/Stockholm", At(2025, 2, 15, 12), -60}, {"Europe/Stockholm", At(2025, 6, 21, 12), -120},
+        {"America/New_York", At(2025, 1, 15, 12), 300}, {"Australia/Sydney", At(2025, 1, 15, 12), -660},
+        {"Asia/Kolkata", At(2025, 1, 15, 12), -330},    {"UTC", At(2025, 6, 21, 12), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zone << " " << Format(c.local));
+        ProcessZone zone(c.zone);
+        ManualClock clock(c.local);
+        SetClock(&clock);
+        EXPECT_EQ(GetTimeZoneBias(), c.bias);
+        EXPECT_NEAR(UniversalToLocal(c.local), c.local - c.bias / 1440.0, 1e-9);
+        SetClock(nullptr);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "Numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMarkerSize = 4;
@@ -42,6 +44,28 @@ int LatitudeRowFor(int latitude) {
 
 int LongitudeRowFor(int longitude) {
     return 180 - longitude >= 180 ? 181 - longitude : 180 - longitude;
+}
+
+namespace {
+
+// Hundredths of a degree of an angle in seconds of arc, halves to even, without its sign.
+int HundredthsOfDegree(int seconds) {
+    const int magnitude = seconds < 0 ? -seconds : seconds;
+    const int whole = magnitude / 36, rest = magnitude % 36;
+    return rest > 18 || (rest == 18 && whole % 2 == 1) ? whole + 1 : whole;
+}
+
+} // namespace
+
+PlaceRows PlaceRowsFor(int latitudeSeconds, int longitudeSecondsEast) {
+    const int latitude = std::min(HundredthsOfDegree(latitudeSeconds), 8999);
+    const int longitude = std::min(HundredthsOfDegree(longitudeSecondsEast), 18000);
+    PlaceRows rows{};
+    rows.latitudeRow = latitudeSeconds < 0 ? 90 + latitude / 100 : 89 - latitude / 100;
+    rows.latitudeHundredths = latitude % 100;
+    rows.longitudeRow = longitudeSecondsEast < 0 ? 180 - longitude / 100 : 181 + longitude / 100;
+    rows.longitudeHundredths = longitude % 100;
+    return rows;
 }
 
 int MapLatitudeAt(int y) {

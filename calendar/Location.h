@@ -26,6 +26,16 @@ int LatitudeRowFor(int latitude);
 // The row a map longitude (west positive) selects; 0 goes east ("00°E").
 int LongitudeRowFor(int longitude);
 
+// The list rows nearest to a place given in seconds of arc, latitude NORTH positive and longitude
+// EAST positive (as the time-zone database writes them): the whole-degree rows and the hundredths
+// rows, rounded half to even to the nearest hundredth of a degree; latitudes beyond 89.99 deg
+// take the last rows.
+struct PlaceRows {
+    int latitudeRow, latitudeHundredths;
+    int longitudeRow, longitudeHundredths;
+};
+PlaceRows PlaceRowsFor(int latitudeSeconds, int longitudeSecondsEast);
+
 // Map latitude and longitude under a pixel: 90 - y (north positive) and 180 - x (west positive).
 int MapLatitudeAt(int y);
 int MapLongitudeAt(int x);

@@ -1,6 +1,8 @@
 #include "TimeZoneChoice.h"
 
 #include "Numbers.h"
+#include "Preferences.h"
+#include "ZoneRules.h"
 
 #include <cmath>
 
@@ -38,6 +40,21 @@ const char* const kZoneTexts[kZoneRows] = {
 
 std::string ZoneRowText(int row) {
     return kZoneTexts[row];
+}
+
+int ZoneRowFromLine(const std::string& line) {
+    return StrToInt(line) == kComputerZoneRow ? kComputerZoneRow : RowFromLine(line, kZoneRows);
+}
+
+std::string ComputerZoneRowText(const std::string& zoneName) {
+    std::string text = "Computer's own time zone";
+    if (!zoneName.empty())
+        text += ", " + zoneName;
+    return text + " ";
+}
+
+double ComputerZoneHours(TDateTime shownDate) {
+    return ZoneHoursAtLocal(DatePart(shownDate) + 0.5);
 }
 
 double ZoneHours(int row, const std::string& summerLine, const std::string& halfHourLine) {

@@ -3,6 +3,7 @@
 #include "Almanac.h"
 #include "Application.h"
 #include "Autostart.h"
+#include "FirstStart.h"
 #include "Locale.h"
 #include "MeanCycle.h"
 #include "MessageBoxService.h"
@@ -12,6 +13,7 @@
 #include "SettingsLocation.h"
 #include "ShellService.h"
 #include "TimeZoneChoice.h"
+#include "ZoneTable.h"
 
 #include <exception>
 #include <tuple>
@@ -29,8 +31,8 @@ TStartWindow StartWindow = TStartWindow::Saved;
 bool MapHover = false;
 int MapLatitude = 0;
 int MapLongitude = 0;
-bool PicturesMirrored = false;
-bool MirrorPending = false;
+bool PicturesTurned = false;
+bool TurnPending = false;
 
 namespace {
 
@@ -114,6 +116,15 @@ TListBox* List(TComponent* owner, TWinControl* parent, const char* name, int lef
 
 std::string SelectedText(const TListBox* list) {
     return list->Items()->Strings(list->ItemIndex());
+}
+
+// Selects the row with the text, or none when no row has it.
+void SelectRowWithText(TListBox* list, const std::string& text) {
+    const TStrings* rows = list->Items();
+    int row = rows->Count() - 1;
+    while (row >= 0 && rows->Strings(row) != text)
+        --row;
+    list->SetItemIndex(row);
 }
 
 } // namespace
@@ -272,6 +283,7 @@ void TForm1::CreateDateAndZoneControls() {
     ListBox3 = List(this, this, "ListBox3", 310, 24, 360, 61);
     for (int row = 0; row < kZoneRows; ++row)
         ListBox3->Items()->Add(ZoneRowText(row));
+    ListBox3->Items()->Add(ComputerZoneRowText(ComputerZoneName()));
     Label1 = Text(this, this, "Label1", 311, 87, "Year:");
     Label2 = Text(this, this, "Label2", 363, 87, "Month:");
     Label4 = Text(this, this, "Label4", 409, 87, "Day:");
@@ -316,6 +328,7 @@ void TForm1::CreateDateAndZoneControls() {
     ListBox1->OnClick = [this](TObject* Sender) { ListBox1Click(Sender); };
     ListBox2->OnClick = [this](TObject* Sender) { ListBox2Click(Sender); };
     VelCalendar->OnChange = [this](TObject* Sender) { CalendarChange(Sender); };
+    VelCalendar->OnMonthChange = [this](TObject* Sender) { CalendarMonthChange(Sender); };
     VelCalendar->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
 }
 
@@ -486,6 +499,7 @@ void TForm1::CreateHiddenComponents() {
     Timer5 = timer("Timer5", 300, true, &TForm1::Timer5Timer);
     Timerprickrorlig = timer("Timerprickrorlig", 100, true, &TForm1::TimerprickrorligTimer);
     Timerstartaom = timer("Timerstartaom", 14400000, true, &TForm1::TimerstartaomTimer);
+    TimerNewDay = timer("TimerNewDay", 60000, true, &TForm1::TimerNewDayTimer);
 
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName("PopupMenu1");
@@ -553,16 +567,21 @@ void TForm1::FormCreate(TObject* Sender) {
     MapHover = false;
     CalendarReady = 0;
     StartHidden = 0;
-    PicturesMirrored = false;
-    MirrorPending = false;
+    TargetSlot = 0;
+    PicturesTurned = false;
+    TurnPending = false;
     preferencePath_ = PreferenceFilePath();
     // A short or damaged file falls back line by line (extra lines stay and are saved back); an
-    // unreadable or oversized one leaves the defaults. Either way the user hears of it once.
+    // unreadable or oversized one leaves the defaults. Either way the user hears of it once. No
+    // file at all is a first start and no failure: the computer's own zone, and the place the
+    // time-zone database gives for it, stand in for the lines until the user saves.
     const PreferenceFile loaded = LoadPreferenceFile(preferencePath_);
-    if (loaded.State != PreferenceFileState::Read)
+    const bool firstStart = loaded.State == PreferenceFileState::Missing;
+    if (loaded.State != PreferenceFileState::Read && !firstStart)
         ShowMessage("An error occurred while loading preferences");
     Memospara->Lines()->Clear();
-    for (const std::string& line : loaded.Lines)
+    for (const std::string& line :
+         firstStart ? FirstStartLines(ZoneCoordinatesOf(ComputerZoneName())) : loaded.Lines)
         Memospara->Lines()->Add(line);
 
     ListLat1->SetItemIndex(RowFromLine(Line(0), kLatitudeRows));
@@ -570,7 +589,8 @@ void TForm1::FormCreate(TObject* Sender) {
     ListLat2->SetItemIndex(RowFromLine(Line(7), kHundredthsRows));
     ListLong2->SetItemIndex(RowFromLine(Line(8), kHundredthsRows));
     TimeZoneHours = StrToInt(Line(2));
-    ListBox3->SetItemIndex(RowFromLine(Line(3), kZoneRows));
+    ListBox3->SetItemIndex(ZoneRowFromLine(Line(3)));
+    FollowComputerZone();
     Checksommar->SetChecked(Line(4) == "1");
     Checkfiske->SetChecked(Line(5) == "1");
     Check05->SetChecked(Line(6) == "0.5");
@@ -620,25 +640,13 @@ void TForm1::CheckStartClick(TObject*) {
 // ---------------------------------------------------------------- phase display
 
 void TForm1::Button1Click(TObject*) {
-    bool firstRun = false;
+    // TargetSlot is zero until the first phase computation, which also sets the tray icon.
+    const bool firstRun = TargetSlot == 0;
     HidePhaseSlots();
     const int day = VelCalendar->Day(), month = VelCalendar->Month(), year = VelCalendar->Year();
     ManFasVarde->SetCaption(IntToStr(Round(VelCalendar->MoonFraction() * 100)) + "%");
     mandistans->SetCaption(IntToStr(Round(VelCalendar->MoonDistanceKm())) + " km");
-
-    if (ListBox1->ItemIndex() == -1) {
-        firstRun = true;
-        int row = 0;
-        ListBox1->SetItemIndex(row);
-        while (StrToInt(ListBox1->Items()->Strings(row)) != year &&
-               StrToInt(ListBox1->Items()->Strings(row)) < 2400)
-            ListBox1->SetItemIndex(++row);
-        row = 0;
-        ListBox2->SetItemIndex(row);
-        while (StrToInt(ListBox2->Items()->Strings(row)) != month &&
-               StrToInt(ListBox2->Items()->Strings(row)) < 12)
-            ListBox2->SetItemIndex(++row);
-    }
+    ShowDateInLists(year, month);
 
     const int d0 = PhaseValue(year, month, day);
     const int d1 = PhaseValue(year, month, day + 1);
@@ -650,20 +658,32 @@ void TForm1::Button1Click(TObject*) {
     fullmoon->SetCaption(quarters.FullMoon);
     firstq->SetCaption(quarters.FirstQuarter);
     lastq->SetCaption(quarters.LastQuarter);
+    MarkFishDays(scan);
+
+    if (firstRun || HiddenToTray == 1)
+        ShowTrayPhase();
+    if (StartHidden == 0)
+        StartPhaseAnimation();
+}
+
+void TForm1::ShowDateInLists(int year, int month) {
+    SelectRowWithText(ListBox1, IntToStr(year));
+    SelectRowWithText(ListBox2, IntToStr(month));
+}
+
+void TForm1::MarkFishDays(const MonthScanResult& scan) {
     for (int d = 1; d <= scan.length; ++d)
         if (scan.marks[d - 1] != FishMark::Unchanged)
             VelCalendar->SetMark(d, scan.marks[d - 1] == FishMark::Marked);
     if (!Checkfiske->Checked())
         for (int d = 1; d <= scan.length; ++d)
             VelCalendar->SetMark(d, false);
+}
 
-    if (firstRun || HiddenToTray == 1) {
-        Traymoon->SetIcon(TrayIcons[SlotPicture(TargetSlot)]->Icon());
-        Traymoon->SetIconVisible(false);
-        Traymoon->SetIconVisible(true);
-    }
-    if (StartHidden == 0)
-        StartPhaseAnimation();
+void TForm1::ShowTrayPhase() {
+    Traymoon->SetIcon(TrayIcons[SlotPicture(TargetSlot)]->Icon());
+    Traymoon->SetIconVisible(false);
+    Traymoon->SetIconVisible(true);
 }
 
 void TForm1::StartPhaseAnimation() {
@@ -703,18 +723,22 @@ void TForm1::Timer1Timer(TObject*) {
 }
 
 void TForm1::ButtonsnurraClick(TObject*) {
+    // A half turn, not a mirror: from the other hemisphere the Moon is seen upside down, never
+    // reversed.
     for (int k = 1; k <= 28; ++k) {
-        Images[k]->Picture()->Bitmap()->MirrorHorizontally();
-        TrayIcons[k]->Icon()->MirrorHorizontally();
+        Images[k]->Picture()->Bitmap()->Rotate180();
+        TrayIcons[k]->Icon()->Rotate180();
     }
+    for (TImage* quarter : {newimg, firstimg, fullimg, lastimg})
+        quarter->Picture()->Bitmap()->Rotate180();
     // The icon in the notification area is a copy of one of them: turn it too and show it anew.
-    Traymoon->Icon()->MirrorHorizontally();
+    Traymoon->Icon()->Rotate180();
     if (Traymoon->IconVisible()) {
         Traymoon->SetIconVisible(false);
         Traymoon->SetIconVisible(true);
     }
-    PicturesMirrored = !PicturesMirrored;
-    MirrorPending = false;
+    PicturesTurned = !PicturesTurned;
+    TurnPending = false;
 }
 
 // ---------------------------------------------------------------- date selection
@@ -737,15 +761,20 @@ void TForm1::ShowTimes() {
 }
 
 void TForm1::CalendarChange(TObject* Sender) {
+    FollowComputerZone();
     VelCalendar->UpdateCalendar(TimeZoneHours);
     try {
-        const int month = StrToInt(SelectedText(ListBox2));
         ShowTimes();
-        if (month == VelCalendar->Month())
-            Button1Click(Sender);
+        // Whatever moved the date (a click, a key, a list, the new day), the phase display
+        // follows it; the lists follow with it.
+        Button1Click(Sender);
     } catch (const std::exception&) {
         ShowMessage(kDayError);
     }
+}
+
+void TForm1::CalendarMonthChange(TObject*) {
+    MarkFishDays(ScanMonth(VelCalendar->Year(), VelCalendar->Month()));
 }
 
 void TForm1::ListBox1Click(TObject* Sender) {
@@ -829,6 +858,12 @@ void TForm1::Timer4Timer(TObject* Sender) {
     }
 }
 
+void TForm1::TimerNewDayTimer(TObject*) {
+    // The tray icon shows today's phase, so it moves on with the calendar even while shown.
+    if (VelCalendar->FollowToday())
+        ShowTrayPhase();
+}
+
 // ---------------------------------------------------------------- place and time zone
 
 void TForm1::mapMouseMove(TObject*, TShiftState, int X, int Y) {
@@ -867,8 +902,8 @@ void TForm1::mapClick(TObject* Sender) {
     Timer4->SetInterval(1000);
 
     // The photographs show the Moon as seen from the chosen hemisphere.
-    if ((latitudeRow < 90) != PicturesMirrored) {
-        MirrorPending = true;
+    if ((latitudeRow < 90) != PicturesTurned) {
+        TurnPending = true;
         ButtonsnurraClick(Sender);
     }
 
@@ -953,12 +988,24 @@ void TForm1::MoveDashes(void (*move)(Dashes&, MarkerPlace)) {
 
 void TForm1::ListBox3Click(TObject* Sender) {
     const int row = ListBox3->ItemIndex();
-    TimeZoneHours = ZoneHours(row, Line(4), Line(6));
+    if (row != kComputerZoneRow)
+        TimeZoneHours = ZoneHours(row, Line(4), Line(6));
+    FollowComputerZone();
     SetLine(2, ZoneHoursLine(TimeZoneHours));
     SetLine(3, IntToStr(row));
     VelCalendar->UpdateCalendar(TimeZoneHours);
     if (CalendarReady == 1)
         CalendarChange(Sender);
+}
+
+void TForm1::FollowComputerZone() {
+    const bool computer = ListBox3->ItemIndex() == kComputerZoneRow;
+    Checksommar->SetEnabled(!computer);
+    Check05->SetEnabled(!computer);
+    if (!computer)
+        return;
+    TimeZoneHours = ComputerZoneHours(VelCalendar->SelectedDate());
+    SetLine(2, ZoneHoursLine(TimeZoneHours));
 }
 
 void TForm1::ChecksommarClick(TObject* Sender) {
@@ -1006,9 +1053,9 @@ void TForm1::Open1Click(TObject*) {
     ResumeWindowTimers();
 }
 
-// While the window is hidden nothing it shows can change, so only the tray icon and the periodic
-// restart may wake the program: the animation ends at once, the cross-hair and a lit twin go dark
-// as their ticks would have made them, and the marker stops blinking and drifting.
+// While the window is hidden nothing it shows can change, so only the tray icon, the change of day
+// and the periodic restart may wake the program: the animation ends at once, the cross-hair and a lit twin go
+// dark as their ticks would have made them, and the marker stops blinking and drifting.
 void TForm1::PauseWindowTimers() {
     if (Timer1->Enabled())
         FinishPhaseAnimation();

@@ -7,6 +7,7 @@
 #include "Label.h"
 #include "ListBox.h"
 #include "Location.h"
+#include "MeanCycle.h"
 #include "Memo.h"
 #include "Panel.h"
 #include "PopupMenu.h"
@@ -67,7 +68,7 @@ public:
     TImage *Imagestrack2, *Imagedstrack;
 
     TMemo* Memospara; // the preference lines
-    TTimer *Timer1, *Timer3, *Timer4, *Timer5, *Timerprickrorlig, *Timerstartaom;
+    TTimer *Timer1, *Timer3, *Timer4, *Timer5, *Timerprickrorlig, *Timerstartaom, *TimerNewDay;
     TPopupMenu* PopupMenu1;
     TMenuItem *Open1, *N1, *Close1;
     TTrayIcon* Traymoon;
@@ -81,11 +82,14 @@ public:
     // ---- Phase display ----
     void Button1Click(TObject* Sender);
     void Timer1Timer(TObject* Sender);
-    // Turns the phase photographs and tray icons to the other hemisphere's view.
+    // Turns the phase photographs, the quarter icons and the tray icons by 180 degrees, to the
+    // other hemisphere's view.
     void ButtonsnurraClick(TObject* Sender);
 
     // ---- Date selection ----
     void CalendarChange(TObject* Sender);
+    // The calendar has cleared its marks for the new month: the fish days are marked anew.
+    void CalendarMonthChange(TObject* Sender);
     void ListBox1Click(TObject* Sender);
     void ListBox2Click(TObject* Sender);
     void CheckfiskeClick(TObject* Sender);
@@ -93,6 +97,8 @@ public:
     void CheckmetodClick(TObject* Sender);
     void ButtonweekClick(TObject* Sender);
     void Timer4Timer(TObject* Sender);
+    // Once a minute: a calendar that still shows today moves on to the new day after midnight.
+    void TimerNewDayTimer(TObject* Sender);
 
     // ---- Place and time zone ----
     // X, Y: map pixels, 0 ... 359 and 0 ... 179.
@@ -172,6 +178,15 @@ private:
     void ResumeWindowTimers();
     // The six rise, transit and set times of the calendar's last update, with the "-" rule.
     void ShowTimes();
+    // The year and month lists on the calendar's year and month (no year row beyond the list).
+    void ShowDateInLists(int year, int month);
+    // The fish marks of a month's scan; none while the box is off.
+    void MarkFishDays(const MonthScanResult& scan);
+    // The tray icon on the phase of the target slot, shown anew.
+    void ShowTrayPhase();
+    // With the computer-zone row chosen, TimeZoneHours (and line 2) follow the computer's rules for
+    // the date shown; the summer-hour and half-hour boxes apply only to the fixed rows.
+    void FollowComputerZone();
     // The preference line, or "" when the memo has fewer lines.
     std::string Line(int index) const;
     void SetLine(int index, const std::string& value);
@@ -207,9 +222,10 @@ extern bool MapHover; // the pointer has moved over the map since the last list 
 // Whole degrees of the last map point or list choice: latitude north positive, longitude WEST positive.
 extern int MapLatitude;
 extern int MapLongitude;
-// The photographs are shown mirrored (the northern view); as supplied they show the southern one.
-extern bool PicturesMirrored;
-extern bool MirrorPending;
+// The photographs, quarter icons and tray icons are shown turned by 180 degrees (the northern
+// view); as supplied they show the southern one.
+extern bool PicturesTurned;
+extern bool TurnPending;
 
 // The application's title and the window's caption.
 inline constexpr const char* kProgramTitle = "Nivara 3.3 - the Southern Hemisphere";

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libnova-dev
   libcli11-dev nlohmann-json3-dev python3-jsonschema
   fonts-dejavu-core fonts-liberation2 fonts-paratype
-  xvfb xauth xdotool x11-utils imagemagick trayer locales
+  xvfb xauth xdotool x11-utils imagemagick trayer locales tzdata
   desktop-file-utils appstream groff-base dpkg-dev file
   qt6-wayland weston openbox faketime
 )

@@ -266,6 +266,14 @@ void TVelCalendar::ChangeMonth(int Delta) {
     }
 }
 
+bool TVelCalendar::FollowToday() {
+    if (!calendarOptions_.Contains(coUseCurrentDate) || DatePart(Now()) == DatePart(selectedDate_)) {
+        return false;
+    }
+    SetSelectedDate(Now());
+    return true;
+}
+
 void TVelCalendar::SetMark(int Day, bool Marked) {
     marks_[Day] = Marked;
     Invalidate();

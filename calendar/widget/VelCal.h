@@ -92,6 +92,9 @@ public:
     // Sets one part; values <= 0, months > 12, days beyond the month and an unchanged part are
     // ignored, an impossible date keeps the old one. Clears coUseCurrentDate.
     void SetDatePart(int Index, int Value);
+    // While the calendar follows today (coUseCurrentDate), selects today once the clock has passed
+    // into another day, with the events of a date change; true when it moved.
+    bool FollowToday();
     // Day 1..31 of the shown month.
     void SetMark(int Day, bool Marked);
     bool Marks(int Day) const { return marks_[Day]; }

@@ -22,7 +22,9 @@ std::size_t ReadAngle(const std::string& text, std::size_t degreeDigits, int& se
     digits -= 1;
     if (digits != degreeDigits + 2 && digits != degreeDigits + 4)
         return 0;
-    auto number = [&](std::size_t from, std::size_t count) { return std::stoi(text.substr(1 + from, count)); };
+    auto number = [&](std::size_t from, std::size_t count) {
+        return std::stoi(text.substr(1 + from, count));
+    };
     const int degrees = number(0, degreeDigits), minutes = number(degreeDigits, 2);
     const int secs = digits == degreeDigits + 4 ? number(degreeDigits + 2, 2) : 0;
     if (minutes > 59 || secs > 59)
@@ -82,7 +84,8 @@ std::optional<ZoneCoordinates> ZoneCoordinatesIn(const std::string& table, const
         ZoneCoordinates place{};
         const std::string& text = fields[1];
         const std::size_t latitude = ReadAngle(text, 2, place.latitudeSeconds);
-        if (latitude == 0 || ReadAngle(text.substr(latitude), 3, place.longitudeSeconds) != text.size() - latitude)
+        if (latitude == 0 ||
+            ReadAngle(text.substr(latitude), 3, place.longitudeSeconds) != text.size() - latitude)
             return std::nullopt;
         return place;
     }
@@ -120,11 +123,12 @@ std::optional<ZoneCoordinates> ZoneCoordinatesOf(const std::string& zone) {
         return std::nullopt;
     const fs::path folder = DatabaseFolder();
     std::vector<std::string> names = {zone};
-    std::error_code error;
-    const fs::path target = fs::canonical(folder / zone, error);
-    const fs::path base = fs::canonical(folder, error);
-    if (!error && !target.empty()) {
-        const std::string linked = target.lexically_relative(base).generic_string();
+    std::error_code fileError, folderError;
+    const fs::path file = fs::canonical(folder / zone, fileError);
+    const fs::path base = fs::canonical(folder, folderError);
+    if (!fileError && !folderError) {
+        // The name of the file a link leads to, when that file lies inside the database.
+        const std::string linked = file.lexically_relative(base).generic_string();
         if (!linked.empty() && linked != zone && linked.rfind("..", 0) != 0)
             names.push_back(linked);
     }

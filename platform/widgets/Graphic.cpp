@@ -58,14 +58,14 @@ void TGraphic::SetPixel(int x, int y, TColor color) {
     Changed();
 }
 
-void TGraphic::MirrorHorizontally() {
+void TGraphic::Rotate180() {
     if (Empty())
         return;
-    // A picture not read yet is mirrored when it is read.
+    // A picture not read yet is turned when it is read.
     if (!pixels_->Source.isEmpty())
-        pixels_->Mirrored = !pixels_->Mirrored;
+        pixels_->Turned = !pixels_->Turned;
     else
-        pixels_->Image = pixels_->Image.mirrored(true, false);
+        pixels_->Image = pixels_->Image.mirrored(true, true);
     Changed();
 }
 
@@ -76,7 +76,7 @@ void TGraphic::LoadFromFile(const std::string& fileName) {
         throw EFOpenError("Cannot open file \"" + fileName + "\"");
     pixels_->Image = QImage();
     pixels_->Source = path;
-    pixels_->Mirrored = false;
+    pixels_->Turned = false;
     Changed();
 }
 

@@ -25,8 +25,8 @@ public:
     // The pixel's colour (clNone outside the picture; fully transparent pixels of an icon also clNone).
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
-    // Reverses the columns (left becomes right).
-    void MirrorHorizontally();
+    // Turns the picture by 180 degrees (the top-left pixel becomes the bottom-right one).
+    void Rotate180();
 
     // Raises EFOpenError ("Cannot open file ...") when the file cannot be read as a picture.
     void LoadFromFile(const std::string& fileName);

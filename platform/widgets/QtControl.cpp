@@ -56,12 +56,12 @@ void EnsureQtApplication() {
     const struct {
         QPalette::ColorRole Role;
         TColor Color;
-    } roles[] = {{QPalette::Window, clBtnFace},         {QPalette::WindowText, clWindowText},
-                 {QPalette::Base, clWindow},            {QPalette::Text, clWindowText},
-                 {QPalette::Button, clBtnFace},         {QPalette::ButtonText, clBtnText},
-                 {QPalette::Highlight, clHighlight},    {QPalette::HighlightedText, clHighlightText},
-                 {QPalette::Light, clBtnHighlight},     {QPalette::Dark, clBtnShadow},
-                 {QPalette::ToolTipBase, clInfoBk},     {QPalette::ToolTipText, clInfoText}};
+    } roles[] = {{QPalette::Window, clBtnFace},      {QPalette::WindowText, clWindowText},
+                 {QPalette::Base, clWindow},         {QPalette::Text, clWindowText},
+                 {QPalette::Button, clBtnFace},      {QPalette::ButtonText, clBtnText},
+                 {QPalette::Highlight, clHighlight}, {QPalette::HighlightedText, clHighlightText},
+                 {QPalette::Light, clBtnHighlight},  {QPalette::Dark, clBtnShadow},
+                 {QPalette::ToolTipBase, clInfoBk},  {QPalette::ToolTipText, clInfoText}};
     for (const auto& role : roles)
         palette.setColor(role.Role, ToQColor(role.Color));
     QApplication::setPalette(palette);
@@ -160,10 +160,10 @@ QImage& TGraphic::Pixels::Decoded() {
     if (!Source.isEmpty()) {
         QImageReader reader(Source);
         Image = reader.read().convertToFormat(QImage::Format_ARGB32);
-        if (Mirrored && !Image.isNull())
-            Image = Image.mirrored(true, false);
+        if (Turned && !Image.isNull())
+            Image = Image.mirrored(true, true);
         Source.clear();
-        Mirrored = false;
+        Turned = false;
     }
     return Image;
 }

@@ -44,8 +44,8 @@ template <class F> void Guarded(const F& f) {
 // The pixels of a graphic. A picture loaded from a file is read when its pixels are first needed.
 struct TGraphic::Pixels {
     QImage Image;
-    QString Source; // still to be read when not empty
-    bool Mirrored = false; // mirror the source once it has been read
+    QString Source;      // still to be read when not empty
+    bool Turned = false; // turn the source by 180 degrees once it has been read
     QImage& Decoded();
 };
 

@@ -152,7 +152,7 @@ TEST(GetTimeZoneBias, FollowsTheComputersZoneRulesAtTheMomentOfTheCall) {
         TDateTime local;
         int bias;
     } cases[] = {
-        {"Europe/Dublin", At(2024, 12, 15, 12), 0},    {"Europe/Dublin", At(2025, 6, 21, 12), -60},
+        {"Europe/Dublin", At(2024, 12, 15, 12), 0},     {"Europe/Dublin", At(2025, 6, 21, 12), -60},
         {"Europe/Stockholm", At(2025, 2, 15, 12), -60}, {"Europe/Stockholm", At(2025, 6, 21, 12), -120},
         {"America/New_York", At(2025, 1, 15, 12), 300}, {"Australia/Sydney", At(2025, 1, 15, 12), -660},
         {"Asia/Kolkata", At(2025, 1, 15, 12), -330},    {"UTC", At(2025, 6, 21, 12), 0},

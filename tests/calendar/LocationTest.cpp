@@ -131,6 +131,54 @@ TEST(Minutes, ConvertToHundredthsAndBackToTheSameRow) {
     }
 }
 
+// Seconds of arc as the time-zone database gives them (latitude north, longitude east positive).
+TEST(PlaceRows, TakeTheNearestRowsOnTheSideOfThePlace) {
+    const auto arc = [](int degrees, int minutes, int seconds = 0) {
+        return (degrees * 60 + minutes) * 60 + seconds;
+    };
+    const struct {
+        const char* place;
+        int latitude, longitude;
+        const char *latitudeText, *longitudeText;
+        int latitudeHundredths, longitudeHundredths;
+    } cases[] = {
+        {"Stockholm 59 20 N 18 03 E", arc(59, 20), arc(18, 3), "59\xB0N",
+         "18\xB0"
+         "E",
+         33, 5},
+        {"Sydney 33 52 S 151 13 E", -arc(33, 52), arc(151, 13), "33\xB0S",
+         "151\xB0"
+         "E",
+         87, 22},
+        {"New York 40 42 51 N 74 00 23 W", arc(40, 42, 51), -arc(74, 0, 23), "40\xB0N", "74\xB0W", 71, 1},
+        {"Dublin 53 20 N 6 15 W", arc(53, 20), -arc(6, 15), "53\xB0N", "06\xB0W", 33, 25},
+        // 0.005 deg is 18 seconds: the half goes to the even hundredth.
+        {"halves to even", arc(10, 0, 18), -arc(10, 0, 54), "10\xB0N", "10\xB0W", 0, 2},
+        {"a minute short of the next degree rounds up into it", arc(59, 59, 59), arc(17, 59, 59), "60\xB0N",
+         "18\xB0"
+         "E",
+         0, 0},
+        {"on the equator and the prime meridian", 0, 0, "00\xB0N",
+         "00\xB0"
+         "E",
+         0, 0},
+        {"just south and west of them", -arc(0, 6), -arc(0, 6), "00\xB0S", "00\xB0W", 10, 10},
+        {"the far north has no row beyond 89.99", arc(89, 59, 59), arc(180, 0), "89\xB0N",
+         "180\xB0"
+         "E",
+         99, 0},
+        {"the date line from the west", -arc(89, 59, 59), -arc(180, 0), "89\xB0S", "180\xB0W", 99, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        const PlaceRows rows = PlaceRowsFor(c.latitude, c.longitude);
+        EXPECT_EQ(LatitudeRowText(rows.latitudeRow), c.latitudeText);
+        EXPECT_EQ(LongitudeRowText(rows.longitudeRow), c.longitudeText);
+        EXPECT_EQ(rows.latitudeHundredths, c.latitudeHundredths);
+        EXPECT_EQ(rows.longitudeHundredths, c.longitudeHundredths);
+    }
+}
+
 TEST(Readouts, ShowTheRowsInBothModes) {
     EXPECT_EQ(DecimalReadout(30, 33, 199, 7), "59\xB0N.33  18\xB0"
                                               "E.07");

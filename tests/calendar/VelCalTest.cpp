@@ -539,6 +539,26 @@ TEST_F(VelCalendarTest, UseCurrentDateJumpsToNowWithoutDateEvents) {
     EXPECT_EQ(5, calendar_->HolidayCode());
 }
 
+// A calendar that still shows today moves with the clock into the next day, with the events of a
+// date change; once a date part was chosen it stays where the user put it.
+TEST_F(VelCalendarTest, FollowTodayMovesOnAtMidnightOnlyWhileShowingToday) {
+    SelectNow(2024, 12, 31);
+    EXPECT_FALSE(calendar_->FollowToday()); // still the same day
+    EXPECT_EQ((Events{}), log_);
+    clock_.Set(EncodeDate(2025, 1, 1) + 0.0001);
+    EXPECT_TRUE(calendar_->FollowToday());
+    EXPECT_EQ((Events{"BeforeChange", "Update", "Change", "MonthChange", "YearChange"}), log_);
+    EXPECT_EQ(clock_.Now(), calendar_->SelectedDate());
+    EXPECT_TRUE(calendar_->CalendarOptions().Contains(coUseCurrentDate));
+
+    calendar_->SetDay(5);
+    log_.clear();
+    clock_.Set(EncodeDate(2025, 1, 2) + 0.0001);
+    EXPECT_FALSE(calendar_->FollowToday());
+    EXPECT_EQ((Events{}), log_);
+    EXPECT_EQ(EncodeDate(2025, 1, 5), DatePart(calendar_->SelectedDate()));
+}
+
 TEST_F(VelCalendarTest, GridLinesOptionSwitchesTheInnerLines) {
     calendar_->SetCalendarOptions(calendar_->CalendarOptions() - TCalendarOptions{coGridLines});
     EXPECT_FALSE(calendar_->Options().Contains(goVertLine));

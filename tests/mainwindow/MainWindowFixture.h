@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Clock.h"
 #include "DateTime.h"
+#include "ProcessZone.h"
 #include "TestServices.h"
 #include "nivara3Unit.h"
 
@@ -39,6 +40,18 @@ private:
     rlimit previous{};
     void (*oldHandler)(int);
 };
+
+// Whether picture a is b pixel for pixel, or b turned by 180 degrees.
+inline bool SamePixels(const TGraphic* a, const TGraphic* b, bool turned) {
+    if (a->Width() != b->Width() || a->Height() != b->Height())
+        return false;
+    const int w = a->Width(), h = a->Height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (a->Pixel(x, y) != (turned ? b->Pixel(w - 1 - x, h - 1 - y) : b->Pixel(x, y)))
+                return false;
+    return true;
+}
 
 // The window on the manual clock with every outside service replaced, started in a folder of
 // its own with a configuration folder of its own, so that every file it reads or writes is the test's.
@@ -141,16 +154,11 @@ protected:
         return static_cast<int>(shown.size());
     }
 
-    static bool SameIcon(const TIcon* a, const TIcon* b) {
-        if (a->Width() != b->Width() || a->Height() != b->Height())
-            return false;
-        for (int y = 0; y < a->Height(); ++y)
-            for (int x = 0; x < a->Width(); ++x)
-                if (a->Pixel(x, y) != b->Pixel(x, y))
-                    return false;
-        return true;
-    }
+    static bool SameIcon(const TGraphic* a, const TGraphic* b) { return SamePixels(a, b, false); }
 
+    // The computer's zone, Greenwich unless a test names another (ProcessZone::Use); the zone the
+    // tests found comes back at the end.
+    ProcessZone zone{"UTC"};
     ManualClock clock;
     ManualTimerService timers;
     RecordingMessageBoxService messages;

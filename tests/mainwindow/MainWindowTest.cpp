@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "AstroData.h"
 #include "Autostart.h"
 #include "ControlTesting.h"
 #include "Locale.h"
@@ -13,12 +14,15 @@
 #include "ProgramPath.h"
 #include "TextFile.h"
 #include "TimeFunc.h"
+#include "TimeZoneChoice.h"
+#include "ZoneTable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <csignal>
@@ -31,24 +35,104 @@ namespace fs = std::filesystem;
 
 // ---------------------------------------------------------------- start-up and preferences
 
-TEST_F(MainWindow, StartsWithoutAFileOnTheDefaults) {
+// A first start is no failure: without a file the window takes the computer's own zone and the
+// place that the time-zone database gives for it, says nothing and writes nothing until "Save".
+TEST_F(MainWindow, AFirstStartTakesTheComputersZoneAndItsPlaceWithoutAMessage) {
+    const struct {
+        const char* zone;
+        double hours; // on 6 January 2000
+        const char *latitude, *longitude;
+        int latitudeHundredths, latitudeMinutes, longitudeHundredths, longitudeMinutes;
+        bool north;
+    } cases[] = {
+        {"Europe/Stockholm", 1, "59\xB0N",
+         "18\xB0"
+         "E",
+         33, 20, 5, 3, true},
+        {"Australia/Sydney", 11, "33\xB0S",
+         "151\xB0"
+         "E",
+         87, 52, 22, 13, false},
+        {"America/New_York", -5, "40\xB0N", "74\xB0W", 71, 43, 1, 1, true},
+        {"Asia/Calcutta", 5.5, "22\xB0N",
+         "88\xB0"
+         "E",
+         53, 32, 37, 22, true}, // a link to Asia/Kolkata
+        // No coordinates: the default place (row 59, and row 0 for the "-18" line).
+        {"UTC", 0, "30\xB0N", "180\xB0W", 0, 0, 0, 0, true},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 1, "30\xB0N", "180\xB0W", 0, 0, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ProcessZone::Use(c.zone);
+        Start();
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+        EXPECT_EQ(SelectedText(form->ListLat1), c.latitude);
+        EXPECT_EQ(SelectedText(form->ListLong1), c.longitude);
+        EXPECT_EQ(form->ListLat2->ItemIndex(), c.latitudeHundredths);
+        EXPECT_EQ(form->Listlatdeg->ItemIndex(), c.latitudeMinutes);
+        EXPECT_EQ(form->ListLong2->ItemIndex(), c.longitudeHundredths);
+        EXPECT_EQ(form->Listlongdeg->ItemIndex(), c.longitudeMinutes);
+        EXPECT_EQ(PicturesTurned, c.north);
+        // The zone row shown and the zone used agree.
+        EXPECT_EQ(form->ListBox3->ItemIndex(), 25);
+        EXPECT_EQ(SelectedText(form->ListBox3), "Computer's own time zone, " + ComputerZoneName() + " ");
+        EXPECT_EQ(TimeZoneHours, c.hours);
+        EXPECT_EQ(Lines()[3], "25");
+        EXPECT_EQ(Lines()[2], ZoneHoursLine(c.hours));
+        EXPECT_FALSE(form->Checksommar->Enabled());
+        EXPECT_FALSE(form->Check05->Enabled());
+        TVelCalendar& calendar = *form->VelCalendar;
+        const double riseInZone = calendar.SunRiseTime();
+        calendar.UpdateCalendar(0);
+        EXPECT_NEAR(riseInZone - calendar.SunRiseTime(), c.hours / 24, 1e-9);
+
+        for (TCheckBox* box : {form->Checksommar, form->Checkfiske, form->Check05, form->CheckStart})
+            EXPECT_FALSE(box->Checked()) << box->Name();
+        EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
+        EXPECT_FALSE(form->Listlatdeg->Visible());
+        EXPECT_EQ(form->VelCalendar->StartOfWeek(), dowSunday);
+        EXPECT_EQ(CalendarReady, 0);
+        EXPECT_FALSE(fs::exists("mfpref.ini"));
+        Stop();
+    }
+}
+
+// What "Save" writes after a first start is read back as the same choice.
+TEST_F(MainWindow, TheFirstStartsChoiceIsSavedAndComesBack) {
+    ProcessZone::Use("Europe/Stockholm");
     Start();
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences"});
-    EXPECT_EQ(form->ListLat1->ItemIndex(), 59);
-    EXPECT_EQ(SelectedText(form->ListLat1), "30\xB0N");
-    EXPECT_EQ(TimeZoneHours, 1);
-    EXPECT_EQ(form->ListBox3->ItemIndex(), 12);
-    EXPECT_EQ(SelectedText(form->ListBox3), "0   UTC, Britain, Ireland, Portugal, Western Africa ");
-    for (TCheckBox* box : {form->Checksommar, form->Checkfiske, form->Check05, form->CheckStart})
-        EXPECT_FALSE(box->Checked()) << box->Name();
-    EXPECT_EQ(form->RadioGroup1->ItemIndex(), 0);
-    EXPECT_FALSE(form->Listlatdeg->Visible());
-    EXPECT_EQ(form->VelCalendar->StartOfWeek(), dowSunday);
-    EXPECT_EQ(CalendarReady, 0);
-    // "-18" has no row: it is clamped to the first one, "180°W", and written back as a row.
-    EXPECT_EQ(form->ListLong1->ItemIndex(), 0);
-    EXPECT_EQ(Lines()[1], "0");
-    EXPECT_FALSE(fs::exists("mfpref.ini"));
+    form->ButtonSparaClick(form);
+    EXPECT_EQ(ReadRaw(), "30\r\n199\r\n1\r\n25\r\n0\r\n0\r\n0\r\n33\r\n5\r\n0\r\n0\r\n0\r\n");
+    Stop();
+    Start(EncodeDate(2000, 7, 1));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(form->ListBox3->ItemIndex(), 25);
+    EXPECT_EQ(TimeZoneHours, 2); // the line said 1: the rules of the date shown count
+    EXPECT_EQ(form->ListLat2->ItemIndex(), 33);
+}
+
+// Something by the file's name that cannot be read is no first start: the message shows once and
+// the lines as designed stand.
+TEST_F(MainWindow, APreferenceFileThatCannotBeReadIsReportedOnce) {
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a folder", [] { fs::create_directory("mfpref.ini"); }},
+        {"a link to nothing", [] { fs::create_symlink("nowhere.ini", "mfpref.ini"); }},
+    };
+    ProcessZone::Use("Europe/Stockholm");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        Start();
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences"});
+        EXPECT_EQ(form->ListBox3->ItemIndex(), 12);
+        EXPECT_EQ(form->ListLat1->ItemIndex(), 59);
+        Stop();
+        fs::remove("mfpref.ini");
+    }
 }
 
 TEST_F(MainWindow, RestoresTheZoneFromTheLinesAsTheBoxesRecomputeIt) {
@@ -301,17 +385,25 @@ TEST_F(MainWindow, TheLastDayOfAMonthComparesWithTheNextMonthsFirst) {
     EXPECT_TRUE(messages.Texts().empty());
 }
 
-TEST_F(MainWindow, TheFirstComputationSelectsTheYearAndMonthOnce) {
-    Start(EncodeDate(2000, 3, 15));
-    EXPECT_EQ(SelectedText(form->ListBox1), "2000");
-    EXPECT_EQ(SelectedText(form->ListBox2), "3");
-    form->VelCalendar->SetMonth(5);
-    EXPECT_EQ(SelectedText(form->ListBox2), "3");
-}
-
-TEST_F(MainWindow, AYearBeyondTheListsReachLeavesRow2400Selected) {
+// The year list shows the calendar's year wherever the list has it (2500 too); a year it has no
+// row for selects none there rather than another year, and the month list still shows the month.
+TEST_F(MainWindow, TheYearListShowsEveryYearItHasAndNoOtherOne) {
     Start(EncodeDate(2500, 6, 1));
-    EXPECT_EQ(SelectedText(form->ListBox1), "2400");
+    EXPECT_EQ(form->ListBox1->ItemIndex(), 2500 - 1600);
+    Stop();
+
+    Start(EncodeDate(1600, 1, 1));
+    ShowForm(form);
+    clock.AdvanceMs(1000);
+    form->VelCalendar->SetFocus();
+    UserKeyPress(form->VelCalendar, VK_LEFT);
+    EXPECT_EQ(form->VelCalendar->Year(), 1599);
+    EXPECT_EQ(form->ListBox1->ItemIndex(), -1);
+    EXPECT_EQ(SelectedText(form->ListBox2), "12");
+    UserKeyPress(form->VelCalendar, VK_RIGHT);
+    EXPECT_EQ(SelectedText(form->ListBox1), "1600");
+    EXPECT_EQ(SelectedText(form->ListBox2), "1");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
 }
 
 TEST_F(MainWindow, TheFishDaysBoxMarksJanuary2000ByTheFishRule) {
@@ -461,6 +553,189 @@ TEST_F(MainWindow, TheTrayIconFollowsThePhaseOnlyAtStartAndWhileHidden) {
 
 // ---------------------------------------------------------------- date coupling
 
+// Everything the window shows for a date, checked against the date the calendar shows: the lists,
+// the zone (the computer's, for that date), the times, the percentage and the distance, the
+// photograph, the quarter days and the fish marks.
+void ExpectShowsTheCalendarsDate(TForm1* form) {
+    TVelCalendar* calendar = form->VelCalendar;
+    const int year = calendar->Year(), month = calendar->Month(), day = calendar->Day();
+    SCOPED_TRACE(testing::Message() << "shown " << day << "." << month << "." << year);
+    EXPECT_EQ(form->ListBox1->Items()->Strings(form->ListBox1->ItemIndex()), IntToStr(year));
+    EXPECT_EQ(form->ListBox2->Items()->Strings(form->ListBox2->ItemIndex()), IntToStr(month));
+    EXPECT_EQ(TimeZoneHours, ComputerZoneHours(calendar->SelectedDate()));
+
+    const TMoonData moon =
+        ComputeMoonData(calendar->SelectedDate(), TimeZoneHours, calendar->Latitude(), calendar->Longitude());
+    const TSunData sun =
+        ComputeSunData(calendar->SelectedDate(), TimeZoneHours, calendar->Latitude(), calendar->Longitude());
+    EXPECT_EQ(form->ManFasVarde->Caption(), IntToStr(Round(moon.Fraction * 100)) + "%");
+    EXPECT_EQ(form->mandistans->Caption(), IntToStr(Round(moon.DistanceKm)) + " km");
+    EXPECT_EQ(form->soluppgang->Caption(), TimeToStr(sun.RiseTime));
+    if (TimeToStr(moon.RiseTime) != TimeToStr(moon.SetTime)) {
+        EXPECT_EQ(form->uppgang->Caption(), TimeToStr(moon.RiseTime));
+    }
+
+    const int slot = TargetSlotFor(PhaseValue(year, month, day), PhaseValue(year, month, day + 1));
+    EXPECT_EQ(TargetSlot, slot);
+    EXPECT_TRUE(PhaseSlots[slot]->Visible()); // the animation has arrived
+    int shown = 0;
+    for (int k = 1; k <= 28; ++k)
+        shown += form->Images[k]->Visible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+
+    const MonthScanResult scan = ScanMonth(year, month);
+    EXPECT_EQ(form->newmoon->Caption(), scan.newMoon);
+    EXPECT_EQ(form->firstq->Caption(), scan.firstQuarter);
+    EXPECT_EQ(form->fullmoon->Caption(), scan.fullMoon);
+    EXPECT_EQ(form->lastq->Caption(), scan.lastQuarter);
+    for (int d = 1; d <= 31; ++d) {
+        const FishMark mark = d <= scan.length ? scan.marks[d - 1] : FishMark::Cleared;
+        if (mark != FishMark::Unchanged) {
+            EXPECT_EQ(calendar->Marks(d), mark == FishMark::Marked) << "day " << d;
+        }
+    }
+}
+
+// Every way the date can move ends with the display on the date the calendar shows. The window
+// starts in the summer of 2000 in Stockholm's own zone, with the fish days on and the week starting
+// on Monday.
+TEST_F(MainWindow, WhateverMovesTheDateTheDisplayBelongsToTheDateShown) {
+    const auto cell = [](TVelCalendar* calendar, int day) {
+        const int offset = calendar->FirstDayOffset();
+        const TRect rect = calendar->CellRect((day - offset) % 7, (day - offset) / 7 + 1);
+        return TPoint{(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+    };
+    const auto key = [this](Word k) {
+        return [this, k] {
+            form->VelCalendar->SetFocus();
+            UserKeyPress(form->VelCalendar, k);
+        };
+    };
+    const auto pick = [this](TListBox* TForm1::*list, int row) {
+        return [this, list, row] {
+            (form->*list)->SetItemIndex(row);
+            (form->*list)->OnClick(form->*list);
+        };
+    };
+    const TDateTime june30 = EncodeDate(2000, 6, 30);
+    const struct {
+        const char* how;
+        TDateTime start;
+        std::function<void()> move;
+        TDateTime shown;
+    } moves[] = {
+        {"Right on 30 June", june30, key(VK_RIGHT), EncodeDate(2000, 7, 1)},
+        {"Left on 1 July", EncodeDate(2000, 7, 1), key(VK_LEFT), june30},
+        {"Up in the first week", EncodeDate(2000, 7, 1), key(VK_UP), june30},
+        {"Down in the last week", EncodeDate(2000, 7, 31), key(VK_DOWN), EncodeDate(2000, 8, 1)},
+        {"Left within the month", june30, key(VK_LEFT), EncodeDate(2000, 6, 29)},
+        {"Up within the month", june30, key(VK_UP), EncodeDate(2000, 6, 23)},
+        {"a click on the 7th", june30,
+         [&] {
+             const TPoint at = cell(form->VelCalendar, 7);
+             UserClick(form->VelCalendar, at.X, at.Y);
+         },
+         EncodeDate(2000, 6, 7)},
+        {"the month list to 1", june30, pick(&TForm1::ListBox2, 0), EncodeDate(2000, 1, 30)},
+        {"the month list to 2", june30, pick(&TForm1::ListBox2, 1), EncodeDate(2000, 2, 28)},
+        {"the year list to 2025", june30, pick(&TForm1::ListBox1, 2025 - 1600), EncodeDate(2025, 6, 30)},
+        {"the clock past midnight", june30,
+         [this] {
+             clock.Set(EncodeDate(2000, 6, 30) + EncodeTime(23, 59, 0, 0));
+             clock.AdvanceMs(120000);
+         },
+         EncodeDate(2000, 7, 1)},
+        {"a relaunch the next day", june30,
+         [this] {
+             clock.AdvanceMs(4 * 3600 * 1000);
+             ASSERT_TRUE(closed);
+             Start(EncodeDate(2000, 7, 1));
+             ShowForm(form);
+             clock.AdvanceMs(1000);
+         },
+         EncodeDate(2000, 7, 1)},
+    };
+    ProcessZone::Use("Europe/Stockholm");
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.how);
+        WriteFile({"30", "199", "2", "25", "0", "1", "0", "33", "5", "1", "0", "0"});
+        Start(m.start);
+        ShowForm(form);
+        clock.AdvanceMs(4000);
+        ExpectShowsTheCalendarsDate(form);
+        m.move();
+        // Then the user keeps going: one more day with the keys.
+        for (int step = 0; step < 2; ++step) {
+            clock.AdvanceMs(4000); // the animation walks at most 30 slots
+            EXPECT_EQ(DatePart(form->VelCalendar->SelectedDate()), step == 0 ? m.shown : m.shown + 1);
+            ExpectShowsTheCalendarsDate(form);
+            form->VelCalendar->SetFocus();
+            UserKeyPress(form->VelCalendar, VK_RIGHT);
+        }
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+        Stop();
+    }
+}
+
+// With the computer's own zone the offset is that of the date shown, through every season and
+// before a zone kept summer time; the fixed rows and their boxes keep their own hours.
+TEST_F(MainWindow, TheComputersZoneFollowsItsRulesForTheDateShown) {
+    const struct {
+        const char* zone;
+        TDateTime start;
+        double hours;
+        int month; // then chosen in the month list
+        double hoursThen;
+    } cases[] = {
+        {"Europe/Stockholm", EncodeDate(2025, 2, 15), 1, 6, 2},
+        {"Europe/Stockholm", EncodeDate(1975, 6, 21), 1, 1, 1},
+        {"America/New_York", EncodeDate(2025, 1, 15), -5, 7, -4},
+        {"Australia/Sydney", EncodeDate(2025, 1, 15), 11, 7, 10},
+        {"Asia/Kolkata", EncodeDate(2025, 1, 15), 5.5, 7, 5.5},
+        {"Europe/Dublin", EncodeDate(2025, 12, 15), 0, 6, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zone << " " << c.start);
+        ProcessZone::Use(c.zone);
+        WriteFile({"30", "199", "1", "25", "0", "0", "0", "33", "5", "0", "0", "0"});
+        Start(c.start);
+        clock.AdvanceMs(1000);
+        TVelCalendar& calendar = *form->VelCalendar;
+        for (const double hours : {c.hours, c.hoursThen}) {
+            EXPECT_EQ(TimeZoneHours, hours);
+            EXPECT_EQ(Lines()[2], ZoneHoursLine(hours));
+            EXPECT_EQ(form->soluppgang->Caption(),
+                      TimeToStr(ComputeSunData(calendar.SelectedDate(), 0, calendar.Latitude(),
+                                               calendar.Longitude())
+                                    .RiseTime +
+                                hours / 24));
+            form->ListBox2->SetItemIndex(c.month - 1);
+            form->ListBox2Click(form->ListBox2);
+        }
+        EXPECT_EQ(Lines()[3], "25");
+        Stop();
+    }
+
+    // A fixed row with the summer box adds the hour all year, as it always did.
+    ProcessZone::Use("Europe/Stockholm");
+    WriteFile({"30", "199", "1", "25", "1", "0", "0", "33", "5", "0", "0", "0"});
+    Start(EncodeDate(2025, 2, 15));
+    clock.AdvanceMs(1000);
+    EXPECT_EQ(TimeZoneHours, 1); // the ticked box does not apply to the computer's zone
+    form->ListBox3->SetItemIndex(13);
+    form->ListBox3Click(form->ListBox3);
+    EXPECT_TRUE(form->Checksommar->Enabled());
+    EXPECT_EQ(TimeZoneHours, 2);
+    form->ListBox2->SetItemIndex(5);
+    form->ListBox2Click(form->ListBox2);
+    EXPECT_EQ(TimeZoneHours, 2);
+    form->ListBox3->SetItemIndex(25);
+    form->ListBox3Click(form->ListBox3);
+    EXPECT_FALSE(form->Checksommar->Enabled());
+    EXPECT_EQ(TimeZoneHours, 2); // June in Stockholm
+    EXPECT_EQ(Lines()[4], "1");  // the box keeps its choice for the fixed rows
+}
+
 TEST_F(MainWindow, ADayClickRecomputesThePhaseAndShowsTheTimesInTheZone) {
     Start(EncodeDate(2000, 1, 6));
     clock.AdvanceMs(1000);
@@ -526,19 +801,21 @@ TEST_F(MainWindow, AMonthChoiceClampsTheDay) {
     }
 }
 
-// The day moves first, while the calendar is still in the old month: that change shows the times
-// only; the phase display follows once the calendar is in the listed month.
-TEST_F(MainWindow, AMonthChoiceMovesTheDayFirstAndRefreshesThePhaseForTheNewMonth) {
+// The day moves first, while the calendar is still in the old month, then the month: each change
+// shows the phase of the date the calendar shows at that moment, and the display ends on the
+// listed month.
+TEST_F(MainWindow, AMonthChoiceMovesTheDayFirstAndRefreshesThePhaseAtEachStep) {
+    struct Shown {
+        int day, month;
+    };
     const struct {
         TDateTime start;
         int month;
-        std::vector<std::string> changes;
+        std::vector<Shown> changes;
     } cases[] = {
-        // 30 April 2001: 5047 rising to 5725; 28 February 2000: 4144 falling to 3467;
-        // 15 July 2001: 3481 falling to 2803.
-        {EncodeDate(2001, 1, 31), 4, {"30.1 slot 0", "30.4 slot 9"}},
-        {EncodeDate(2000, 3, 30), 2, {"28.3 slot 0", "28.2 slot 26"}},
-        {EncodeDate(2001, 3, 15), 7, {"15.7 slot 27"}},
+        {EncodeDate(2001, 1, 31), 4, {{30, 1}, {30, 4}}},
+        {EncodeDate(2000, 3, 30), 2, {{28, 3}, {28, 2}}},
+        {EncodeDate(2001, 3, 15), 7, {{15, 7}}},
         {EncodeDate(2001, 3, 15), 3, {}},
     };
     for (const auto& c : cases) {
@@ -546,17 +823,24 @@ TEST_F(MainWindow, AMonthChoiceMovesTheDayFirstAndRefreshesThePhaseForTheNewMont
         Start(c.start);
         clock.AdvanceMs(1000);
         TVelCalendar* calendar = form->VelCalendar;
-        std::vector<std::string> changes;
+        const int year = calendar->Year();
+        const auto describe = [](int day, int month, int slot) {
+            return IntToStr(day) + "." + IntToStr(month) + " slot " + IntToStr(slot);
+        };
+        std::vector<std::string> changes, expected;
+        for (const Shown& shown : c.changes)
+            expected.push_back(describe(shown.day, shown.month,
+                                        TargetSlotFor(PhaseValue(year, shown.month, shown.day),
+                                                      PhaseValue(year, shown.month, shown.day + 1))));
         const TNotifyEvent onChange = calendar->OnChange;
         calendar->OnChange = [&](TObject* Sender) {
             onChange(Sender);
-            changes.push_back(IntToStr(calendar->Day()) + "." + IntToStr(calendar->Month()) + " slot " +
-                              IntToStr(TargetSlot));
+            changes.push_back(describe(calendar->Day(), calendar->Month(), TargetSlot));
         };
-        TargetSlot = 0; // shows whether the phase display was recomputed
         form->ListBox2->SetItemIndex(c.month - 1);
         form->ListBox2Click(form->ListBox2);
-        EXPECT_EQ(changes, c.changes);
+        EXPECT_EQ(changes, expected);
+        EXPECT_EQ(SelectedText(form->ListBox2), IntToStr(c.month));
         EXPECT_EQ(TargetSlot,
                   TargetSlotFor(PhaseValue(calendar->Year(), calendar->Month(), calendar->Day()),
                                 PhaseValue(calendar->Year(), calendar->Month(), calendar->Day() + 1)));
@@ -853,64 +1137,105 @@ TEST_F(MainWindow, TheZoneAddsTheSummerHourAndTheHalfHour) {
     }
 }
 
-// A place restored south of the equator keeps the photographs and tray icons as supplied; one
-// restored north turns them at start.
+// Every picture that shows the Moon, as the window holds it and as supplied.
+struct MoonPictures {
+    std::vector<std::pair<const TGraphic*, std::string>> pictures;
+
+    explicit MoonPictures(const TForm1* form) {
+        for (int k = 1; k <= 28; ++k) {
+            pictures.emplace_back(form->Images[k]->Picture()->Bitmap(), NumberedResource("moon", k));
+            pictures.emplace_back(form->TrayIcons[k]->Icon(), NumberedResource("tray", k));
+        }
+        const std::pair<const TImage*, const char*> quarters[] = {{form->newimg, "quarter_new.png"},
+                                                                  {form->firstimg, "quarter_first.png"},
+                                                                  {form->fullimg, "quarter_full.png"},
+                                                                  {form->lastimg, "quarter_last.png"}};
+        for (const auto& [image, file] : quarters)
+            pictures.emplace_back(image->Picture()->Bitmap(), std::string(":/pictures/") + file);
+    }
+
+    static std::string NumberedResource(const char* prefix, int k) {
+        return std::string(":/pictures/") + prefix + (k < 10 ? "0" : "") + IntToStr(k) + ".png";
+    }
+
+    // The names of the pictures that are not the supplied ones turned (or not turned) as asked.
+    std::vector<std::string> NotShownAs(bool turned) const {
+        std::vector<std::string> wrong;
+        for (const auto& [shown, file] : pictures) {
+            TIcon supplied; // loads any picture; an icon keeps the transparent pixels as they are
+            supplied.LoadFromFile(file);
+            if (!SamePixels(shown, &supplied, turned))
+                wrong.push_back(file);
+        }
+        return wrong;
+    }
+};
+
+// The photographs are the southern view. A place restored north of the equator turns them, the
+// four quarter icons and the tray icons by 180 degrees at start, pixel for pixel; one restored
+// south keeps them as supplied.
 TEST_F(MainWindow, TheRestoredPlaceChoosesTheViewAtStart) {
-    TBitmap suppliedPhoto;
-    suppliedPhoto.LoadFromFile(":/pictures/moon05.png");
-    TIcon suppliedIcon;
-    suppliedIcon.LoadFromFile(":/pictures/tray05.png");
     const struct {
         const char* row;
-        bool mirrored;
+        bool turned;
     } cases[] = {{"120", false}, {"90", false}, {"89", true}, {"0", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         WriteFile({c.row, "199", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"});
         Start();
-        EXPECT_EQ(PicturesMirrored, c.mirrored);
-        const TBitmap* photo = form->Images[5]->Picture()->Bitmap();
-        const TIcon* icon = form->TrayIcons[5]->Icon();
-        const int w = photo->Width(), iw = icon->Width();
-        for (const int x : {40, 100, 150, 220})
-            EXPECT_EQ(photo->Pixel(x, 150), suppliedPhoto.Pixel(c.mirrored ? w - 1 - x : x, 150)) << x;
-        for (int x = 0; x < iw; ++x)
-            ASSERT_EQ(icon->Pixel(x, 8), suppliedIcon.Pixel(c.mirrored ? iw - 1 - x : x, 8)) << x;
+        EXPECT_EQ(PicturesTurned, c.turned);
+        EXPECT_EQ(MoonPictures(form).NotShownAs(c.turned), std::vector<std::string>{});
+        EXPECT_TRUE(SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(TargetSlot)]->Icon()));
         Stop();
     }
 }
 
+// Every change of place that crosses the equator turns the pictures; one that stays on its side
+// leaves them. A turned picture is never a mirrored one.
 TEST_F(MainWindow, PhotographsShowTheViewOfTheChosenHemisphere) {
-    Start();
-    const TColor supplied = form->Images[1]->Picture()->Bitmap()->Pixel(100, 150);
-    const TColor mirrored = form->Images[1]->Picture()->Bitmap()->Pixel(199, 150);
-    // The tray icons turn with the photographs, also the copy in the notification area.
-    TIcon suppliedIcon;
-    suppliedIcon.LoadFromFile(":/pictures/tray05.png"); // a crescent
-    TIcon mirroredIcon;
-    mirroredIcon.Assign(&suppliedIcon);
-    mirroredIcon.MirrorHorizontally();
-    ASSERT_FALSE(SameIcon(&suppliedIcon, &mirroredIcon));
-    auto trayShows = [&](const TIcon* expected) {
-        return SameIcon(form->TrayIcons[5]->Icon(), expected) &&
-               SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(TargetSlot)]->Icon());
+    Start(); // the restored row 59 is north
+    TBitmap supplied;
+    supplied.LoadFromFile(":/pictures/moon05.png");
+    TBitmap mirrored;
+    mirrored.Assign(&supplied);
+    for (int y = 0; y < supplied.Height(); ++y)
+        for (int x = 0; x < supplied.Width(); ++x)
+            mirrored.SetPixel(supplied.Width() - 1 - x, y, supplied.Pixel(x, y));
+    ASSERT_FALSE(SamePixels(&mirrored, &supplied, true)); // the photograph is no symmetric test
+    EXPECT_FALSE(SamePixels(form->Images[5]->Picture()->Bitmap(), &mirrored, false));
+
+    const auto listRow = [this](int row) {
+        return [this, row] {
+            form->ListLat1->SetItemIndex(row);
+            form->ListLat1Click(form->ListLat1);
+        };
     };
-    // Row 59 is north: mirrored from the start.
-    EXPECT_TRUE(PicturesMirrored);
-    EXPECT_TRUE(trayShows(&mirroredIcon));
-    form->ListLat1->SetItemIndex(120);
-    form->ListLat1Click(form->ListLat1);
-    EXPECT_FALSE(PicturesMirrored);
-    EXPECT_EQ(form->Images[1]->Picture()->Bitmap()->Pixel(100, 150), mirrored);
-    EXPECT_TRUE(trayShows(&suppliedIcon));
-    form->ListLat1->SetItemIndex(150);
-    form->ListLat1Click(form->ListLat1);
-    EXPECT_FALSE(PicturesMirrored); // no crossing, no change
-    form->mapMouseMove(form->map, {}, 100, 20);
-    form->mapClick(form->map);
-    EXPECT_TRUE(PicturesMirrored);
-    EXPECT_EQ(form->Images[1]->Picture()->Bitmap()->Pixel(100, 150), supplied);
-    EXPECT_TRUE(trayShows(&mirroredIcon));
+    const auto mapAt = [this](int x, int y) {
+        return [this, x, y] {
+            form->mapMouseMove(form->map, {}, x, y);
+            form->mapClick(form->map);
+        };
+    };
+    const struct {
+        const char* how;
+        std::function<void()> move;
+        bool turned;
+    } steps[] = {
+        {"start at 30 N", [] {}, true},
+        {"list 30 S", listRow(120), false},
+        {"list 60 S, same side", listRow(150), false},
+        {"map 70 N", mapAt(100, 20), true},
+        {"list 00 N", listRow(89), true},
+        {"map equator, 00 S", mapAt(180, 90), false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.how);
+        step.move();
+        EXPECT_EQ(PicturesTurned, step.turned);
+        EXPECT_EQ(MoonPictures(form).NotShownAs(step.turned), std::vector<std::string>{});
+        // The copy in the notification area turns with them.
+        EXPECT_TRUE(SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(TargetSlot)]->Icon()));
+    }
 }
 
 // ---------------------------------------------------------------- chrome, tray and restart
@@ -1385,6 +1710,8 @@ TEST_F(MainWindow, AUserClickOnADayShowsThatDay) {
 }
 
 TEST_F(MainWindow, TabWalksTheControlsInTheirFocusOrder) {
+    // A fixed zone row: the summer-hour and half-hour boxes apply to it and take the focus.
+    WriteFile({"59", "199", "1", "13", "0", "0", "0", "00", "00", "0", "0", "0"});
     Start();
     ShowForm(form);
     form->ListBox1->SetFocus();

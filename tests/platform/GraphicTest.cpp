@@ -46,26 +46,15 @@ TEST(Bitmap, AssignmentCopiesThePixels) {
     EXPECT_EQ(copy.Pixel(0, 0), clBlack);
 }
 
-TEST(Bitmap, MirroringReversesTheColumns) {
+TEST(Bitmap, TurningBy180DegreesReversesTheColumnsAndTheRows) {
     TBitmap bitmap;
     FillDistinct(bitmap);
-    bitmap.MirrorHorizontally();
+    bitmap.Rotate180();
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
-            EXPECT_EQ(bitmap.Pixel(x, y), RGB(10 * (2 - x), 100 + y, 7));
-}
-
-TEST(Bitmap, MirroringPixelByPixelIntoANewBitmapGivesTheSame) {
-    TBitmap bitmap;
-    FillDistinct(bitmap);
-    TBitmap mirrored;
-    mirrored.SetSize(bitmap.Width(), bitmap.Height());
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            mirrored.Canvas()->SetPixel(bitmap.Width() - 1 - x, y, bitmap.Canvas()->Pixel(x, y));
-    bitmap.MirrorHorizontally();
-    for (int x = 0; x < 3; ++x)
-        EXPECT_EQ(mirrored.Pixel(x, 1), bitmap.Pixel(x, 1));
+            EXPECT_EQ(bitmap.Pixel(x, y), RGB(10 * (2 - x), 100 + (1 - y), 7));
+    bitmap.Rotate180();
+    EXPECT_EQ(bitmap.Pixel(0, 0), RGB(0, 100, 7));
 }
 
 TEST(Bitmap, TransparentColourIsTheBottomLeftPixelUnlessSet) {

@@ -215,8 +215,8 @@ TEST_F(PictureControlsTest, PictureChangesAreShownAtOnce) {
     image->Picture()->SetBitmap(Sprite().get());
     image->Picture()->Bitmap()->Canvas()->SetPixel(5, 5, clBlue);
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlue);
-    image->Picture()->Bitmap()->MirrorHorizontally();
-    EXPECT_EQ(RenderControl(image)->Pixel(4, 5), clBlue);
+    image->Picture()->Bitmap()->Rotate180();
+    EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
 }
 
 TEST_F(PictureControlsTest, EmptyPictureDrawsNothingButTakesClicks) {

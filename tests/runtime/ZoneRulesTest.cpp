@@ -1,7 +1,7 @@
+#include "ZoneRules.h"
 #include "Cp1252.h"
 #include "ProcessZone.h"
 #include "TimeZoneSource.h"
-#include "ZoneRules.h"
 #include "ZoneTable.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,10 @@ namespace {
 
 TEST(Cp1252ToUtf8, TurnsEveryByteIntoItsCharacterAndBack) {
     EXPECT_EQ(Cp1252ToUtf8("Bu\xDF- und Bettag"), "Buß- und Bettag");
-    EXPECT_EQ(Cp1252ToUtf8("\xDF\xE4\xB0\x80"), "ß" "ä" "°" "€");
+    EXPECT_EQ(Cp1252ToUtf8("\xDF\xE4\xB0\x80"), "ß"
+                                                "ä"
+                                                "°"
+                                                "€");
     std::string all;
     for (int byte = 1; byte < 256; ++byte)
         all += static_cast<char>(byte);

@@ -56,12 +56,12 @@ void EnsureQtApplication() {
     const struct {
         QPalette::ColorRole Role;
         TColor Color;
-    } roles[] = {{QPalette::Window, clBtnFace},      {QPalette::WindowText, clWindowText},
-                 {QPalette::Base, clWindow},         {QPalette::Text, clWindowText},
-                 {QPalette::Button, clBtnFace},      {QPalette::ButtonText, clBtnText},
-                 {QPalette::Highlight, clHighlight}, {QPalette::HighlightedText, clHighlightText},
-                 {QPalette::Light, clBtnHighlight},  {QPalette::Dark, clBtnShadow},
-                 {QPalette::ToolTipBase, clInfoBk},  {QPalette::ToolTipText, clInfoText}};
+    } roles[] = {{QPalette::Window, clBtnFace},         {QPalette::WindowText, clWindowText},
+                 {QPalette::Base, clWindow},            {QPalette::Text, clWindowText},
+                 {QPalette::Button, clBtnFace},         {QPalette::ButtonText, clBtnText},
+                 {QPalette::Highlight, clHighlight},    {QPalette::HighlightedText, clHighlightText},
+                 {QPalette::Light, clBtnHighlight},     {QPalette::Dark, clBtnShadow},
+                 {QPalette::ToolTipBase, clInfoBk},     {QPalette::ToolTipText, clInfoText}};
     for (const auto& role : roles)
         palette.setColor(role.Role, ToQColor(role.Color));
     QApplication::setPalette(palette);

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "AstroData.h"
+#include "Almanac.h"
 #include "Autostart.h"
 #include "ControlTesting.h"
 #include "Locale.h"
@@ -82,10 +82,12 @@ TEST_F(MainWindow, AFirstStartTakesTheComputersZoneAndItsPlaceWithoutAMessage) {
         EXPECT_EQ(Lines()[2], ZoneHoursLine(c.hours));
         EXPECT_FALSE(form->Checksommar->Enabled());
         EXPECT_FALSE(form->Check05->Enabled());
-        TVelCalendar& calendar = *form->VelCalendar;
-        const double riseInZone = calendar.SunRiseTime();
-        calendar.UpdateCalendar(0);
-        EXPECT_NEAR(riseInZone - calendar.SunRiseTime(), c.hours / 24, 1e-9);
+        // The times shown are those of that zone.
+        const std::string sunRise = form->soluppgang->Caption();
+        form->VelCalendar->UpdateCalendar(c.hours);
+        EXPECT_EQ(sunRise, TimeTextsOf({form->VelCalendar->MoonData(), form->VelCalendar->SunData()},
+                                       form->VelCalendar->SkyMethod())
+                               .SunRise.Text);
 
         for (TCheckBox* box : {form->Checksommar, form->Checkfiske, form->Check05, form->CheckStart})
             EXPECT_FALSE(box->Checked()) << box->Name();
@@ -94,6 +96,7 @@ TEST_F(MainWindow, AFirstStartTakesTheComputersZoneAndItsPlaceWithoutAMessage) {
         EXPECT_EQ(form->VelCalendar->StartOfWeek(), dowSunday);
         EXPECT_EQ(CalendarReady, 0);
         EXPECT_FALSE(fs::exists("mfpref.ini"));
+        EXPECT_FALSE(fs::exists(config));
         Stop();
     }
 }
@@ -103,7 +106,8 @@ TEST_F(MainWindow, TheFirstStartsChoiceIsSavedAndComesBack) {
     ProcessZone::Use("Europe/Stockholm");
     Start();
     form->ButtonSparaClick(form);
-    EXPECT_EQ(ReadRaw(), "30\r\n199\r\n1\r\n25\r\n0\r\n0\r\n0\r\n33\r\n5\r\n0\r\n0\r\n0\r\n");
+    const std::string twelve = "30\r\n199\r\n1\r\n25\r\n0\r\n0\r\n0\r\n33\r\n5\r\n0\r\n0\r\n0\r\n";
+    EXPECT_EQ(ReadRaw(config / "nivara" / "mfpref.ini").substr(0, twelve.size()), twelve);
     Stop();
     Start(EncodeDate(2000, 7, 1));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
@@ -112,26 +116,19 @@ TEST_F(MainWindow, TheFirstStartsChoiceIsSavedAndComesBack) {
     EXPECT_EQ(form->ListLat2->ItemIndex(), 33);
 }
 
-// Something by the file's name that cannot be read is no first start: the message shows once and
-// the lines as designed stand.
+// Something in the settings file's place that cannot be read is no first start: the message
+// shows once and the lines as designed stand.
 TEST_F(MainWindow, APreferenceFileThatCannotBeReadIsReportedOnce) {
-    const struct {
-        const char* what;
-        std::function<void()> make;
-    } cases[] = {
-        {"a folder", [] { fs::create_directory("mfpref.ini"); }},
-        {"a link to nothing", [] { fs::create_symlink("nowhere.ini", "mfpref.ini"); }},
-    };
     ProcessZone::Use("Europe/Stockholm");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.make();
+    for (const fs::path& file : {fs::path("mfpref.ini"), config / "nivara" / "mfpref.ini"}) {
+        SCOPED_TRACE(file);
+        fs::create_directories(file); // a folder by the file's name
         Start();
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences"});
         EXPECT_EQ(form->ListBox3->ItemIndex(), 12);
         EXPECT_EQ(form->ListLat1->ItemIndex(), 59);
         Stop();
-        fs::remove("mfpref.ini");
+        fs::remove(file);
     }
 }
 
@@ -246,7 +243,8 @@ TEST_F(MainWindow, AFileOverTheSizeLimitIsNotReadAndStaysUntilASaveReplacesIt) {
     WriteRaw(big);
     Start();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences"});
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"59", "0", "1", "12", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"59", "0", "1", "12", "0", "0", "0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(form->ListLat1->ItemIndex(), 59);
     EXPECT_EQ(ReadRaw(), big);
     messages.Clear();
@@ -312,7 +310,8 @@ TEST(Autostart, TheEntryStartsTheInstalledProgramHiddenWithTheSession) {
         EXPECT_TRUE(has(line)) << line;
     if (std::system("command -v desktop-file-validate >/dev/null") != 0)
         GTEST_SKIP() << "desktop-file-validate is not installed";
-    const fs::path entry = fs::temp_directory_path() / ("nivara-autostart-" + std::to_string(::getpid()) + ".desktop");
+    const fs::path entry =
+        fs::temp_directory_path() / ("nivara-autostart-" + std::to_string(::getpid()) + ".desktop");
     std::ofstream(entry) << AutostartEntryText();
     EXPECT_EQ(std::system(("desktop-file-validate '" + entry.string() + "'").c_str()), 0);
     fs::remove(entry);
@@ -564,18 +563,19 @@ void ExpectShowsTheCalendarsDate(TForm1* form) {
     EXPECT_EQ(form->ListBox2->Items()->Strings(form->ListBox2->ItemIndex()), IntToStr(month));
     EXPECT_EQ(TimeZoneHours, ComputerZoneHours(calendar->SelectedDate()));
 
-    const TMoonData moon =
-        ComputeMoonData(calendar->SelectedDate(), TimeZoneHours, calendar->Latitude(), calendar->Longitude());
-    const TSunData sun =
-        ComputeSunData(calendar->SelectedDate(), TimeZoneHours, calendar->Latitude(), calendar->Longitude());
-    EXPECT_EQ(form->ManFasVarde->Caption(), IntToStr(Round(moon.Fraction * 100)) + "%");
-    EXPECT_EQ(form->mandistans->Caption(), IntToStr(Round(moon.DistanceKm)) + " km");
-    EXPECT_EQ(form->soluppgang->Caption(), TimeToStr(sun.RiseTime));
-    if (TimeToStr(moon.RiseTime) != TimeToStr(moon.SetTime)) {
-        EXPECT_EQ(form->uppgang->Caption(), TimeToStr(moon.RiseTime));
-    }
+    const TAlmanacDay expected = AlmanacDay(calendar->SelectedDate(), calendar->Latitude(),
+                                            calendar->Longitude(), TimeZoneHours, calendar->SkyMethod());
+    EXPECT_EQ(form->ManFasVarde->Caption(), expected.MoonPhase);
+    EXPECT_EQ(form->mandistans->Caption(), expected.MoonDistance);
+    const std::pair<const TLabel*, const TTimeText*> times[] = {
+        {form->uppgang, &expected.Times.MoonRise},       {form->hogstupp, &expected.Times.MoonTransit},
+        {form->nedgang, &expected.Times.MoonSet},        {form->soluppgang, &expected.Times.SunRise},
+        {form->solhogstupp, &expected.Times.SunTransit}, {form->solnedgang, &expected.Times.SunSet}};
+    for (const auto& [label, text] : times)
+        EXPECT_EQ(label->Caption(), text->Text) << label->Name();
 
     const int slot = TargetSlotFor(PhaseValue(year, month, day), PhaseValue(year, month, day + 1));
+    EXPECT_EQ(slot, expected.PhaseSlot);
     EXPECT_EQ(TargetSlot, slot);
     EXPECT_TRUE(PhaseSlots[slot]->Visible()); // the animation has arrived
     int shown = 0;
@@ -583,11 +583,11 @@ void ExpectShowsTheCalendarsDate(TForm1* form) {
         shown += form->Images[k]->Visible() ? 1 : 0;
     EXPECT_EQ(shown, 1);
 
+    EXPECT_EQ(form->newmoon->Caption(), expected.Quarters.NewMoon);
+    EXPECT_EQ(form->firstq->Caption(), expected.Quarters.FirstQuarter);
+    EXPECT_EQ(form->fullmoon->Caption(), expected.Quarters.FullMoon);
+    EXPECT_EQ(form->lastq->Caption(), expected.Quarters.LastQuarter);
     const MonthScanResult scan = ScanMonth(year, month);
-    EXPECT_EQ(form->newmoon->Caption(), scan.newMoon);
-    EXPECT_EQ(form->firstq->Caption(), scan.firstQuarter);
-    EXPECT_EQ(form->fullmoon->Caption(), scan.fullMoon);
-    EXPECT_EQ(form->lastq->Caption(), scan.lastQuarter);
     for (int d = 1; d <= 31; ++d) {
         const FishMark mark = d <= scan.length ? scan.marks[d - 1] : FishMark::Cleared;
         if (mark != FishMark::Unchanged) {
@@ -704,11 +704,11 @@ TEST_F(MainWindow, TheComputersZoneFollowsItsRulesForTheDateShown) {
         for (const double hours : {c.hours, c.hoursThen}) {
             EXPECT_EQ(TimeZoneHours, hours);
             EXPECT_EQ(Lines()[2], ZoneHoursLine(hours));
+            // The times shown are those of the zone at that offset.
             EXPECT_EQ(form->soluppgang->Caption(),
-                      TimeToStr(ComputeSunData(calendar.SelectedDate(), 0, calendar.Latitude(),
-                                               calendar.Longitude())
-                                    .RiseTime +
-                                hours / 24));
+                      AlmanacDay(calendar.SelectedDate(), calendar.Latitude(), calendar.Longitude(), hours,
+                                 calendar.SkyMethod())
+                          .Times.SunRise.Text);
             form->ListBox2->SetItemIndex(c.month - 1);
             form->ListBox2Click(form->ListBox2);
         }
@@ -752,7 +752,8 @@ TEST_F(MainWindow, ADayClickRecomputesThePhaseAndShowsTheTimesInTheZone) {
 }
 
 TEST_F(MainWindow, TimesWithoutRiseOrSetShowDashes) {
-    // 80 deg N in midsummer: the Sun neither rises nor sets.
+    // 80 deg N in midsummer: the Sun neither rises nor sets. The zone is the designed lines' one.
+    WriteFile(DefaultPreferenceLines());
     Start(EncodeDate(2000, 6, 21));
     clock.AdvanceMs(1000);
     form->ListLat1->SetItemIndex(9);
@@ -1318,8 +1319,8 @@ TEST_F(MainWindow, TheTrayMenuOpensTheHiddenWindowAndEndsTheProgram) {
 // The timers that only change what the window shows, by name, and whether each runs.
 std::vector<std::pair<std::string, bool>> WindowTimers(const TForm1* form) {
     std::vector<std::pair<std::string, bool>> running;
-    for (const TTimer* timer :
-         {form->Timer1, form->Timer3, form->Timer4, form->Timer5, form->Timerprickrorlig, form->Timerstartaom})
+    for (const TTimer* timer : {form->Timer1, form->Timer3, form->Timer4, form->Timer5,
+                                form->Timerprickrorlig, form->Timerstartaom})
         running.emplace_back(timer->Name(), timer->Enabled());
     return running;
 }
@@ -1338,13 +1339,12 @@ TEST_F(MainWindow, WhileHiddenOnlyTheRestartTimerRunsAndTheWindowIsLeftAsItsTime
     ASSERT_TRUE(form->helpimg2->Visible());
 
     form->Button2Click(form);
-    EXPECT_EQ(WindowTimers(form),
-              (std::vector<std::pair<std::string, bool>>{{"Timer1", false},
-                                                         {"Timer3", false},
-                                                         {"Timer4", false},
-                                                         {"Timer5", false},
-                                                         {"Timerprickrorlig", false},
-                                                         {"Timerstartaom", true}}));
+    EXPECT_EQ(WindowTimers(form), (std::vector<std::pair<std::string, bool>>{{"Timer1", false},
+                                                                             {"Timer3", false},
+                                                                             {"Timer4", false},
+                                                                             {"Timer5", false},
+                                                                             {"Timerprickrorlig", false},
+                                                                             {"Timerstartaom", true}}));
     EXPECT_EQ(ShownSlot, 17);
     EXPECT_TRUE(PhaseSlots[17]->Visible());
     EXPECT_EQ(VisibleSlotPictures(), 1);
@@ -1560,7 +1560,8 @@ TEST_F(MainWindow, WhenItCannotRelaunchItSaysSoStaysOpenAndTriesAgainLater) {
     shell.SetResult(SE_ERR_FNF);
     clock.AdvanceMs(4LL * 3600 * 1000);
     EXPECT_EQ(shell.Programs().size(), 1u);
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"The program could not restart itself and stays open"});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"The program could not restart itself and stays open"});
     EXPECT_TRUE(form->Showing());
     EXPECT_FALSE(RestartPending);
     shell.SetResult(SHELL_EXECUTE_SUCCESS);

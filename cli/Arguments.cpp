@@ -165,29 +165,35 @@ std::optional<Request> ParseArguments(int argc, const char* const* argv, std::os
     app.fallthrough();
     std::string lat, lon, zone, holidays, format, method;
     bool summer = false;
-    app.add_option("--lat", lat, "Latitude, north positive: 59.33, -33.87, 59°20'N (default: the window's saved place)");
-    app.add_option("--lon", lon, "Longitude, EAST positive: 18.05, -74, 18°03'E (default: the window's saved place)");
+    app.add_option("--lat", lat, "Latitude, north positive: 59.33, -33.87, 59°20'N (default: the window's saved place)")
+        ->type_name("DEGREES");
+    app.add_option("--lon", lon, "Longitude, EAST positive: 18.05, -74, 18°03'E (default: the window's saved place)")
+        ->type_name("DEGREES");
     app.add_option("--zone", zone, "auto (the computer's rules for each date) or hours east of UTC: +1, -3.5 "
-                                   "(default: the window's saved zone)");
+                                   "(default: the window's saved zone)")
+        ->type_name("auto|HOURS");
     app.add_flag("--summer", summer, "Summer time: one hour more");
     std::string stateHelp = "Name the German holidays of a state:";
     for (const StateNames& names : kStates)
-        stateHelp += std::string(" ") + names.name;
-    app.add_option("--holidays", holidays, stateHelp + " (or its two-letter code)");
+        stateHelp += std::string(" ") + names.code;
+    app.add_option("--holidays", holidays, stateHelp + " (or its name, as bayern; de the nationwide ones)")
+        ->type_name("STATE");
     app.add_option("--method", method, "precise: rise, set and transit of the local day, true quarter days; classic: "
-                                       "the first method of the UT day (default: the window's saved choice)");
-    app.add_option("--format", format, "text (default), json, csv; for now: plain (default), waybar, json");
+                                       "the first method of the UT day (default: the window's saved choice)")
+        ->type_name("METHOD");
+    app.add_option("--format", format, "text (default), json, csv; for now: plain (default), waybar, json, csv")
+        ->type_name("FORMAT");
 
     std::string dayDate, monthText, yearText, fromText, toText;
     CLI::App* day = app.add_subcommand("day", "One day (default: today in the zone)");
-    day->add_option("DATE", dayDate, "YYYY-MM-DD");
+    day->add_option("DATE", dayDate, "YYYY-MM-DD")->type_name("");
     CLI::App* month = app.add_subcommand("month", "Every day of a month (default: this month)");
-    month->add_option("YYYY-MM", monthText, "The month");
+    month->add_option("YYYY-MM", monthText, "The month")->type_name("");
     CLI::App* year = app.add_subcommand("year", "Every day of a year");
-    year->add_option("YYYY", yearText, "The year")->required();
+    year->add_option("YYYY", yearText, "The year")->type_name("")->required();
     CLI::App* range = app.add_subcommand("range", "Every day from FROM to TO, both included");
-    range->add_option("FROM", fromText, "YYYY-MM-DD")->required();
-    range->add_option("TO", toText, "YYYY-MM-DD")->required();
+    range->add_option("FROM", fromText, "YYYY-MM-DD")->type_name("")->required();
+    range->add_option("TO", toText, "YYYY-MM-DD")->type_name("")->required();
     CLI::App* now = app.add_subcommand("now", "One short line for a status bar: today's phase and percentage");
     app.footer("Times are in the zone, each with its own date. Exit status 2 for bad input.\n"
                "See nivara-almanac(1).");

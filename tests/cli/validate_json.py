@@ -47,12 +47,20 @@ with tempfile.TemporaryDirectory() as folder:
                 failures += 1
                 print(f"FAIL {' '.join(args)}, line {number}: {errors[0].message} at {list(errors[0].path)}")
 
+    # The program itself, through main(): bad input leaves standard output empty and exits with 2.
+    for args in (["day", "2025-02-30"], ["range", "2025-03-02", "2025-03-01"], ["--lat", "91", "--lon", "0", "now"]):
+        result = subprocess.run([program, *args], cwd=folder, env=env, capture_output=True, text=True, check=False)
+        checked += 1
+        if result.returncode != 2 or result.stdout or len(result.stderr.splitlines()) != 1:
+            failures += 1
+            print(f"FAIL {' '.join(args)}: exit {result.returncode}, stdout {result.stdout!r}, stderr {result.stderr!r}")
+
 # The schema must also turn away what the program must never write.
 bad = {"date": "2025-03-01", "utc_offset": "+1", "latitude": 91}
 if validator.is_valid(bad):
     print("FAIL the schema accepts a malformed day")
     failures += 1
 
-print(f"{checked} JSON days checked against the schema")
+print(f"{checked} JSON days and bad inputs checked")
 print(f"{max(checked - failures, 0)} passed, {failures} failed")
 sys.exit(1 if failures else 0)

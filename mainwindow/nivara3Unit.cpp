@@ -159,6 +159,13 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     // setting only keeps the application's own window out of sight.
     OnCreate = [this](TObject* Sender) {
         FormCreate(Sender);
+        // Told to start hidden (the relaunch of a hidden window, the session's autostart), the
+        // window never flashes up: it stays in the notification area, or shows minimised.
+        if (StartWindow == TStartWindow::Hidden) {
+            if (TrayOrTaskBar())
+                return;
+            SetWindowState(wsMinimized);
+        }
         Show();
     };
     OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };

@@ -1515,6 +1515,34 @@ TEST_F(MainWindow, TheCommandLineChoiceOverridesTheSavedStartHiddenChoice) {
     }
 }
 
+// The relaunch of a hidden window and the session's autostart pass "--hidden": the window does not
+// show for the second before the start-up hides it.
+TEST_F(MainWindow, StartedHiddenTheWindowNeverFlashesUp) {
+    Start();
+    const TPoint placed{form->Left(), form->Top()};
+    Stop();
+    for (const bool tray : {true, false}) {
+        notify.SetAreaPresent(tray);
+        StartWindow = TStartWindow::Hidden;
+        Start();
+        EXPECT_EQ(form->Showing(), !tray) << tray;
+        EXPECT_EQ(form->WindowState(), tray ? wsNormal : wsMinimized) << tray;
+        clock.AdvanceMs(1000);
+        EXPECT_EQ(form->Showing(), !tray) << tray;
+        EXPECT_EQ(form->WindowState(), tray ? wsNormal : wsMinimized) << tray;
+        EXPECT_EQ(HiddenToTray, tray ? 1 : 0) << tray;
+        if (tray) {
+            ASSERT_TRUE(notify.Activate(0, TTrayActivation::Click));
+            ASSERT_TRUE(popups.Choose("Open"));
+            EXPECT_TRUE(form->Showing());
+            EXPECT_EQ(form->Left(), placed.X) << "placed as at a normal start";
+            EXPECT_EQ(form->Top(), placed.Y);
+        }
+        notify.SetAreaPresent(true);
+        Stop();
+    }
+}
+
 TEST(CommandLine, TheLastWindowOptionCountsAndOtherArgumentsAreNotRead) {
     const struct {
         std::vector<std::string> Arguments;

@@ -147,15 +147,19 @@ await "the program relaunches itself" ended "$program_pid"
 wait "$program_pid"
 copy=$program_pid
 program_pid=
-# The X server may give a new copy's window the number of the old one's: tell copies by their process.
-copy_of_window() { xdotool getwindowpid "$(window_of)"; }
-new_copy() { test -n "$(copy_of_window)" && [ "$(copy_of_window)" != "$copy" ]; }
-await "a new copy makes its window" new_copy
-copy=$(copy_of_window)
-window=$(window_of)
-await "the new copy's icon is in the notification area" has_icon
-sleep 1
-hidden "$window" || fail "the new copy shows the window that was hidden"
+# A copy started hidden may never make its window: tell copies by the process of their icon.
+copy_of_icon() { icon=$(icon_in_panel) && [ -n "$icon" ] && xdotool getwindowpid "$icon"; }
+new_copy() { test -n "$(copy_of_icon)" && [ "$(copy_of_icon)" != "$copy" ]; }
+shown_window() { xdotool search --onlyvisible --name "^$title\$"; }
+await "a new copy puts its icon in the notification area" new_copy
+copy=$(copy_of_icon)
+# Watched past the first tick of the start-up, which hides a window that was shown first.
+i=0
+while [ "$i" -lt 30 ]; do
+    shown_window >/dev/null 2>&1 && fail "the new copy shows the window that was hidden"
+    i=$((i + 1))
+    sleep 0.05
+done
 echo "ok: the new copy keeps the window hidden"
 import -window root "$shots/relaunched_hidden.png"
 
@@ -163,11 +167,10 @@ icon=$(printf '%d' "$(icon_in_panel)")
 xdotool mousemove --window "$icon" 8 8 click 1
 sleep 0.3
 xdotool key Down Return
-await "the icon's \"Open\" shows the window" viewable "$window"
+await "the icon's \"Open\" shows the window" shown_window
 await "that copy relaunches itself too" ended "$copy"
-await "a new copy makes its window" new_copy
-window=$(window_of)
-await "the new copy shows the window that was shown" viewable "$window"
+await "a new copy puts its icon in the notification area" new_copy
+await "the new copy shows the window that was shown" shown_window
 import -window root "$shots/relaunched_shown.png"
 echo "screenshots: $shots/minimize_without_tray.png $shots/minimize_with_tray.png $shots/tray_menu_open.png" \
     "$shots/relaunched_hidden.png $shots/relaunched_shown.png"

@@ -22,6 +22,10 @@ work="$(mktemp -d)"
 export XDG_CONFIG_HOME="$work/config"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# A notification area, so that the program hides there as on a desktop.
+trayer --edge top --align right --widthtype pixel --width 64 --height 24 >/dev/null 2>&1 &
+sleep 1
+
 # Preferences of a first start in Stockholm, shown (shown/) and hidden in the tray (hidden/).
 mkdir -p "$work/shown" "$work/hidden"
 prefs() { printf '30\r\n199\r\n2\r\n13\r\n1\r\n1\r\n0\r\n33\r\n07\r\n1\r\n%s\r\n0\r\n' "$1"; }
@@ -79,6 +83,9 @@ bare_shown=$!
 "$bare" --hidden >/dev/null 2>&1 &
 bare_hidden=$!
 sleep 10
+for window in $(xdotool search --pid $program_hidden --name Nivara 2>/dev/null); do
+  echo "hidden program's window: $(xwininfo -id "$window" | sed -n 's/.*Map State: //p')" >&2
+done
 rss_program="$(rss_kb $program_shown)"
 rss_bare="$(rss_kb $bare_shown)"
 for pid in $program_shown $program_hidden $bare_shown $bare_hidden; do cpu_sample "$pid" >"$work/cpu.$pid"; done

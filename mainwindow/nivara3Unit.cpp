@@ -169,6 +169,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
         Show();
     };
     OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
+    OnWindowStateChange = [this](TObject* Sender) { FormWindowStateChange(Sender); };
 }
 
 void TForm1::CreateMoonPhotos() {
@@ -1077,6 +1078,15 @@ void TForm1::PauseWindowTimers() {
 void TForm1::ResumeWindowTimers() {
     Timer4->SetEnabled(true);
     Timerprickrorlig->SetEnabled(true);
+}
+
+// Minimised, the window shows nothing either, and it may stay so all day where there is no
+// notification area to hide it in.
+void TForm1::FormWindowStateChange(TObject*) {
+    if (WindowState() == wsMinimized)
+        PauseWindowTimers();
+    else if (HiddenToTray == 0)
+        ResumeWindowTimers();
 }
 
 void TForm1::Close1Click(TObject*) {

@@ -127,6 +127,7 @@ public:
     void Timer5Timer(TObject* Sender);
     void TimerstartaomTimer(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormWindowStateChange(TObject* Sender);
 
     void exitknappClick(TObject* Sender);
     void exitknappMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

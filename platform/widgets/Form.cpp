@@ -179,9 +179,14 @@ bool TControlAccess::WindowEvent(TControl* control, QEvent& event) {
         return false;
     case QEvent::WindowStateChange: {
         const Qt::WindowStates states = form->Widget()->windowState();
-        form->windowState_ = (states & Qt::WindowMinimized)   ? wsMinimized
-                             : (states & Qt::WindowMaximized) ? wsMaximized
-                                                              : wsNormal;
+        const TWindowState state = (states & Qt::WindowMinimized)   ? wsMinimized
+                                   : (states & Qt::WindowMaximized) ? wsMaximized
+                                                                    : wsNormal;
+        if (state != form->windowState_) {
+            form->windowState_ = state;
+            if (form->OnWindowStateChange)
+                Guarded([&] { form->OnWindowStateChange(form); });
+        }
         return false;
     }
     case QEvent::Show:
@@ -244,10 +249,13 @@ void TForm::PlaceOnScreen() {
 }
 
 void TForm::SetWindowState(TWindowState value) {
+    const bool changed = value != windowState_;
     windowState_ = value;
     QWidget* widget = Widget();
     if (widget->isVisible())
         ShowInState(widget, value);
+    if (changed && OnWindowStateChange)
+        OnWindowStateChange(this);
 }
 
 void TForm::SetVisible(bool value) {

@@ -55,6 +55,8 @@ public:
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
     TNotifyEvent OnShow;
+    // WindowState changed, by SetWindowState or by the user through the window manager.
+    TNotifyEvent OnWindowStateChange;
 
 protected:
     bool FillsBackground() const override { return true; }

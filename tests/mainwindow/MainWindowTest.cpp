@@ -1381,6 +1381,19 @@ TEST_F(MainWindow, OpenedAgainTheMarkerBlinksAndItsDashesDrift) {
     EXPECT_NE(form->prick->Visible(), shown);
 }
 
+TEST_F(MainWindow, MinimisedTheWindowsTimersRestUntilItIsRestored) {
+    Start();
+    ShowForm(form);
+    clock.AdvanceMs(1000);
+    form->SetWindowState(wsMinimized);
+    EXPECT_FALSE(form->Timer4->Enabled());
+    EXPECT_FALSE(form->Timerprickrorlig->Enabled());
+    EXPECT_TRUE(form->Timerstartaom->Enabled());
+    form->SetWindowState(wsNormal);
+    EXPECT_TRUE(form->Timer4->Enabled());
+    EXPECT_TRUE(form->Timerprickrorlig->Enabled());
+}
+
 // The highlight timer runs only while a twin is lit, ticking 300 ms after the lighting.
 TEST_F(MainWindow, TheHighlightTimerRunsOnlyWhileATwinIsLit) {
     Start();

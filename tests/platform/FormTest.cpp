@@ -256,6 +256,21 @@ TEST_F(FormTest, WindowMovedOrMinimizedOutsideTheProgramIsSeenInItsProperties) {
     EXPECT_EQ(form.WindowState(), wsNormal);
 }
 
+// Once per change, whether the program or the window manager made it.
+TEST_F(FormTest, AChangeOfWindowStateIsReportedOnceFromEitherSide) {
+    TForm form(nullptr);
+    form.FinishCreation();
+    form.Show();
+    std::vector<TWindowState> reported;
+    form.OnWindowStateChange = [&](TObject*) { reported.push_back(form.WindowState()); };
+    form.SetWindowState(wsMinimized);
+    form.SetWindowState(wsMinimized);
+    form.SetWindowState(wsNormal);
+    Window(&form)->showMinimized();
+    Window(&form)->showNormal();
+    EXPECT_EQ(reported, (std::vector<TWindowState>{wsMinimized, wsNormal, wsMinimized, wsNormal}));
+}
+
 TEST_F(FormTest, WithoutTaskBarButtonsEveryFormStaysOutOfTheTaskBar) {
     TForm form(nullptr);
     EXPECT_TRUE(Application->ShowTaskBarButtons());

@@ -36,16 +36,6 @@ public:
     static TimeZoneInformation At(TDateTime universal);
 };
 
-// Fixed settings for tests.
-class FixedTimeZoneSource : public TimeZoneSource {
-public:
-    explicit FixedTimeZoneSource(TimeZoneInformation info) : info_(info) {}
-    TimeZoneInformation Current() const override { return info_; }
-
-private:
-    TimeZoneInformation info_;
-};
-
 // The installed source (the system's until SetTimeZoneSource installs another). Not owned.
 const TimeZoneSource& CurrentTimeZoneSource();
 void SetTimeZoneSource(const TimeZoneSource* source);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateTime.h"
+#include "FixedTimeZoneSource.h"
 #include "TimeZoneSource.h"
 
 #include <gtest/gtest.h>

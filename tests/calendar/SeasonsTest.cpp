@@ -1,5 +1,6 @@
 #include "Seasons.h"
 
+#include "FixedTimeZoneSource.h"
 #include "TimeFunc.h"
 #include "TimeZoneSource.h"
 

@@ -1,6 +1,7 @@
 #include "VelCal.h"
 
 #include "ControlTesting.h"
+#include "FixedTimeZoneSource.h"
 #include "ManualTime.h"
 #include "TimeZoneSource.h"
 

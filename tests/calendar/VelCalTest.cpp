@@ -2,6 +2,8 @@
 
 #include "Clock.h"
 #include "Exceptions.h"
+#include "FixedTimeZoneSource.h"
+#include "ManualClock.h"
 #include "Locale.h"
 #include "TimeFunc.h"
 #include "TimeZoneSource.h"

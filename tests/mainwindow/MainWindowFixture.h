@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Clock.h"
 #include "DateTime.h"
+#include "ManualClock.h"
 #include "ProcessZone.h"
 #include "TestServices.h"
 #include "nivara3Unit.h"

@@ -1,8 +1,10 @@
 #include "Timer.h"
+
 #include "DateTime.h"
+#include "ManualClock.h"
 #include "ManualTime.h"
-#include "TestServices.h"
 #include "Reader.h"
+#include "TestServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include "DateTime.h"
+
 #include "Clock.h"
 #include "Exceptions.h"
+#include "ManualClock.h"
 
 #include <gtest/gtest.h>
 

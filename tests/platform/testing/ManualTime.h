@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clock.h"
 #include "DateTime.h"
+#include "ManualClock.h"
 #include "ManualTimerService.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "ManualClock.h"
 #include "TimerService.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "TimeFunc.h"
 
 #include "Clock.h"
+#include "ManualClock.h"
 #include "ProcessZone.h"
 #include "TestSupport.h"
 

@@ -92,9 +92,14 @@ SavedPlace SavedPlaceOf(const PreferenceLines& lines) {
                                       RowFromLine(lines[7], kHundredthsRows));
     place.longitude = CalendarLongitude(longitudeRow, LongitudeFromRow(longitudeRow),
                                         RowFromLine(lines[8], kHundredthsRows));
-    // At start a ticked box reruns the zone list's handler; otherwise line 2 stands.
-    if (lines[4] == "1" || lines[6] == "0.5")
-        place.zoneHours = ZoneHours(RowFromLine(lines[3], kZoneRows), lines[4], lines[6]);
+    // The computer's zone takes no boxes. For a fixed row a ticked box reruns the zone list's
+    // handler at start; otherwise line 2 stands.
+    const int zoneRow = ZoneRowFromLine(lines[3]);
+    place.computerZone = zoneRow == kComputerZoneRow;
+    if (place.computerZone)
+        place.zoneHours = 0;
+    else if (lines[4] == "1" || lines[6] == "0.5")
+        place.zoneHours = ZoneHours(zoneRow, lines[4], lines[6]);
     else
         place.zoneHours = StrToInt(lines[2]);
     return place;

@@ -57,5 +57,7 @@ struct SavedPlace {
     float longitude; // degrees, WEST positive, never zero
     double zoneHours; // hours east of UT: the row's zone with the summer and half hours when either
                       // is ticked, else the truncated hours of line 2
+    bool computerZone; // the row of the computer's own zone rules, whose hours follow the date
+                       // (ComputerZoneHours); zoneHours is then unused
 };
 SavedPlace SavedPlaceOf(const PreferenceLines& repairedLines);

@@ -1,6 +1,7 @@
 #include "Run.h"
 
 #include "Arguments.h"
+#include "FirstStart.h"
 #include "Output.h"
 #include "Preferences.h"
 #include "Progress.h"
@@ -8,6 +9,7 @@
 #include "TimeFunc.h"
 #include "TimeZoneChoice.h"
 #include "VelUtils.h"
+#include "ZoneTable.h"
 
 #include <chrono>
 #include <cmath>
@@ -16,11 +18,14 @@ namespace {
 
 constexpr const char* kProgram = "nivara-almanac: ";
 
-// The window's settings: from its file, or its defaults without one; none when the file cannot be
-// read, which is bad input only where its place or zone is needed.
+// The window's settings: from its file, or without one those of its first start (the computer's
+// zone and the place the zone table gives it); none when the file cannot be read, which is bad
+// input only where its place or zone is needed.
 std::optional<PreferenceLines> SavedLines(bool needed) {
     const std::string file = PreferenceFilePath();
     PreferenceFile loaded = LoadPreferenceFile(file);
+    if (loaded.State == PreferenceFileState::Missing)
+        return FirstStartLines(ZoneCoordinatesOf(ComputerZoneName()));
     if (loaded.State != PreferenceFileState::Unreadable)
         return std::move(loaded.Lines);
     if (needed)
@@ -87,8 +92,12 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
         } else {
             // --summer ticks the window's box: the saved row and half hour with the summer hour.
             const PreferenceLines& lines = *saved;
-            context.zone.hours = request.summer ? ZoneHours(RowFromLine(lines[3], kZoneRows), "1", lines[6])
-                                                : SavedPlaceOf(lines).zoneHours;
+            const SavedPlace place = SavedPlaceOf(lines);
+            if (place.computerZone && request.summer)
+                throw UsageError("--summer does not go with the computer's zone saved by the window, whose rules "
+                                 "hold summer time already");
+            context.zone.automatic = place.computerZone;
+            context.zone.hours = request.summer ? ZoneHours(ZoneRowFromLine(lines[3]), "1", lines[6]) : place.zoneHours;
         }
         context.holidays = request.holidays;
         context.method = request.method.value_or(saved ? SkyMethodFromLine(MethodLine(*saved))

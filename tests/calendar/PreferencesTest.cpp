@@ -105,6 +105,7 @@ TEST(SavedPlaceOfTest, GivesThePlaceAndZoneTheWindowStartsWith) {
         PreferenceLines lines;
         float latitude, longitude;
         double zone;
+        bool computerZone = false;
     } cases[] = {
         {"defaults: 30 N, 180 W clamped, zone line 2", DefaultPreferenceLines(), 30.001f, 180.001f, 1},
         {"Stockholm with summer time: the row and the hour, not line 2",
@@ -115,6 +116,8 @@ TEST(SavedPlaceOfTest, GivesThePlaceAndZoneTheWindowStartsWith) {
          {"90", "181", "0", "12", "0", "0", "0", "0", "0", "0", "0", "0"}, -0.001f, -0.001f, 0},
         {"rows beyond the lists are clamped",
          {"999", "-5", "3", "40", "0", "0", "0", "150", "0", "0", "0", "0"}, -89.991f, 180.001f, 3},
+        {"the computer's zone row takes neither box nor line 2",
+         {"30", "199", "5", "25", "1", "0", "0.5", "33", "07", "0", "0", "0"}, 59.331f, -18.071f, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,6 +125,7 @@ TEST(SavedPlaceOfTest, GivesThePlaceAndZoneTheWindowStartsWith) {
         EXPECT_FLOAT_EQ(place.latitude, c.latitude);
         EXPECT_FLOAT_EQ(place.longitude, c.longitude);
         EXPECT_DOUBLE_EQ(place.zoneHours, c.zone);
+        EXPECT_EQ(place.computerZone, c.computerZone);
     }
 }
 

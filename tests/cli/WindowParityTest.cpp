@@ -5,13 +5,16 @@
 #include "Holidays.h"
 #include "Numbers.h"
 #include "Output.h"
+#include "ProcessZone.h"
 #include "Run.h"
 #include "VelUtils.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -126,6 +129,8 @@ struct PlaceAndZone {
     bool summer, halfHour;
     int year, month;
     bool classic; // the window's first method, saved in the line after the twelve
+    const char* computerZone = nullptr; // TZ for the computer's zone (row 25, or a first start)
+    bool firstStart = false;            // no settings file at all
 };
 
 // Places the lists can hold, on both sides of the equator, of Greenwich and of the date line,
@@ -144,23 +149,33 @@ const PlaceAndZone kCases[] = {
     {"Newfoundland, -4 with the half hour", 42, 56, 128, 71, "-3", 8, false, true, 2999, 12, false},
     {"Equator and Greenwich, UTC", 90, 0, 181, 0, "0", 12, false, false, 1600, 1, false},
     {"Zone line disagreeing with its row, classic", 38, 50, 170, 10, "5", 12, false, false, 1900, 2, true},
+    // The computer's zone over the change to summer time, with boxes it does not take.
+    {"Computer's zone, Stockholm, March", 30, 33, 199, 7, "1", 25, true, true, 2025, 3, false, "Europe/Stockholm"},
+    {"Computer's zone, Sydney, April", 123, 87, 332, 21, "11", 25, false, false, 2025, 4, true, "Australia/Sydney"},
+    // No settings file: the computer's zone and the place the zone table gives it.
+    {"First start in New York, November", 0, 0, 0, 0, "", 0, false, false, 2025, 11, false, "America/New_York", true},
+    {"First start in UTC", 0, 0, 0, 0, "", 0, false, false, 2025, 5, false, "UTC", true},
 };
 
 TEST_F(WindowAndCommand, ShowsWhatTheWindowShowsForEveryDayOfTheMonth) {
     bool inConfigFolder = false;
     for (const PlaceAndZone& c : kCases) {
         SCOPED_TRACE(c.name);
-        WriteFile({IntToStr(c.latitudeRow), IntToStr(c.longitudeRow), c.line2, IntToStr(c.zoneRow),
+        std::optional<ProcessZone> zone;
+        if (c.computerZone)
+            zone.emplace(c.computerZone);
+        std::filesystem::remove("mfpref.ini");
+        std::filesystem::remove(config / "nivara" / "mfpref.ini");
+        if (!c.firstStart)
+            WriteFile({IntToStr(c.latitudeRow), IntToStr(c.longitudeRow), c.line2, IntToStr(c.zoneRow),
                    c.summer ? "1" : "0", "1", c.halfHour ? "0.5" : "0", IntToStr(c.latitudeHundredths),
                    IntToStr(c.longitudeHundredths), "0", "0", "0", c.classic ? "1" : "0"});
         // Every other case keeps its settings where a saving window puts them, the others in the
         // working folder, which both read first.
         inConfigFolder = !inConfigFolder;
-        if (inConfigFolder) {
+        if (inConfigFolder && !c.firstStart) {
             std::filesystem::create_directories(config / "nivara");
             std::filesystem::rename("mfpref.ini", config / "nivara" / "mfpref.ini");
-        } else {
-            std::filesystem::remove(config / "nivara" / "mfpref.ini");
         }
         const TDateTime first = EncodeDate(static_cast<Word>(c.year), static_cast<Word>(c.month), 1);
         Start(first);
@@ -168,14 +183,20 @@ TEST_F(WindowAndCommand, ShowsWhatTheWindowShowsForEveryDayOfTheMonth) {
         const std::string month = IsoDateTime(first, 0).substr(0, 7);
         // From the saved settings, and from the same place and zone told on the command line.
         const std::vector<json> saved = Command({"month", month, "--format", "json"});
-        const std::vector<json> told =
-            Command({"month", month, "--format", "json", "--lat", Number(form->VelCalendar->Latitude()), "--lon",
-                     Number(-form->VelCalendar->Longitude()), "--zone=" + Number(TimeZoneHours), "--method",
-                     c.classic ? "classic" : "precise"});
         ASSERT_EQ(form->VelCalendar->SkyMethod(), c.classic ? TSkyMethod::Classic : TSkyMethod::Precise);
         const int length = DaysPerMonth(c.year, c.month);
         ASSERT_EQ(saved.size(), static_cast<std::size_t>(length));
-        ASSERT_EQ(told, saved);
+        // The lists reach 180.001 deg W, which the command line takes as bad input.
+        if (std::fabs(form->VelCalendar->Longitude()) <= 180) {
+            const std::vector<json> told =
+                Command({"month", month, "--format", "json", "--lat", Number(form->VelCalendar->Latitude()),
+                         "--lon", Number(-form->VelCalendar->Longitude()),
+                         "--zone=" + (c.computerZone ? std::string("auto") : Number(TimeZoneHours)), "--method",
+                         c.classic ? "classic" : "precise"});
+            ASSERT_EQ(told, saved);
+        }
+        // A first start leaves the fish days unmarked; the command always tells them.
+        form->Checkfiske->SetChecked(true);
         // The window took its first day at start, a second before the command's clock time.
         form->VelCalendar->SetDay(2);
         for (int day = 1; day <= length; ++day) {

@@ -1,5 +1,6 @@
 #include "Autostart.h"
 
+#include "CommandLine.h"
 #include "SettingsLocation.h"
 #include "StreamErrors.h"
 #include "TextFile.h"
@@ -8,11 +9,11 @@
 #include <cstdio>
 
 std::string AutostartEntryText() {
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=Nivara\n"
-           "Comment=Moon almanac in the notification area, started hidden\n"
-           "Exec=nivara --hidden\n"
+    return std::string("[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Name=Nivara\n"
+                       "Comment=Moon almanac in the notification area, started hidden\n") +
+           "Exec=nivara " + kHiddenOption + "\n"
            "TryExec=nivara\n"
            "Icon=nivara\n"
            "Terminal=false\n";

@@ -308,6 +308,7 @@ TEST(Autostart, TheEntryStartsTheInstalledProgramHiddenWithTheSession) {
     EXPECT_EQ(lines.front(), "[Desktop Entry]");
     for (const char* line : {"Type=Application", "Name=Nivara", "Exec=nivara --hidden", "TryExec=nivara"})
         EXPECT_TRUE(has(line)) << line;
+    EXPECT_EQ(StartWindowFromArguments({"--hidden"}), TStartWindow::Hidden); // what Exec hands the program
     if (std::system("command -v desktop-file-validate >/dev/null") != 0)
         GTEST_SKIP() << "desktop-file-validate is not installed";
     const fs::path entry =

@@ -236,6 +236,8 @@ void TControl::ApplyLook() {
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, ToQColor(color_));
     palette.setColor(QPalette::WindowText, ToQColor(font_->Color()));
+    // A disabled control's text is grey whatever its font's colour, so that it looks unavailable.
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(clGrayText));
     widget_->setPalette(palette);
     // Buttons and boxes draw on the button roles unless told otherwise.
     widget_->setBackgroundRole(QPalette::Window);
@@ -402,11 +404,16 @@ bool TControlAccess::Key(TControl* control, const QKeyEvent& event) {
     if (!windowed)
         return false;
     // A key that a control left passes on to its parent widgets: only the first control sees it.
+    // The window system may build the next key event where the last one was, so the same place
+    // alone does not make the same event: it must also be of the same kind and reach a parent.
     static const QKeyEvent* seen = nullptr;
+    static QEvent::Type seenType = QEvent::None;
     static QPointer<QWidget> seenBy;
-    if (seen == &event && seenBy && control->widget_->isAncestorOf(seenBy))
+    if (seen == &event && seenType == event.type() && seenBy && control->widget_ != seenBy &&
+        control->widget_->isAncestorOf(seenBy))
         return false;
     seen = &event;
+    seenType = event.type();
     seenBy = control->widget_;
     const TShiftState shift = ShiftStateOf(event.modifiers(), Qt::NoButton);
     Word key = VirtualKeyOf(event.key());

@@ -16,11 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QToolTip>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,6 +176,24 @@ TEST_F(ControlTest, KeysReachTheFocusedControlAsDownPressAndUp) {
     EXPECT_EQ(keys, (std::vector<std::string>{"down 65", "press a", "up 65", "down 36 ctrl", "up 36"}));
 }
 
+// The window system may build each key event in the same place as the one before; every press
+// still reaches the control once, and only a control's parents see a key it left.
+TEST_F(ControlTest, KeyEventsBuiltInTheSamePlaceEachReachTheControl) {
+    auto* list = new TListBox(form.get());
+    list->SetParent(panel);
+    int downs = 0, panelDowns = 0;
+    list->OnKeyDown = [&](TObject*, Word&, TShiftState) { ++downs; };
+    panel->OnKeyDown = [&](TObject*, Word&, TShiftState) { ++panelDowns; };
+    std::optional<QKeyEvent> event;
+    for (int press = 0; press < 3; ++press)
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            event.emplace(type, Qt::Key_F5, Qt::NoModifier);
+            QApplication::sendEvent(TControlAccess::WidgetOf(list), &*event);
+        }
+    EXPECT_EQ(downs, 3);
+    EXPECT_EQ(panelDowns, 0);
+}
+
 TEST_F(ControlTest, TypedCharactersReachKeyPressAsWindows1252Bytes) {
     auto* list = new TListBox(form.get());
     list->SetParent(panel);
@@ -237,6 +258,29 @@ TEST_F(ControlTest, DisabledControlGetsNoMouse) {
     log.Attach(image, "image");
     UserClick(image, 5, 5);
     EXPECT_TRUE(log.Entries.empty());
+}
+
+// A disabled control looks unavailable: its text turns grey whatever its font's colour.
+TEST_F(ControlTest, ADisabledControlsTextIsGrey) {
+    auto* label = new TLabel(form.get());
+    label->SetParent(panel);
+    label->SetBounds(0, 0, 80, 20);
+    label->SetCaption("WWWW");
+    label->Font()->SetColor(clWhite);
+    const auto count = [&](TColor color) {
+        const auto picture = RenderControl(label);
+        int n = 0;
+        for (int y = 0; y < picture->Height(); ++y)
+            for (int x = 0; x < picture->Width(); ++x)
+                n += picture->Pixel(x, y) == color ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(count(clWhite), 0);
+    label->SetEnabled(false);
+    EXPECT_EQ(count(clWhite), 0);
+    EXPECT_GT(count(ColorToRGB(clGrayText)), 0);
+    label->SetEnabled(true);
+    EXPECT_GT(count(clWhite), 0);
 }
 
 TEST_F(ControlTest, RightClickPopsUpTheControlsMenuAtThePointer) {

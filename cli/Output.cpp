@@ -146,7 +146,7 @@ std::string IsoDateTime(TDateTime zoneTime, double zoneHours) {
     return DateText(zoneTime) + "T" + ClockText(zoneTime) + UtcOffset(zoneHours);
 }
 
-std::string JsonLines(const std::vector<DayRecord>& days, const OutputContext& context) {
+std::string JsonLines(std::span<const DayRecord> days, const OutputContext& context) {
     std::string text;
     for (const DayRecord& day : days) {
         nlohmann::ordered_json object;
@@ -187,13 +187,18 @@ std::string JsonLines(const std::vector<DayRecord>& days, const OutputContext& c
     return text;
 }
 
-std::string CsvTable(const std::vector<DayRecord>& days, const OutputContext& context) {
+std::string CsvTable(std::span<const DayRecord> days, const OutputContext& context) {
     std::string text = "date,utc_offset,moon_rise,moon_transit,moon_set,sun_rise,sun_transit,sun_set,"
                        "moon_all_day,sun_all_day,illuminated_percent,moon_distance_km,phase_slot,new_moon,first_quarter,full_moon,"
                        "last_quarter,good_fishing_day,season,week,zodiac";
     if (context.holidays)
         text += ",holiday_code,holiday";
     text += "\n";
+    return text + CsvLines(days, context);
+}
+
+std::string CsvLines(std::span<const DayRecord> days, const OutputContext& context) {
+    std::string text;
     auto time = [](const std::optional<TDateTime>& value, double zoneHours) {
         return value ? IsoDateTime(*value, zoneHours) : std::string();
     };

@@ -3,6 +3,7 @@
 #include "DayRecords.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,11 @@ std::string IsoDate(TDateTime date);
 std::string UtcOffset(double zoneHours);
 
 // One JSON object a line, a day each (fields in the man page and the schema).
-std::string JsonLines(const std::vector<DayRecord>& days, const OutputContext& context);
+std::string JsonLines(std::span<const DayRecord> days, const OutputContext& context);
 // A header line, then a line a day.
-std::string CsvTable(const std::vector<DayRecord>& days, const OutputContext& context);
+std::string CsvTable(std::span<const DayRecord> days, const OutputContext& context);
+// The lines of the days alone, for a table written in parts.
+std::string CsvLines(std::span<const DayRecord> days, const OutputContext& context);
 // One day as labelled lines.
 std::string TextDay(const DayRecord& day, const OutputContext& context);
 // An aligned table, a row a day, each month headed by its quarter days.

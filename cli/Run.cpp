@@ -11,8 +11,10 @@
 #include "VelUtils.h"
 #include "ZoneTable.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -50,20 +52,33 @@ double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::string Render(const Request& request, const std::vector<DayRecord>& days, const OutputContext& context) {
+// The days in the format asked for. JSON and CSV go out in parts, so that a long range never
+// holds all of its text at once.
+void Write(std::ostream& out, const Request& request, const std::vector<DayRecord>& days,
+           const OutputContext& context) {
+    constexpr std::size_t kPart = 1024;
+    const std::span<const DayRecord> all(days);
     switch (request.format) {
     case OutputFormat::Json:
-        return JsonLines(days, context);
     case OutputFormat::Csv:
-        return CsvTable(days, context);
+        if (request.format == OutputFormat::Csv)
+            out << CsvTable({}, context);
+        for (std::size_t at = 0; at < all.size(); at += kPart) {
+            const auto part = all.subspan(at, std::min(kPart, all.size() - at));
+            out << (request.format == OutputFormat::Json ? JsonLines(part, context) : CsvLines(part, context));
+        }
+        break;
     case OutputFormat::Plain:
-        return NowLine(days.front());
+        out << NowLine(days.front());
+        break;
     case OutputFormat::Waybar:
-        return NowWaybar(days.front(), context);
+        out << NowWaybar(days.front(), context);
+        break;
     case OutputFormat::Text:
+        out << (request.command == Command::Day ? TextDay(days.front(), context) : TextTable(days, context));
         break;
     }
-    return request.command == Command::Day ? TextDay(days.front(), context) : TextTable(days, context);
+    out << std::flush;
 }
 
 } // namespace
@@ -140,6 +155,6 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
         return 1;
     }
     progress.Finish();
-    out << Render(request, days, context) << std::flush;
+    Write(out, request, days, context);
     return 0;
 }

@@ -106,9 +106,10 @@ helpers="$helpers $!"
 await "the notification area is up" xdotool search --name '^panel$'
 panel=$(xdotool search --name '^panel$' | head -n 1)
 # An embedded icon is a window in the panel's tree that carries a class name.
-icon_in_panel() {
-    xwininfo -tree -id "$panel" | grep -E '^ +0x[0-9a-f]+ .*\(".*" ".*"\)' | awk '{print $1}' | head -n 1
+icons_in_panel() {
+    xwininfo -tree -id "$panel" | grep -E '^ +0x[0-9a-f]+ .*\(".*" ".*"\)' | awk '{print $1}'
 }
+icon_in_panel() { icons_in_panel | head -n 1; }
 has_icon() { test -n "$(icon_in_panel)"; }
 
 start timeout 60 "$program"
@@ -147,12 +148,23 @@ await "the program relaunches itself" ended "$program_pid"
 wait "$program_pid"
 copy=$program_pid
 program_pid=
-# A copy started hidden may never make its window: tell copies by the process of their icon.
-copy_of_icon() { icon=$(icon_in_panel) && [ -n "$icon" ] && xdotool getwindowpid "$icon"; }
-new_copy() { test -n "$(copy_of_icon)" && [ "$(copy_of_icon)" != "$copy" ]; }
+# A copy started hidden may never make its window: tell copies by the process of their icon. The
+# panel may still list the icon of a copy that has just ended.
+copy_of_icon() {
+    for icon in $(icons_in_panel); do
+        pid=$(xdotool getwindowpid "$icon" 2>/dev/null) && [ "$pid" != "$copy" ] && {
+            echo "$pid $icon"
+            return 0
+        }
+    done
+    return 1
+}
+new_copy() { copy_of_icon >/dev/null; }
 shown_window() { xdotool search --onlyvisible --name "^$title\$"; }
 await "a new copy puts its icon in the notification area" new_copy
-copy=$(copy_of_icon)
+set -- $(copy_of_icon)
+copy=$1
+icon=$(printf '%d' "$2")
 # Watched past the first tick of the start-up, which hides a window that was shown first.
 i=0
 while [ "$i" -lt 30 ]; do
@@ -163,7 +175,6 @@ done
 echo "ok: the new copy keeps the window hidden"
 import -window root "$shots/relaunched_hidden.png"
 
-icon=$(printf '%d' "$(icon_in_panel)")
 xdotool mousemove --window "$icon" 8 8 click 1
 sleep 0.3
 xdotool key Down Return

@@ -12,7 +12,7 @@
 
 class TGraphic;
 
-// A drawing surface: a control while it paints (TGraphicControl, TCustomControl, TCustomGrid) or a
+// A drawing surface: a control while it paints (TGraphicControl, TCustomControl) or a
 // bitmap. Coordinates are pixels of that surface; rectangles exclude their right and bottom edges.
 // Texts are Windows-1252 (the degree sign is byte 0xB0). Drawing outside a paint of its control does
 // nothing.

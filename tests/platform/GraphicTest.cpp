@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cstdio>
 #include <string>
 
@@ -117,6 +119,26 @@ TEST(Bitmap, LoadsFromTheProgramsResources) {
     bitmap.LoadFromFile(":/pictures/moon01.png");
     EXPECT_EQ(bitmap.Width(), 300);
     EXPECT_EQ(bitmap.Height(), 300);
+}
+
+// Pictures are read from their files when their pixels are first needed; what was done to them
+// before must hold all the same.
+TEST(Bitmap, APictureTurnedOrCopiedBeforeItIsReadShowsAsIfReadFirst) {
+    TBitmap readFirst;
+    readFirst.LoadFromFile(":/pictures/moon02.png");
+    ASSERT_EQ(readFirst.Width(), 300);
+    readFirst.Rotate180();
+
+    TBitmap turnedFirst;
+    turnedFirst.LoadFromFile(":/pictures/moon02.png");
+    TBitmap copy;
+    copy.Assign(&turnedFirst);
+    turnedFirst.Rotate180();
+    EXPECT_FALSE(copy.Empty()) << "an unread copy is no empty picture";
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{150, 150}, std::pair{40, 260}, std::pair{299, 1}}) {
+        EXPECT_EQ(turnedFirst.Pixel(x, y), readFirst.Pixel(x, y)) << x << "," << y;
+        EXPECT_EQ(copy.Pixel(299 - x, 299 - y), readFirst.Pixel(x, y)) << "the copy stays unturned";
+    }
 }
 
 TEST(Bitmap, ChangesRunOnChange) {

@@ -1,9 +1,13 @@
 // Preloaded into a Qt program by the start-up benchmark (LD_PRELOAD). When the first paint has
 // reached the window it appends to $NIVARA_PROBE_OUT the milliseconds since $NIVARA_PROBE_START
 // (nanoseconds of the real-time clock, taken just before the program was started) and, when
-// $NIVARA_PROBE_EXIT is set, ends the program at once.
+// $NIVARA_PROBE_EXIT is set, ends the program at once. With $NIVARA_PROBE_PAINTS it appends a line
+// to that file for every paint of a widget: milliseconds, the widget's class, the painted area in
+// pixels and its bounding rectangle.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QTimer>
 
 #include <cstdio>
@@ -28,10 +32,32 @@ void Report() {
         std::_Exit(0);
 }
 
+void LogPaint(FILE* log, const QElapsedTimer& clock, QObject* widget, const QPaintEvent& paint) {
+    qint64 area = 0;
+    for (const QRect& r : paint.region())
+        area += static_cast<qint64>(r.width()) * r.height();
+    const QRect box = paint.region().boundingRect();
+    std::fprintf(log, "%lld %s %lld %dx%d+%d+%d\n", static_cast<long long>(clock.elapsed()),
+                 widget->metaObject()->className(), static_cast<long long>(area), box.width(), box.height(), box.x(),
+                 box.y());
+    std::fflush(log);
+}
+
 class FirstPaintProbe : public QObject {
+public:
+    FirstPaintProbe() {
+        if (const char* path = std::getenv("NIVARA_PROBE_PAINTS"))
+            paints_ = std::fopen(path, "a");
+        clock_.start();
+    }
+
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (paints_)
+            LogPaint(paints_, clock_, object, static_cast<QPaintEvent&>(*event));
+        if (!seen_) {
             seen_ = true;
             // Runs once the paint that is under way has been flushed to the window.
             QTimer::singleShot(0, Report);
@@ -41,6 +67,8 @@ protected:
 
 private:
     bool seen_ = false;
+    FILE* paints_ = nullptr;
+    QElapsedTimer clock_;
 };
 
 void Install() {

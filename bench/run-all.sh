@@ -83,7 +83,7 @@ bare_shown=$!
 "$bare" --hidden >/dev/null 2>&1 &
 bare_hidden=$!
 sleep 10
-for window in $(xdotool search --pid $program_hidden --name Nivara 2>/dev/null); do
+for window in $(xdotool search --pid $program_hidden --name "^Nivara 3" 2>/dev/null); do
   echo "hidden program's window: $(xwininfo -id "$window" | sed -n 's/.*Map State: //p')" >&2
 done
 rss_program="$(rss_kb $program_shown)"

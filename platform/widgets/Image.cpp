@@ -2,6 +2,12 @@
 
 #include "QtControl.h"
 
+struct TImage::Masked {
+    QImage Image;
+    qint64 Source = 0; // cacheKey of the pixels it was made from
+    TColor Key = clNone;
+};
+
 TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), picture_(std::make_unique<TPicture>()) {
     picture_->OnChange = [this](TObject*) { PictureChanged(); };
     SetBounds(0, 0, 105, 105);
@@ -40,8 +46,15 @@ void TImage::Paint() {
     const TBitmap* bitmap = picture_->Bitmap();
     if (bitmap->Empty())
         return;
-    const QImage image =
-        transparent_ ? WithoutColor(bitmap->Data().Decoded(), bitmap->TransparentColor()) : bitmap->Data().Decoded();
+    const QImage& decoded = bitmap->Data().Decoded();
+    if (transparent_) {
+        if (!masked_)
+            masked_ = std::make_unique<Masked>();
+        const TColor key = bitmap->TransparentColor();
+        if (masked_->Source != decoded.cacheKey() || masked_->Key != key)
+            *masked_ = {WithoutColor(decoded, key), decoded.cacheKey(), key};
+    }
+    const QImage& image = transparent_ ? masked_->Image : decoded;
     Canvas()->Surface().Draw([&](QPainter& painter) {
         if (stretch_)
             painter.drawImage(QRect(0, 0, ClientWidth(), ClientHeight()), image);

@@ -29,6 +29,10 @@ private:
     void PictureChanged();
 
     std::unique_ptr<TPicture> picture_;
+    // The picture without its transparent colour, made again only when the pixels or the colour
+    // change: a small repaint (a dash moving over the map) then costs no pass over the picture.
+    struct Masked;
+    std::unique_ptr<Masked> masked_;
     bool stretch_ = false;
     bool transparent_ = false;
     bool autoSize_ = false;

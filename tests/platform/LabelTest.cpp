@@ -219,6 +219,26 @@ TEST_F(PictureControlsTest, PictureChangesAreShownAtOnce) {
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
 }
 
+// A transparent picture keeps its masked pixels between paints; every change of the pixels or of
+// the transparent colour must still show at the next one.
+TEST_F(PictureControlsTest, TransparentPictureChangesAreShownAtOnce) {
+    auto* image = new TImage(form.get());
+    image->SetParent(panel);
+    image->SetBounds(20, 20, 10, 10);
+    image->SetTransparent(true);
+    image->Picture()->SetBitmap(Sprite().get());
+    EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clRed);
+    image->Picture()->Bitmap()->Canvas()->SetPixel(5, 5, clBlue);
+    EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlue);
+    image->Picture()->Bitmap()->Rotate180();
+    EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
+    image->Picture()->Bitmap()->SetTransparentColor(clBlue);
+    EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlack);
+    EXPECT_EQ(RenderControl(image)->Pixel(0, 9), clLime);
+    image->SetTransparent(false);
+    EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
+}
+
 TEST_F(PictureControlsTest, EmptyPictureDrawsNothingButTakesClicks) {
     auto* image = new TImage(form.get());
     image->SetParent(panel);

@@ -56,4 +56,9 @@ key() { sed -n "s/^$1=//p" "$entry"; }
 grep -q '<launchable type="desktop-id">nivara.desktop</launchable>' "$metainfo" &&
     grep -q '<binary>nivara</binary>' "$metainfo" && echo "ok: the metainfo names the entry and the command" ||
     fail "the metainfo does not name nivara.desktop and the command nivara"
+# Software centres offer the commands the metainfo names: each is installed, and each installed one named.
+provided=$(sed -n 's|^ *<binary>\(.*\)</binary>$|\1|p' "$metainfo" | sort)
+installed=$(ls "$prefix/bin" | sort)
+[ "$provided" = "$installed" ] && echo "ok: the metainfo names the installed commands:" $installed ||
+    fail "the metainfo names the commands" $provided "but the install holds" $installed
 exit $status

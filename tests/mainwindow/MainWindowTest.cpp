@@ -5,8 +5,8 @@
 #include "ControlTesting.h"
 #include "Locale.h"
 
-#include "Location.h"
 #include "CommandLine.h"
+#include "Location.h"
 #include "MeanCycle.h"
 #include "Numbers.h"
 #include "Preferences.h"
@@ -549,6 +549,33 @@ TEST_F(MainWindow, TheTrayIconFollowsThePhaseOnlyAtStartAndWhileHidden) {
     form->Button2Click(form);
     form->VelCalendar->SetDay(15);
     EXPECT_TRUE(SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(10)]->Icon()));
+}
+
+// After midnight a calendar still on today moves on, and the tray icon with it, shown or hidden;
+// a date the user chose stays.
+TEST_F(MainWindow, TheNewDayMovesTheCalendarAndTheTrayIconWhileTheyShowToday) {
+    const auto trayPhaseOf = [](int year, int month, int day) {
+        return SlotPicture(TargetSlotFor(PhaseValue(year, month, day), PhaseValue(year, month, day + 1)));
+    };
+    ASSERT_NE(trayPhaseOf(2000, 1, 14), trayPhaseOf(2000, 1, 15));
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown");
+        Start(EncodeDate(2000, 1, 14));
+        clock.AdvanceMs(1000);
+        if (hidden)
+            form->Button2Click(form);
+        clock.Set(EncodeDate(2000, 1, 14) + EncodeTime(23, 59, 30, 0));
+        clock.AdvanceMs(120000);
+        EXPECT_EQ(form->VelCalendar->Day(), 15);
+        EXPECT_TRUE(SameIcon(form->Traymoon->Icon(), form->TrayIcons[trayPhaseOf(2000, 1, 15)]->Icon()));
+        Stop();
+    }
+    Start(EncodeDate(2000, 1, 14));
+    clock.AdvanceMs(1000);
+    form->VelCalendar->SetDay(6);
+    clock.Set(EncodeDate(2000, 1, 14) + EncodeTime(23, 59, 30, 0));
+    clock.AdvanceMs(120000);
+    EXPECT_EQ(form->VelCalendar->Day(), 6);
 }
 
 // ---------------------------------------------------------------- date coupling
@@ -1522,7 +1549,8 @@ TEST_F(MainWindow, TheCommandLineChoiceOverridesTheSavedStartHiddenChoice) {
         WriteFile({"59", "199", "1", "12", "0", "0", "0", "00", "00", "0", c.Line10, "0"});
         StartWindow = c.Choice;
         Start();
-        EXPECT_EQ(form->CheckStart->Checked(), std::string(c.Line10) == "1") << "the box shows the saved choice";
+        EXPECT_EQ(form->CheckStart->Checked(), std::string(c.Line10) == "1")
+            << "the box shows the saved choice";
         clock.AdvanceMs(1000);
         EXPECT_EQ(form->Showing(), !c.Hidden) << c.Line10 << " " << static_cast<int>(c.Choice);
         Stop();

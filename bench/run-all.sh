@@ -11,11 +11,8 @@ if [ -z "${NIVARA_BENCH_SCREEN:-}" ]; then
   NIVARA_BENCH_SCREEN=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
 fi
 
-program=""
-for candidate in "$build/mainwindow/nivara" "$build/mainwindow/Nivara3"; do
-  [ -x "$candidate" ] && program="$candidate" && break
-done
-[ -n "$program" ] || { echo "no program in $build/mainwindow" >&2; exit 1; }
+program="$build/mainwindow/nivara"
+[ -x "$program" ] || { echo "no program $program" >&2; exit 1; }
 bare="$build/bench/bare_window"
 probe="$build/bench/libfirst_paint_probe.so"
 work="$(mktemp -d)"

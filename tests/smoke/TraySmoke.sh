@@ -89,6 +89,8 @@ import -window root "$shots/tray_open.png"
 
 xdotool mousemove --window "$icon" 8 8 click 3
 await "the right button opens the menu again" test "$(grep -cx popup "$log")" -ge 2
+sleep 0.5
+import -window root "$shots/tray_context_menu.png"
 xdotool key Down Down Return
 await "\"Exit\" runs" grep -qx exit "$log"
 wait "$program_pid"
@@ -99,4 +101,4 @@ if [ "$status" -ne 0 ]; then
     cat "$log"
     exit 1
 fi
-echo "screenshots: $shots/tray_icon.png $shots/tray_tip.png $shots/tray_menu.png $shots/tray_open.png"
+echo "screenshots: $shots/tray_icon.png $shots/tray_tip.png $shots/tray_menu.png $shots/tray_open.png $shots/tray_context_menu.png"

@@ -105,7 +105,7 @@ echo
 echo "| what | measured | goal |"
 echo "|---|---|---|"
 echo "| one calendar day against libnova | ${day_ratio}x | <= 0.2x |"
-echo "| the same, the day before shown last | ${next_day_ratio}x | <= 0.2x |"
+echo "| one calendar day after the day before it (trend cache warm) | ${next_day_ratio}x | <= 0.2x |"
 for kind in day month year map zone; do
   echo "| click: $kind | $(click_summary $kind) | median <= 4 ms, worst <= 8 ms |"
 done

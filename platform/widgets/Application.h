@@ -15,11 +15,12 @@ public:
     explicit TApplication(TComponent* AOwner);
 
     // Prepares the window system (also done by the first control that is created) and takes the
-    // services the components will use.
+    // services the components will use: the program's main() calls it once; a test calls it again to
+    // replace single ones.
     void Initialize(const TServices& services);
-    // The services given to Initialize; a test may replace single ones. Each accessor below raises
-    // an error naming the service when the program gave none.
-    TServices& Services() { return services_; }
+    // The services given to Initialize. Each accessor below raises an error naming the service when
+    // none was given.
+    const TServices& Services() const { return services_; }
     TimerService& Timers() const;
     MessageBoxService& Messages() const;
     ShellService& Shell() const;

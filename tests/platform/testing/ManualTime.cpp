@@ -3,7 +3,8 @@
 #include "Application.h"
 #include "TestServices.h"
 
-ManualTime::ManualTime(TDateTime start) : clock_(start), timers_(clock_), previous_(Application->Services().Timers) {
+ManualTime::ManualTime(TDateTime start)
+    : clock_(start), timers_(clock_), previous_(Application->Services().Timers) {
     SetClock(&clock_);
     SetTimerService(&timers_);
 }

@@ -4,26 +4,36 @@
 #include "MenuItem.h"
 #include "PopupMenu.h"
 
+namespace {
+
+template <class T> void Replace(T* TServices::*which, T* service) {
+    TServices services = Application->Services();
+    services.*which = service;
+    Application->Initialize(services);
+}
+
+} // namespace
+
 void SetTimerService(TimerService* service) {
-    Application->Services().Timers = service;
+    Replace(&TServices::Timers, service);
 }
 void SetMessageBoxService(MessageBoxService* service) {
-    Application->Services().Messages = service;
+    Replace(&TServices::Messages, service);
 }
 void SetShellService(ShellService* service) {
-    Application->Services().Shell = service;
+    Replace(&TServices::Shell, service);
 }
 void SetTrayService(TrayService* service) {
-    Application->Services().Tray = service;
+    Replace(&TServices::Tray, service);
 }
 void SetPopupMenuService(PopupMenuService* service) {
-    Application->Services().Menus = service;
+    Replace(&TServices::Menus, service);
 }
 void SetClipboard(TClipboard* clipboard) {
-    Application->Services().Clipboard = clipboard;
+    Replace(&TServices::Clipboard, clipboard);
 }
 void SetCursorService(CursorService* service) {
-    Application->Services().Cursor = service;
+    Replace(&TServices::Cursor, service);
 }
 
 // ---- message boxes, shell

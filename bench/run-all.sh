@@ -80,9 +80,6 @@ bare_shown=$!
 "$bare" --hidden >/dev/null 2>&1 &
 bare_hidden=$!
 sleep 10
-for window in $(xdotool search --pid $program_hidden --name "^Nivara 3" 2>/dev/null); do
-  echo "hidden program's window: $(xwininfo -id "$window" | sed -n 's/.*Map State: //p')" >&2
-done
 rss_program="$(rss_kb $program_shown)"
 rss_bare="$(rss_kb $bare_shown)"
 for pid in $program_shown $program_hidden $bare_shown $bare_hidden; do cpu_sample "$pid" >"$work/cpu.$pid"; done

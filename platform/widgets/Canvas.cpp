@@ -6,8 +6,6 @@
 
 #include <QFontMetrics>
 
-#include <algorithm>
-
 namespace {
 
 QRect ToQRect(const TRect& rect) {
@@ -68,61 +66,8 @@ void TCanvas::FrameRect(const TRect& rect) {
     });
 }
 
-void TCanvas::MoveTo(int x, int y) {
-    penPos_ = TPoint{x, y};
-}
-
-void TCanvas::LineTo(int x, int y) {
-    const TPoint from = penPos_;
-    penPos_ = TPoint{x, y};
-    if (pen_->Style() == psClear || (from.X == x && from.Y == y))
-        return;
-    const int w = pen_->Width();
-    const QColor color = ToQColor(pen_->Color());
-    target_->Draw([&](QPainter& painter) {
-        // The end point itself is not drawn; a wide pen is centred on the line.
-        if (from.Y == y || from.X == x) {
-            const int left = std::min(from.X, x + (x > from.X ? 0 : 1)), right = std::max(from.X + 1, x);
-            const int top = std::min(from.Y, y + (y > from.Y ? 0 : 1)), bottom = std::max(from.Y + 1, y);
-            if (from.Y == y)
-                painter.fillRect(QRect(left, y - w / 2, right - left, w), color);
-            else
-                painter.fillRect(QRect(x - w / 2, top, w, bottom - top), color);
-            return;
-        }
-        QPen pen(color);
-        pen.setWidth(w);
-        pen.setCapStyle(Qt::SquareCap);
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(pen);
-        const int dx = (x > from.X) - (x < from.X), dy = (y > from.Y) - (y < from.Y);
-        painter.drawLine(from.X, from.Y, x - dx, y - dy);
-        painter.restore();
-    });
-}
-
-void TCanvas::TextOut(int x, int y, const std::string& text) {
-    const QFont font = ToQFont(*font_);
-    const QFontMetrics metrics(font);
-    const QString string = FromAnsi(text);
-    target_->Draw([&](QPainter& painter) {
-        if (brush_->Style() != bsClear)
-            painter.fillRect(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()),
-                             ToQColor(brush_->Color()));
-        painter.setFont(font);
-        painter.setPen(ToQColor(font_->Color()));
-        painter.drawText(QPoint(x, y + metrics.ascent()), string);
-    });
-}
-
 int TCanvas::TextWidth(const std::string& text) {
     return QFontMetrics(ToQFont(*font_)).horizontalAdvance(FromAnsi(text));
-}
-
-int TCanvas::TextHeight(const std::string& text) {
-    (void)text;
-    return QFontMetrics(ToQFont(*font_)).height();
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic* graphic) {
@@ -132,40 +77,9 @@ void TCanvas::Draw(int x, int y, const TGraphic* graphic) {
     target_->Draw([&](QPainter& painter) { painter.drawImage(QPoint(x, y), image); });
 }
 
-void TCanvas::StretchDraw(const TRect& rect, const TGraphic* graphic) {
-    if (!graphic || graphic->Empty())
-        return;
-    const QImage image = Drawable(graphic);
-    target_->Draw([&](QPainter& painter) {
-        painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(ToQRect(rect), image);
-        painter.restore();
-    });
-}
-
 TColor TCanvas::Pixel(int x, int y) const {
     if (!target_->Graphic)
         return clNone;
     return target_->Graphic->Pixel(x, y);
 }
 
-void TCanvas::SetPixel(int x, int y, TColor color) {
-    if (target_->Graphic && !target_->Painter) {
-        target_->Graphic->SetPixel(x, y, color);
-        return;
-    }
-    target_->Draw([&](QPainter& painter) { painter.fillRect(QRect(x, y, 1, 1), ToQColor(color)); });
-}
-
-TRect TCanvas::ClipRect() const {
-    if (target_->Painter) {
-        const QRect clip = target_->Painter->hasClipping()
-                               ? target_->Painter->clipBoundingRect().toAlignedRect()
-                               : QRect(QPoint(0, 0), target_->Size);
-        return Rect(clip.left(), clip.top(), clip.left() + clip.width(), clip.top() + clip.height());
-    }
-    if (target_->Graphic)
-        return Rect(0, 0, target_->Graphic->Width(), target_->Graphic->Height());
-    return TRect{};
-}

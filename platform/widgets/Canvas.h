@@ -35,25 +35,13 @@ public:
     void Rectangle(const TRect& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
     // A one-pixel frame in the brush's colour.
     void FrameRect(const TRect& rect);
-    void MoveTo(int x, int y);
-    // A line in the pen from the pen position to (x, y), which is not drawn.
-    void LineTo(int x, int y);
-    // Text with its top-left at (x, y), on the brush unless its style is bsClear.
-    void TextOut(int x, int y, const std::string& text);
     int TextWidth(const std::string& text);
-    int TextHeight(const std::string& text);
     // Copies a graphic at its size with its top-left at (x, y); a transparent bitmap leaves out
     // the pixels of its transparent colour.
     void Draw(int x, int y, const TGraphic* graphic);
-    // Copies a graphic scaled to rect.
-    void StretchDraw(const TRect& rect, const TGraphic* graphic);
 
-    // Colour of one pixel (clNone outside the surface) and setting it.
+    // Colour of one pixel (clNone outside the surface).
     TColor Pixel(int x, int y) const;
-    void SetPixel(int x, int y, TColor color);
-
-    // Which part of the surface drawing may touch, in its coordinates.
-    TRect ClipRect() const;
 
     // Platform internals: where drawing goes.
     struct Target;
@@ -64,5 +52,4 @@ private:
     std::unique_ptr<TPen> pen_;
     std::unique_ptr<TFont> font_;
     std::unique_ptr<Target> target_;
-    TPoint penPos_;
 };

@@ -54,12 +54,7 @@ public:
             Guarded([&] { TControlAccess::Mouse(control, widget, *static_cast<QMouseEvent*>(event)); });
             return false;
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
             return TControlAccess::Key(control, *static_cast<QKeyEvent*>(event));
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            Guarded([&] { TControlAccess::Focus(control, event->type() == QEvent::FocusIn); });
-            return false;
         case QEvent::Enter:
             // The screen's table may have changed since the cursor was set.
             if (control->Cursor() != crDefault)
@@ -255,23 +250,6 @@ void TControl::Repaint() {
     widget_->repaint();
 }
 
-void TControl::BringToFront() {
-    if (parent_) {
-        parent_->RemoveControl(this);
-        parent_->InsertControl(this);
-    }
-    widget_->raise();
-}
-
-void TControl::SendToBack() {
-    if (parent_) {
-        auto& list = parent_->controls_;
-        list.erase(std::find(list.begin(), list.end(), this));
-        list.insert(list.begin(), this);
-    }
-    widget_->lower();
-}
-
 void TControl::Click() {
     if (OnClick)
         OnClick(this);
@@ -295,11 +273,6 @@ void TControl::MouseMove(TShiftState Shift, int X, int Y) {
 void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (OnMouseUp)
         OnMouseUp(this, Button, Shift, X, Y);
-}
-
-void TControl::Resize() {
-    if (OnResize)
-        OnResize(this);
 }
 
 // ---- the widget's side
@@ -405,51 +378,23 @@ bool TControlAccess::Key(TControl* control, const QKeyEvent& event) {
         return false;
     // A key that a control left passes on to its parent widgets: only the first control sees it.
     // The window system may build the next key event where the last one was, so the same place
-    // alone does not make the same event: it must also be of the same kind and reach a parent.
+    // alone does not make the same event: it must also reach a parent.
     static const QKeyEvent* seen = nullptr;
-    static QEvent::Type seenType = QEvent::None;
     static QPointer<QWidget> seenBy;
-    if (seen == &event && seenType == event.type() && seenBy && control->widget_ != seenBy &&
+    if (seen == &event && seenBy && control->widget_ != seenBy &&
         control->widget_->isAncestorOf(seenBy))
         return false;
     seen = &event;
-    seenType = event.type();
     seenBy = control->widget_;
     const TShiftState shift = ShiftStateOf(event.modifiers(), Qt::NoButton);
     Word key = VirtualKeyOf(event.key());
     // Tab moves the focus as the window system does.
     if (key == VK_TAB && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt))
         return false;
+    if (key == 0)
+        return false;
     QPointer<QWidget> alive(control->widget_);
-    bool swallowed = false;
-    if (event.type() == QEvent::KeyRelease) {
-        if (key != 0)
-            Guarded([&] { windowed->KeyUp(key, shift); });
-        return key == 0 && VirtualKeyOf(event.key()) != 0;
-    }
-    if (key != 0) {
-        Guarded([&] { windowed->KeyDown(key, shift); });
-        swallowed = key == 0;
-    }
-    if (!alive)
-        return true;
-    const QString text = event.text();
-    if (text.size() == 1 && !shift.Contains(ssCtrl)) {
-        const std::string ansi = ToAnsi(text);
-        char typed = ansi.empty() ? 0 : ansi[0];
-        if (typed) {
-            Guarded([&] { windowed->KeyPress(typed); });
-            swallowed = swallowed || typed == 0;
-        }
-    }
-    return swallowed || !alive;
+    Guarded([&] { windowed->KeyDown(key, shift); });
+    return key == 0 || !alive;
 }
 
-void TControlAccess::Focus(TControl* control, bool in) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
-        if (in)
-            windowed->DoEnter();
-        else
-            windowed->DoExit();
-    }
-}

@@ -24,8 +24,8 @@ using TControlStyle = TSet<TControlStyleItem>;
 
 // A visible element with a place inside its parent, on a Qt widget of its own. Left and Top are pixels relative to the
 // parent's client area, Width and Height the outer size. A control is shown when it and all its
-// parents are visible; among the controls of one parent a later one (by SetParent, or after
-// BringToFront) is drawn above an earlier one, and a parent clips its controls.
+// parents are visible; among the controls of one parent a later one (by SetParent) is drawn
+// above an earlier one, and a parent clips its controls.
 //
 // Mouse: the control that receives a button press receives the moves and the release that follow,
 // wherever the pointer is; with csClickEvents the release of the left button raises Click (before
@@ -103,15 +103,12 @@ public:
     // Repaints the control soon (at once when Repaint is used).
     virtual void Invalidate();
     void Repaint();
-    void BringToFront();
-    void SendToBack();
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
-    TNotifyEvent OnResize;
 
 protected:
     // A control on a Qt widget of another kind (a list, a box), which it then owns.
@@ -125,7 +122,7 @@ protected:
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     // After every change of the size.
-    virtual void Resize();
+    virtual void Resize() {}
     // Draws the control; the canvas (TGraphicControl, TCustomControl) is ready while it runs.
     virtual void Paint() {}
     virtual void TextChanged() { Invalidate(); }

@@ -16,7 +16,6 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 // Key is a virtual-key code; a handler that sets it to 0 has handled the key.
 using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shift)>;
 // Key is the typed character in Windows-1252; 0 swallows it.
-using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
 // What happens to a form that is being closed.
 enum TCloseAction { caNone, caHide, caFree, caMinimize };

@@ -97,7 +97,6 @@ struct TControlAccess {
     static void Mouse(TControl* control, QWidget* receiver, const QMouseEvent& event);
     // Whether the control swallowed the key.
     static bool Key(TControl* control, const QKeyEvent& event);
-    static void Focus(TControl* control, bool in);
     // Closing, moving, showing a form; whether the event is done with.
     static bool WindowEvent(TControl* control, QEvent& event);
 };

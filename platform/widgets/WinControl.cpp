@@ -100,26 +100,6 @@ void TWinControl::KeyDown(Word& Key, TShiftState Shift) {
         OnKeyDown(this, Key, Shift);
 }
 
-void TWinControl::KeyUp(Word& Key, TShiftState Shift) {
-    if (OnKeyUp)
-        OnKeyUp(this, Key, Shift);
-}
-
-void TWinControl::KeyPress(char& Key) {
-    if (OnKeyPress)
-        OnKeyPress(this, Key);
-}
-
-void TWinControl::DoEnter() {
-    if (OnEnter)
-        OnEnter(this);
-}
-
-void TWinControl::DoExit() {
-    if (OnExit)
-        OnExit(this);
-}
-
 void TWinControl::AppendTabOrder(std::vector<TWinControl*>& list) const {
     for (TWinControl* control : tabList_) {
         if (control->tabStop_)

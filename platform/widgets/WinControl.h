@@ -30,20 +30,12 @@ public:
     void SetFocus();
 
     TKeyEvent OnKeyDown;
-    TKeyEvent OnKeyUp;
-    TKeyPressEvent OnKeyPress;
-    TNotifyEvent OnEnter;
-    TNotifyEvent OnExit;
 
 protected:
     TWinControl(TComponent* AOwner, QWidget* widget);
     // Key handling: KeyDown raises OnKeyDown; a control's own key handling follows the inherited
     // call and sees the Key the handler left (0 when handled).
     virtual void KeyDown(Word& Key, TShiftState Shift);
-    virtual void KeyUp(Word& Key, TShiftState Shift);
-    virtual void KeyPress(char& Key);
-    virtual void DoEnter();
-    virtual void DoExit();
     // Whether the control takes the focus when clicked (lists, boxes, grids do; panels do not).
     void SetAcceptsFocus(bool value);
     // The controls inside that Tab reaches, in focus order.

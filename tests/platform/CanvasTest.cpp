@@ -98,45 +98,6 @@ TEST(Canvas, RectangleWithClearBrushDrawsOnlyTheOutline) {
     EXPECT_EQ(s.At(5, 5), clWhite);
 }
 
-TEST(Canvas, LineEndsBeforeItsEndPoint) {
-    const struct {
-        TPoint From, To;
-        int Width;
-        TRect Ink;
-    } cases[] = {
-        {{2, 4}, {12, 4}, 1, Rect(2, 4, 12, 5)},    {{12, 4}, {2, 4}, 1, Rect(3, 4, 13, 5)},
-        {{5, 1}, {5, 9}, 1, Rect(5, 1, 6, 9)},      {{5, 9}, {5, 1}, 1, Rect(5, 2, 6, 10)},
-        {{2, 10}, {12, 10}, 3, Rect(2, 9, 12, 12)}, {{7, 7}, {7, 7}, 1, TRect{60, 40, -1, -1}},
-    };
-    for (const auto& c : cases) {
-        Surface s;
-        s.Canvas()->Pen()->SetColor(clBlue);
-        s.Canvas()->Pen()->SetWidth(c.Width);
-        s.Canvas()->MoveTo(c.From.X, c.From.Y);
-        s.Canvas()->LineTo(c.To.X, c.To.Y);
-        EXPECT_EQ(s.Ink(), c.Ink) << c.From.X << "," << c.From.Y << " to " << c.To.X << "," << c.To.Y;
-    }
-}
-
-TEST(Canvas, PixelsCanBeReadAndWritten) {
-    Surface s;
-    s.Canvas()->SetPixel(3, 4, clTeal);
-    EXPECT_EQ(s.Canvas()->Pixel(3, 4), clTeal);
-    EXPECT_EQ(s.Canvas()->Pixel(60, 0), clNone);
-    EXPECT_EQ(s.Canvas()->ClipRect(), Rect(0, 0, 60, 40));
-}
-
-TEST(Canvas, TextOutOnASolidBrushFillsBehindTheText) {
-    Surface s;
-    s.Canvas()->Brush()->SetColor(clYellow);
-    s.Canvas()->TextOut(4, 4, "Ag");
-    const int width = s.Canvas()->TextWidth("Ag");
-    const int height = s.Canvas()->TextHeight("Ag");
-    EXPECT_GT(width, 5);
-    EXPECT_EQ(s.Ink(), Rect(4, 4, 4 + width, 4 + height));
-    EXPECT_EQ(s.At(4, 4), clYellow);
-}
-
 TEST(DrawText, CentredSingleLineTextSitsInTheMiddleOfTheRectangle) {
     Surface s(80, 40);
     s.Canvas()->Brush()->SetStyle(bsClear);
@@ -180,8 +141,9 @@ TEST(DrawText, NoPrefixDrawsTheAmpersandItself) {
 TEST(DrawText, TextsAreWindows1252) {
     // The degree sign is one byte, 0xB0; drawn it is not the '?' of an unknown character.
     Surface degree, question;
-    degree.Canvas()->TextOut(0, 0, "\xB0");
-    question.Canvas()->TextOut(0, 0, "?");
+    TRect degreeRect = Rect(0, 0, 60, 40), questionRect = degreeRect;
+    DrawTextA(degree.Canvas()->Handle(), "\xB0", -1, &degreeRect, DT_SINGLELINE);
+    DrawTextA(question.Canvas()->Handle(), "?", -1, &questionRect, DT_SINGLELINE);
     EXPECT_NE(degree.Ink(), question.Ink());
     EXPECT_EQ(degree.Canvas()->TextWidth("59\xB0N"), degree.Canvas()->TextWidth("59") +
                                                          degree.Canvas()->TextWidth("\xB0") +

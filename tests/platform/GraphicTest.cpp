@@ -85,20 +85,6 @@ TEST(Bitmap, DrawingATransparentBitmapLeavesOutItsTransparentColour) {
     EXPECT_EQ(target.Pixel(2, 2), clWhite);
 }
 
-TEST(Bitmap, StretchDrawScalesToTheRectangle) {
-    TBitmap source;
-    source.SetSize(2, 1);
-    source.SetPixel(0, 0, clRed);
-    source.SetPixel(1, 0, clBlue);
-    TBitmap target;
-    target.SetSize(8, 4);
-    target.Canvas()->StretchDraw(Rect(0, 0, 8, 4), &source);
-    EXPECT_EQ(target.Pixel(0, 3), clRed);
-    EXPECT_EQ(target.Pixel(3, 0), clRed);
-    EXPECT_EQ(target.Pixel(4, 0), clBlue);
-    EXPECT_EQ(target.Pixel(7, 3), clBlue);
-}
-
 TEST(Bitmap, SavedFileLoadsBackAndAMissingFileRaises) {
     TBitmap bitmap;
     FillDistinct(bitmap);
@@ -172,7 +158,7 @@ TEST(Picture, HoldsABitmapAndReportsItsChanges) {
     picture.SetBitmap(&bitmap);
     EXPECT_EQ(picture.Width(), 3);
     EXPECT_EQ(changes, 1);
-    picture.Bitmap()->Canvas()->SetPixel(0, 0, clRed);
+    picture.Bitmap()->SetPixel(0, 0, clRed);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(bitmap.Pixel(0, 0), RGB(0, 100, 7)); // the picture has its own copy
     TPicture other;

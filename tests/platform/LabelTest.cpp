@@ -213,7 +213,7 @@ TEST_F(PictureControlsTest, PictureChangesAreShownAtOnce) {
     image->SetParent(panel);
     image->SetBounds(20, 20, 10, 10);
     image->Picture()->SetBitmap(Sprite().get());
-    image->Picture()->Bitmap()->Canvas()->SetPixel(5, 5, clBlue);
+    image->Picture()->Bitmap()->SetPixel(5, 5, clBlue);
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlue);
     image->Picture()->Bitmap()->Rotate180();
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
@@ -228,7 +228,7 @@ TEST_F(PictureControlsTest, TransparentPictureChangesAreShownAtOnce) {
     image->SetTransparent(true);
     image->Picture()->SetBitmap(Sprite().get());
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clRed);
-    image->Picture()->Bitmap()->Canvas()->SetPixel(5, 5, clBlue);
+    image->Picture()->Bitmap()->SetPixel(5, 5, clBlue);
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlue);
     image->Picture()->Bitmap()->Rotate180();
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);

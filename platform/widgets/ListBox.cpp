@@ -2,7 +2,7 @@
 
 #include "AnsiText.h"
 #include "QtControl.h"
-#include "StringList.h"
+#include "Strings.h"
 
 #include <QEvent>
 #include <QListWidget>
@@ -86,7 +86,7 @@ ListWidget* ListOf(const TListBox* list) {
 } // namespace
 
 TListBox::TListBox(TComponent* AOwner)
-    : TWinControl(AOwner, NewWidget<ListWidget>()), items_(std::make_unique<TStringList>()) {
+    : TWinControl(AOwner, NewWidget<ListWidget>()), items_(std::make_unique<TStrings>()) {
     SetControlStyle(ControlStyle() >> csClickEvents);
     auto* list = static_cast<ListWidget*>(Widget());
     list->Watch(items_.get());

@@ -2,12 +2,12 @@
 
 #include "AnsiText.h"
 #include "QtControl.h"
-#include "StringList.h"
+#include "Strings.h"
 
 #include <QPlainTextEdit>
 
 TMemo::TMemo(TComponent* AOwner)
-    : TWinControl(AOwner, NewWidget<QPlainTextEdit>()), lines_(std::make_unique<TStringList>()) {
+    : TWinControl(AOwner, NewWidget<QPlainTextEdit>()), lines_(std::make_unique<TStrings>()) {
     auto* edit = static_cast<QPlainTextEdit*>(Widget());
     edit->setReadOnly(true);
     SetTabStop(true);

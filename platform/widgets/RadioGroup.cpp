@@ -2,7 +2,7 @@
 
 #include "AnsiText.h"
 #include "QtControl.h"
-#include "StringList.h"
+#include "Strings.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -20,7 +20,7 @@ QList<QRadioButton*> ButtonsOf(const TControl* group) {
 } // namespace
 
 TRadioGroup::TRadioGroup(TComponent* AOwner)
-    : TWinControl(AOwner, NewWidget<QGroupBox>()), items_(std::make_unique<TStringList>()) {
+    : TWinControl(AOwner, NewWidget<QGroupBox>()), items_(std::make_unique<TStrings>()) {
     SetControlStyle(ControlStyle() >> csClickEvents >> csDoubleClicks);
     SetTabStop(true);
     SetAcceptsFocus(true);

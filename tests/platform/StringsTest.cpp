@@ -1,6 +1,6 @@
 #include "Memo.h"
 #include "StreamErrors.h"
-#include "StringList.h"
+#include "Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ std::string ReadBytes(const std::string& file) {
 }
 
 TEST(Strings, EditingKeepsTheOrderAndRunsOnChange) {
-    TStringList list;
+    TStrings list;
     int changes = 0;
     list.OnChange = [&](TObject*) { ++changes; };
     list.Add("b");
@@ -58,7 +58,7 @@ TEST(Strings, EditingKeepsTheOrderAndRunsOnChange) {
 }
 
 TEST(Strings, InsertingAtTheEndAppends) {
-    TStringList list;
+    TStrings list;
     list.Insert(0, "a");
     list.Insert(1, "b");
     EXPECT_EQ(Lines(list), (std::vector<std::string>{"a", "b"}));
@@ -66,7 +66,7 @@ TEST(Strings, InsertingAtTheEndAppends) {
 }
 
 TEST(Strings, IndexOutsideTheListRaises) {
-    TStringList list;
+    TStrings list;
     list.Add("x");
     EXPECT_THROW(list.Strings(1), EStringListError);
     EXPECT_THROW(list.Strings(-1), EStringListError);
@@ -96,7 +96,7 @@ TEST(Strings, FileLinesEndWithCrLfOrLfOrCr) {
     const std::string file = TempFile("lines.ini");
     for (const auto& c : cases) {
         WriteBytes(file, c.Bytes);
-        TStringList list;
+        TStrings list;
         list.Add("old");
         list.LoadFromFile(file);
         EXPECT_EQ(Lines(list), c.Lines) << c.Bytes;
@@ -105,13 +105,13 @@ TEST(Strings, FileLinesEndWithCrLfOrLfOrCr) {
 }
 
 TEST(Strings, SavedFileHasEveryLineEndedByCrLf) {
-    TStringList list;
+    TStrings list;
     for (const char* line : {"59", "-18", "", "0.5", "30\xB0S"})
         list.Add(line);
     const std::string file = TempFile("saved.ini");
     list.SaveToFile(file);
     EXPECT_EQ(ReadBytes(file), "59\r\n-18\r\n\r\n0.5\r\n30\xB0S\r\n");
-    TStringList back;
+    TStrings back;
     back.LoadFromFile(file);
     EXPECT_EQ(Lines(back), Lines(list));
     std::remove(file.c_str());
@@ -121,7 +121,7 @@ TEST(Strings, SavingKeepsThePermissionsOfTheReplacedFile) {
     const std::string file = TempFile("private.ini");
     WriteBytes(file, "old\r\n");
     ASSERT_EQ(chmod(file.c_str(), 0600), 0);
-    TStringList list;
+    TStrings list;
     list.Add("new");
     list.SaveToFile(file);
     struct stat saved {};
@@ -132,14 +132,14 @@ TEST(Strings, SavingKeepsThePermissionsOfTheReplacedFile) {
 }
 
 TEST(Strings, MissingFileRaisesAndKeepsTheLines) {
-    TStringList list;
+    TStrings list;
     list.Add("59");
     EXPECT_THROW(list.LoadFromFile(TempFile("no-such-file.ini")), EFOpenError);
     EXPECT_EQ(Lines(list), (std::vector<std::string>{"59"}));
 }
 
 TEST(Strings, UnwritableFileRaisesAndStaysAsItWas) {
-    TStringList list;
+    TStrings list;
     list.Add("59");
     EXPECT_THROW(list.SaveToFile("/nonexistent-folder/mfpref.ini"), EFCreateError);
     const std::string file = TempFile("readonly.ini");
@@ -156,7 +156,7 @@ TEST(Strings, UnwritableFileRaisesAndStaysAsItWas) {
 TEST(Strings, FailedWriteLeavesTheOldFileWhole) {
     const std::string file = TempFile("kept.ini");
     WriteBytes(file, "59\r\n-18\r\n");
-    TStringList list;
+    TStrings list;
     for (int i = 0; i < 50; ++i)
         list.Add("line " + std::to_string(i));
     // Files may not grow beyond 8 bytes for a moment: the write fails half-way, as on a full disk.
@@ -179,7 +179,7 @@ TEST(Strings, SavingLeavesNoTemporaryFileBehind) {
     const std::string folder = ::testing::TempDir() + "save-folder-XXXXXX";
     std::string name = folder;
     ASSERT_NE(mkdtemp(name.data()), nullptr);
-    TStringList list;
+    TStrings list;
     list.Add("59");
     list.SaveToFile(name + "/mfpref.ini");
     list.SaveToFile(name + "/mfpref.ini");
@@ -193,10 +193,10 @@ TEST(Strings, SavingLeavesNoTemporaryFileBehind) {
 }
 
 TEST(Strings, TextJoinsWithCrLfAndAssignCopies) {
-    TStringList list;
+    TStrings list;
     list.SetText("a\nb");
     EXPECT_EQ(list.Text(), "a\r\nb\r\n");
-    TStringList copy;
+    TStrings copy;
     copy.Assign(&list);
     list.SetStrings(0, "z");
     EXPECT_EQ(Lines(copy), (std::vector<std::string>{"a", "b"}));

@@ -2,10 +2,16 @@
 
 #include "Events.h"
 #include "Persistent.h"
-#include "StringListError.h"
+#include "Exceptions.h"
 
 #include <string>
 #include <vector>
+
+// A list index out of bounds ("List index out of bounds (n)").
+class EStringListError : public Exception {
+public:
+    using Exception::Exception;
+};
 
 // A list of 8-bit Windows-1252 lines (the degree sign is byte 0xB0). Files are read and written
 // byte for byte: lines end with CR LF when written, and CR LF, LF alone or CR alone end a line

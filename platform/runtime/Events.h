@@ -18,5 +18,5 @@ using TKeyEvent = std::function<void(TObject* Sender, Word& Key, TShiftState Shi
 // Key is the typed character in Windows-1252; 0 swallows it.
 
 // What happens to a form that is being closed.
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TCloseAction { caNone, caHide };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;

@@ -23,10 +23,8 @@ inline constexpr int GetBValue(TColor c) {
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clMaroon = 0x000080;
 inline constexpr TColor clGreen = 0x008000;
-inline constexpr TColor clOlive = 0x008080;
 inline constexpr TColor clNavy = 0x800000;
 inline constexpr TColor clPurple = 0x800080;
-inline constexpr TColor clTeal = 0x808000;
 inline constexpr TColor clGray = 0x808080;
 inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clRed = 0x0000FF;
@@ -40,31 +38,19 @@ inline constexpr TColor clNone = 0x1FFFFFFF;
 inline constexpr TColor clDefault = 0x20000000;
 
 inline constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000u);
-inline constexpr TColor clScrollBar = clSystemColor | 0;
-inline constexpr TColor clBackground = clSystemColor | 1;
-inline constexpr TColor clActiveCaption = clSystemColor | 2;
-inline constexpr TColor clInactiveCaption = clSystemColor | 3;
-inline constexpr TColor clMenu = clSystemColor | 4;
-inline constexpr TColor clWindow = clSystemColor | 5;
-inline constexpr TColor clWindowFrame = clSystemColor | 6;
-inline constexpr TColor clMenuText = clSystemColor | 7;
-inline constexpr TColor clWindowText = clSystemColor | 8;
-inline constexpr TColor clCaptionText = clSystemColor | 9;
-inline constexpr TColor clActiveBorder = clSystemColor | 10;
-inline constexpr TColor clInactiveBorder = clSystemColor | 11;
-inline constexpr TColor clAppWorkSpace = clSystemColor | 12;
-inline constexpr TColor clHighlight = clSystemColor | 13;
-inline constexpr TColor clHighlightText = clSystemColor | 14;
-inline constexpr TColor clBtnFace = clSystemColor | 15;
-inline constexpr TColor clBtnShadow = clSystemColor | 16;
-inline constexpr TColor clGrayText = clSystemColor | 17;
-inline constexpr TColor clBtnText = clSystemColor | 18;
-inline constexpr TColor clInactiveCaptionText = clSystemColor | 19;
-inline constexpr TColor clBtnHighlight = clSystemColor | 20;
-inline constexpr TColor cl3DDkShadow = clSystemColor | 21;
-inline constexpr TColor cl3DLight = clSystemColor | 22;
-inline constexpr TColor clInfoText = clSystemColor | 23;
-inline constexpr TColor clInfoBk = clSystemColor | 24;
+inline constexpr TColor clWindow = clSystemColor | 0;
+inline constexpr TColor clWindowText = clSystemColor | 1;
+inline constexpr TColor clHighlight = clSystemColor | 2;
+inline constexpr TColor clHighlightText = clSystemColor | 3;
+inline constexpr TColor clBtnFace = clSystemColor | 4;
+inline constexpr TColor clBtnShadow = clSystemColor | 5;
+inline constexpr TColor clGrayText = clSystemColor | 6;
+inline constexpr TColor clBtnText = clSystemColor | 7;
+inline constexpr TColor clBtnHighlight = clSystemColor | 8;
+inline constexpr TColor cl3DDkShadow = clSystemColor | 9;
+inline constexpr TColor cl3DLight = clSystemColor | 10;
+inline constexpr TColor clInfoText = clSystemColor | 11;
+inline constexpr TColor clInfoBk = clSystemColor | 12;
 
 // The plain 0x00BBGGRR value of a colour: a system colour through the fixed palette, any other
 // value masked to its low three bytes (clNone and clDefault give black).

@@ -8,9 +8,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QCloseEvent>
-#include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -146,13 +144,8 @@ void TForm::SetBorderIcons(TBorderIcons value) {
     ApplyWindowFlags();
 }
 
-void TForm::SetShowInTaskBar(bool value) {
-    showInTaskBar_ = value;
-    ApplyTaskBarState();
-}
-
 bool TForm::SkipsTaskBar() const {
-    return !showInTaskBar_ || !Application->ShowTaskBarButtons();
+    return !Application->ShowTaskBarButtons();
 }
 
 void TForm::ApplyTaskBarState() {
@@ -203,8 +196,7 @@ void TForm::ApplyWindowFlags() {
     QWidget* widget = Widget();
     const bool wasVisible = widget->isVisible();
     // Wayland has no task-bar hint for a window; a tool window is all that Qt can ask for there.
-    const bool tool = borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin ||
-                      (SkipsTaskBar() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+    const bool tool = SkipsTaskBar() && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
     if (borderStyle_ == bsNone) {
         flags |= Qt::FramelessWindowHint;
@@ -212,16 +204,14 @@ void TForm::ApplyWindowFlags() {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (borderIcons_.Contains(biSystemMenu))
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (borderIcons_.Contains(biSystemMenu) && borderIcons_.Contains(biMinimize) &&
-            borderStyle_ != bsDialog)
+        if (borderIcons_.Contains(biSystemMenu) && borderIcons_.Contains(biMinimize))
             flags |= Qt::WindowMinimizeButtonHint;
-        if (borderIcons_.Contains(biSystemMenu) && borderIcons_.Contains(biMaximize) &&
-            (borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin))
+        if (borderIcons_.Contains(biSystemMenu) && borderIcons_.Contains(biMaximize) && borderStyle_ == bsSizeable)
             flags |= Qt::WindowMaximizeButtonHint;
     }
     widget->setWindowFlags(flags);
     // Only sizeable borders let the user change the size.
-    if (borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin) {
+    if (borderStyle_ == bsSizeable) {
         widget->setMinimumSize(0, 0);
         widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
@@ -233,7 +223,7 @@ void TForm::ApplyWindowFlags() {
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin)
+    if (borderStyle_ != bsSizeable)
         Widget()->setFixedSize(Width(), Height());
 }
 
@@ -297,19 +287,7 @@ void TForm::Close() {
         application->Terminate();
         return;
     }
-    if (action == caMinimize) {
-        SetWindowState(wsMinimized);
-        return;
-    }
     Hide();
-    if (action == caFree) {
-        // Freed once the handler that closed it has returned; not at all if its owner frees it first.
-        QPointer<QWidget> alive = Widget();
-        QTimer::singleShot(0, qApp, [this, alive] {
-            if (alive)
-                delete this;
-        });
-    }
 }
 
 TWinControl* TForm::ActiveControl() const {
@@ -320,20 +298,3 @@ TWinControl* TForm::ActiveControl() const {
     return nullptr;
 }
 
-void TForm::SelectNext(TWinControl* current, bool forward) {
-    std::vector<TWinControl*> order;
-    AppendTabOrder(order);
-    order.erase(std::remove_if(order.begin(), order.end(), [](TWinControl* c) { return !c->CanFocus(); }),
-                order.end());
-    if (order.empty())
-        return;
-    const auto found = std::find(order.begin(), order.end(), current);
-    std::size_t next = 0;
-    if (found == order.end())
-        next = forward ? 0 : order.size() - 1;
-    else if (forward)
-        next = (static_cast<std::size_t>(found - order.begin()) + 1) % order.size();
-    else
-        next = (static_cast<std::size_t>(found - order.begin()) + order.size() - 1) % order.size();
-    order[next]->SetFocus();
-}

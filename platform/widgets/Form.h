@@ -18,7 +18,7 @@ enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 // (or FinishCreation, or the first Show) ends it, calls Loaded on them and then runs OnCreate. Left/Top are
 // screen pixels; Width/Height equal the client size (the window manager's frame is not counted). With
 // bsSingle the size is fixed; BorderIcons [biSystemMenu] gives a close box only. Closing (Close, or the close
-// box) runs OnClose with caHide; caNone keeps the form open, caFree frees it later; closing the application's
+// box) runs OnClose with caHide; caNone keeps the form open; closing the application's
 // main form ends the application.
 class TForm : public TWinControl {
 public:
@@ -40,17 +40,12 @@ public:
     // The window's icon (copied on assignment).
     TIcon* Icon() const { return icon_.get(); }
     void SetIcon(const TIcon* value) { icon_->Assign(value); }
-    // Whether the window may have a task-bar button (the application may forbid them all).
-    bool ShowInTaskBar() const { return showInTaskBar_; }
-    void SetShowInTaskBar(bool value);
 
     void SetVisible(bool value) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void Close();
     // The control that has the focus within the form, or nullptr.
     TWinControl* ActiveControl() const;
-    // Moves the focus to the next (or previous) control in the focus order.
-    void SelectNext(TWinControl* current, bool forward);
 
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
@@ -68,7 +63,7 @@ private:
     friend struct TControlAccess;
     friend class TApplication;
     void ApplyWindowFlags();
-    // Whether the window is to stay out of the task bar, by its own wish or the application's.
+    // Whether the window is to stay out of the task bar, as the application says.
     bool SkipsTaskBar() const;
     void ApplyTaskBarState();
     void PlaceOnScreen();
@@ -79,6 +74,5 @@ private:
     TPosition position_ = poDesigned;
     TWindowState windowState_ = wsNormal;
     std::unique_ptr<TIcon> icon_;
-    bool showInTaskBar_ = true;
     bool placed_ = false;
 };

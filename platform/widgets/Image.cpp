@@ -9,7 +9,7 @@ struct TImage::Masked {
 };
 
 TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), picture_(std::make_unique<TPicture>()) {
-    picture_->OnChange = [this](TObject*) { PictureChanged(); };
+    picture_->OnChange = [this](TObject*) { Invalidate(); };
     SetBounds(0, 0, 105, 105);
 }
 
@@ -28,17 +28,6 @@ void TImage::SetTransparent(bool value) {
     if (value == transparent_)
         return;
     transparent_ = value;
-    Invalidate();
-}
-
-void TImage::SetAutoSize(bool value) {
-    autoSize_ = value;
-    PictureChanged();
-}
-
-void TImage::PictureChanged() {
-    if (autoSize_ && !picture_->Bitmap()->Empty())
-        SetBounds(Left(), Top(), picture_->Width(), picture_->Height());
     Invalidate();
 }
 

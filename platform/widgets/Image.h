@@ -18,16 +18,11 @@ public:
     void SetStretch(bool value);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
-    // The size follows the picture.
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool value);
 
 protected:
     void Paint() override;
 
 private:
-    void PictureChanged();
-
     std::unique_ptr<TPicture> picture_;
     // The picture without its transparent colour, made again only when the pixels or the colour
     // change: a small repaint (a dash moving over the map) then costs no pass over the picture.
@@ -35,5 +30,4 @@ private:
     std::unique_ptr<Masked> masked_;
     bool stretch_ = false;
     bool transparent_ = false;
-    bool autoSize_ = false;
 };

@@ -21,21 +21,11 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, NewWidget<QLabel>()) {
     AdjustBounds();
 }
 
-void TLabel::SetAutoSize(bool value) {
-    if (value == autoSize_)
-        return;
-    autoSize_ = value;
-    AdjustBounds();
-}
-
 void TLabel::SetAlignment(TAlignment value) {
     if (value == alignment_)
         return;
     alignment_ = value;
-    const Qt::Alignment horizontal = value == taRightJustify ? Qt::AlignRight
-                                     : value == taCenter     ? Qt::AlignHCenter
-                                                             : Qt::AlignLeft;
-    LabelOf(this)->setAlignment(horizontal | Qt::AlignTop);
+    LabelOf(this)->setAlignment((value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
 }
 
 void TLabel::SetTransparent(bool value) {
@@ -62,16 +52,10 @@ void TLabel::Loaded() {
 }
 
 void TLabel::AdjustBounds() {
-    if (!autoSize_)
-        return;
     const QFontMetrics metrics(ToQFont(*Font()));
     const int width = metrics.horizontalAdvance(FromAnsi(Caption()));
     const int height = metrics.height();
-    // Right-aligned text keeps its right edge, centred text its middle.
-    int left = Left();
-    if (alignment_ == taRightJustify)
-        left = Left() + Width() - width;
-    else if (alignment_ == taCenter)
-        left = Left() + (Width() - width) / 2;
+    // Right-aligned text keeps its right edge.
+    const int left = alignment_ == taRightJustify ? Left() + Width() - width : Left();
     SetBounds(left, Top(), width, height);
 }

@@ -2,17 +2,15 @@
 
 #include "Control.h"
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TAlignment { taLeftJustify, taRightJustify };
 
-// One line of text on a QLabel. With AutoSize (default) the size follows the caption and the font;
-// with Alignment taRightJustify the right edge then stays where it is. Transparent leaves the
+// One line of text on a QLabel. The size follows the caption and the font; with Alignment
+// taRightJustify the right edge stays where it is. Transparent leaves the
 // background unpainted (the parent shows through); otherwise it is filled with Color.
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* AOwner);
 
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool value);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment value);
     bool Transparent() const { return transparent_; }
@@ -30,7 +28,6 @@ protected:
 private:
     void AdjustBounds();
 
-    bool autoSize_ = true;
     TAlignment alignment_ = taLeftJustify;
     bool transparent_ = false;
 };

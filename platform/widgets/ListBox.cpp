@@ -16,13 +16,13 @@ namespace {
 // Rows of the list box's height, whatever the font.
 class RowDelegate : public QStyledItemDelegate {
 public:
-    RowDelegate(QObject* parent, const int& height) : QStyledItemDelegate(parent), height_(height) {}
+    RowDelegate(QObject* parent, int height) : QStyledItemDelegate(parent), height_(height) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
     }
 
 private:
-    const int& height_;
+    int height_;
 };
 
 // The rows follow the control's lines lazily: a list filled line by line is copied once, when it is
@@ -90,7 +90,7 @@ TListBox::TListBox(TComponent* AOwner)
     SetControlStyle(ControlStyle() >> csClickEvents);
     auto* list = static_cast<ListWidget*>(Widget());
     list->Watch(items_.get());
-    list->setItemDelegate(new RowDelegate(list, itemHeight_));
+    list->setItemDelegate(new RowDelegate(list, kItemHeight));
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -150,20 +150,9 @@ void TListBox::SetItemIndex(int value) {
     list->viewport()->update();
 }
 
-void TListBox::SetItemHeight(int value) {
-    if (value < 1 || value == itemHeight_)
-        return;
-    itemHeight_ = value;
-    ListOf(this)->doItemsLayout();
-}
-
 int TListBox::TopIndex() const {
     ListWidget* list = ListOf(this);
     return list->count() == 0 ? 0 : list->verticalScrollBar()->value();
-}
-
-void TListBox::SetTopIndex(int value) {
-    ListOf(this)->verticalScrollBar()->setValue(value);
 }
 
 int TListBox::ItemAtPos(TPoint pos, bool existing) const {
@@ -177,14 +166,14 @@ int TListBox::ItemAtPos(TPoint pos, bool existing) const {
 }
 
 TRect TListBox::ItemRect(int index) const {
-    const int top = (index - TopIndex()) * itemHeight_;
-    return Rect(0, top, ClientWidth(), top + itemHeight_);
+    const int top = (index - TopIndex()) * kItemHeight;
+    return Rect(0, top, ClientWidth(), top + kItemHeight);
 }
 
 int TListBox::ClientWidth() const {
     ListWidget* list = ListOf(this);
     const int frame = list->frameWidth();
-    const bool bar = list->count() * itemHeight_ > Height() - 2 * frame;
+    const bool bar = list->count() * kItemHeight > Height() - 2 * frame;
     return Width() - 2 * frame - (bar ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
 }
 

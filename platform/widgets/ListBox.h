@@ -18,11 +18,9 @@ public:
     // -1 .. Count - 1; other values select nothing.
     int ItemIndex() const;
     void SetItemIndex(int value);
-    // Pixels, default 13.
-    int ItemHeight() const { return itemHeight_; }
-    void SetItemHeight(int value);
+    // Pixels.
+    int ItemHeight() const { return kItemHeight; }
     int TopIndex() const;
-    void SetTopIndex(int value);
     // The row at a point of the client area, or -1 (with existing false: Count below the last row).
     int ItemAtPos(TPoint pos, bool existing) const;
     TRect ItemRect(int index) const;
@@ -36,5 +34,5 @@ protected:
 
 private:
     std::unique_ptr<TStrings> items_;
-    int itemHeight_ = 13;
+    static constexpr int kItemHeight = 13;
 };

@@ -13,7 +13,5 @@ void TPanel::SetBevelOuter(TPanelBevel value) {
     bevelOuter_ = value;
     auto* frame = static_cast<QFrame*>(Widget());
     frame->setLineWidth(1);
-    frame->setFrameStyle(value == bvNone      ? QFrame::NoFrame
-                         : value == bvRaised ? QFrame::Panel | QFrame::Raised
-                                             : QFrame::Panel | QFrame::Sunken);
+    frame->setFrameStyle(value == bvNone ? QFrame::NoFrame : QFrame::Panel | QFrame::Raised);
 }

@@ -2,7 +2,7 @@
 
 #include "WinControl.h"
 
-enum TPanelBevel { bvNone, bvLowered, bvRaised };
+enum TPanelBevel { bvNone, bvRaised };
 
 // A container (QFrame) filled with Color, with an optional one-pixel bevel (BevelOuter, default
 // raised).

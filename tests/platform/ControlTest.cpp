@@ -82,9 +82,8 @@ struct MouseLog {
 };
 
 TEST_F(ControlTest, BoundsAreKeptAndClientRectStartsAtZero) {
-    auto* label = new TLabel(form.get());
+    auto* label = new TPanel(form.get());
     label->SetParent(panel);
-    label->SetAutoSize(false);
     label->SetBounds(5, 6, 70, 20);
     EXPECT_EQ(label->BoundsRect(), Rect(5, 6, 75, 26));
     EXPECT_EQ(label->ClientRect(), Rect(0, 0, 70, 20));

@@ -183,16 +183,6 @@ TEST_F(FormTest, CloseBoxClosesLikeClose) {
     EXPECT_FALSE(form.Showing());
 }
 
-TEST_F(FormTest, FreedOnCloseGoesOnceTheHandlerHasReturned) {
-    auto* form = new TTestForm(nullptr);
-    form->FinishCreation();
-    form->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
-    form->Close();
-    EXPECT_TRUE(std::find(log.begin(), log.end(), "form freed") == log.end());
-    Application->ProcessMessages();
-    EXPECT_EQ(log.back(), "form freed");
-}
-
 TEST_F(FormTest, ClosingTheMainFormEndsTheApplication) {
     TApplication app(nullptr);
     TTestForm* form = nullptr;
@@ -272,15 +262,10 @@ TEST_F(FormTest, AChangeOfWindowStateIsReportedOnceFromEitherSide) {
 }
 
 TEST_F(FormTest, WithoutTaskBarButtonsEveryFormStaysOutOfTheTaskBar) {
-    TForm form(nullptr);
     EXPECT_TRUE(Application->ShowTaskBarButtons());
-    EXPECT_TRUE(form.ShowInTaskBar());
     Application->SetShowTaskBarButtons(false);
     EXPECT_FALSE(Application->ShowTaskBarButtons());
-    EXPECT_TRUE(form.ShowInTaskBar()) << "the form's own wish stays";
     Application->SetShowTaskBarButtons(true);
-    form.SetShowInTaskBar(false);
-    EXPECT_FALSE(form.ShowInTaskBar());
 }
 
 } // namespace

@@ -61,9 +61,6 @@ TEST_F(PictureControlsTest, AutoSizedLabelFollowsItsCaptionAndFont) {
     EXPECT_GT(label->Width(), width);
     label->Font()->SetHeight(-16);
     EXPECT_GT(label->Height(), height);
-    label->SetAutoSize(false);
-    label->SetCaption("x");
-    EXPECT_GT(label->Width(), width);
 }
 
 TEST(Font, SizeInPointsAndHeightInPixelsFollowEachOther) {
@@ -248,14 +245,6 @@ TEST_F(PictureControlsTest, EmptyPictureDrawsNothingButTakesClicks) {
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlack);
     UserClick(image, 5, 5);
     EXPECT_EQ(clicks, 1);
-}
-
-TEST_F(PictureControlsTest, AutoSizedImageTakesThePicturesSize) {
-    auto* image = new TImage(form.get());
-    image->SetAutoSize(true);
-    image->Picture()->SetBitmap(Sprite().get());
-    EXPECT_EQ(image->Width(), 10);
-    EXPECT_EQ(image->Height(), 10);
 }
 
 TEST_F(PictureControlsTest, PanelShowsItsColourWithOrWithoutBevel) {

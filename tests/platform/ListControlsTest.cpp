@@ -97,7 +97,7 @@ TEST_F(ListControlsTest, SelectedRowIsScrolledIntoView) {
     EXPECT_EQ(list->TopIndex(), 20);
     list->SetItemIndex(22);
     EXPECT_EQ(list->TopIndex(), 20);
-    list->SetTopIndex(1000);
+    list->SetItemIndex(99);
     EXPECT_EQ(list->TopIndex(), 96);
     UserClick(list, 5, 6);
     EXPECT_EQ(list->ItemIndex(), 96);
@@ -140,12 +140,11 @@ TEST_F(ListControlsTest, WheelScrollsWithoutSelecting) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(ListControlsTest, ItemHeightSetsTheRowsPlaces) {
+TEST_F(ListControlsTest, RowsAreItemHeightApart) {
     TListBox* list = Years();
-    list->SetItemHeight(20);
-    EXPECT_EQ(list->ItemHeight(), 20);
-    EXPECT_EQ(list->ItemRect(1), Rect(0, 20, list->ClientWidth(), 40));
-    EXPECT_EQ(list->ItemAtPos(TPoint{3, 45}, true), 2);
+    EXPECT_EQ(list->ItemHeight(), 13);
+    EXPECT_EQ(list->ItemRect(1), Rect(0, 13, list->ClientWidth(), 26));
+    EXPECT_EQ(list->ItemAtPos(TPoint{3, 30}, true), 2);
     EXPECT_LT(list->ClientWidth(), 46); // the scroll bar takes its part
 }
 

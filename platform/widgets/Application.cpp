@@ -95,7 +95,7 @@ void TApplication::ShowException(const std::exception& error) {
         return;
     showingException_ = true;
     try {
-        MessageBox(error.what(), title_, MB_OK | MB_ICONERROR);
+        Messages().Show(error.what(), title_, true);
     } catch (...) {
         showingException_ = false;
         throw;

@@ -301,11 +301,10 @@ TEST_F(ControlTest, ErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
 // A box whose modal loop lets another error happen, as a ticking timer would.
 class ReenteringMessageBoxService : public RecordingMessageBoxService {
 public:
-    int Show(const std::string& text, const std::string& caption, unsigned flags) override {
-        const int answer = RecordingMessageBoxService::Show(text, caption, flags);
+    void Show(const std::string& text, const std::string& caption, bool error) override {
+        RecordingMessageBoxService::Show(text, caption, error);
         if (Texts().size() == 1)
             Application->ShowException(EConvertError("again"));
-        return answer;
     }
 };
 

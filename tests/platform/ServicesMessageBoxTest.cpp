@@ -15,19 +15,19 @@
 
 namespace {
 
-TEST(RecordingMessageBox, RecordsTextsCaptionsAndFlagsAndAnswersAtOnce) {
-    RecordingMessageBoxService boxes(IDNO);
+TEST(RecordingMessageBox, RecordsTextsCaptionsAndTheErrorIcon) {
+    RecordingMessageBoxService boxes;
     SetMessageBoxService(&boxes);
-    EXPECT_EQ(IDNO, MessageBox("Overwrite?", "Nivara", MB_YESNO | MB_ICONQUESTION));
-    boxes.SetAnswer(IDCANCEL);
-    EXPECT_EQ(IDCANCEL, MessageBox("Second", "", MB_OKCANCEL));
+    const std::string title = Application->Title();
+    Application->SetTitle("Nivara");
+    Application->ShowException(Exception("Overwrite?"));
+    Application->SetTitle(title);
     SetMessageBoxService(nullptr);
 
-    ASSERT_EQ(2u, boxes.Entries().size());
+    ASSERT_EQ(1u, boxes.Entries().size());
     EXPECT_EQ("Overwrite?", boxes.Entries()[0].Text);
     EXPECT_EQ("Nivara", boxes.Entries()[0].Caption);
-    EXPECT_EQ(MB_YESNO | MB_ICONQUESTION, boxes.Entries()[0].Flags);
-    EXPECT_EQ(MB_OKCANCEL, boxes.Entries()[1].Flags);
+    EXPECT_TRUE(boxes.Entries()[0].Error);
     EXPECT_THROW(ShowMessage("Lost"), Exception) << "none given";
 }
 
@@ -44,7 +44,7 @@ TEST(RecordingMessageBox, ShowMessageUsesTheApplicationsTitleAndAnOkButton) {
               boxes.Texts());
     for (const auto& entry : boxes.Entries()) {
         EXPECT_EQ("", entry.Caption);
-        EXPECT_EQ(MB_OK, entry.Flags);
+        EXPECT_FALSE(entry.Error);
     }
     boxes.Clear();
     EXPECT_TRUE(boxes.Texts().empty());
@@ -60,7 +60,7 @@ struct SeenBox {
     Qt::TextFormat Format = Qt::AutoText;
 };
 
-TEST(QtMessageBox, ShowsAModalBoxWithTheTextsButtonsAndIconAndAnswersWithTheButtonPressed) {
+TEST(QtMessageBox, ShowsAModalBoxWithTheTextsAnOkButtonAndTheIcon) {
     EnsureQtApplication();
     QtMessageBoxService desktop;
     SetMessageBoxService(&desktop);
@@ -69,25 +69,16 @@ TEST(QtMessageBox, ShowsAModalBoxWithTheTextsButtonsAndIconAndAnswersWithTheButt
     const struct {
         std::string Text;
         std::string Caption;
-        unsigned Flags;
-        QMessageBox::StandardButton Press;
+        bool Error;
         const char* Title;
         const char* Shown;
         QMessageBox::Icon Icon;
-        QMessageBox::StandardButtons Buttons;
-        int Answer;
     } cases[] = {
-        {"Settings saved", "", MB_OK, QMessageBox::Ok, "Nivara 3.3 - the Southern Hemisphere",
-         "Settings saved", QMessageBox::NoIcon, QMessageBox::Ok, IDOK},
-        {"59\xB0N <b>", "Nivara", MB_YESNO | MB_ICONQUESTION, QMessageBox::No, "Nivara", "59\u00B0N <b>",
-         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, IDNO},
-        {"Go on?", "x", MB_YESNOCANCEL | MB_ICONWARNING, QMessageBox::Cancel, "x", "Go on?",
-         QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, IDCANCEL},
-        {"Go on?", "x", MB_OKCANCEL | MB_ICONERROR, QMessageBox::Ok, "x", "Go on?", QMessageBox::Critical,
-         QMessageBox::Ok | QMessageBox::Cancel, IDOK},
-        {"Day error, please choose day manually", "x", MB_YESNO | MB_ICONINFORMATION, QMessageBox::Yes, "x",
-         "Day error, please choose day manually", QMessageBox::Information,
-         QMessageBox::Yes | QMessageBox::No, IDYES},
+        {"Settings saved", "", false, "Nivara 3.3 - the Southern Hemisphere", "Settings saved",
+         QMessageBox::NoIcon},
+        {"59\xB0N <b>", "Nivara", false, "Nivara", "59\u00B0N <b>", QMessageBox::NoIcon},
+        {"Day error, please choose day manually", "x", true, "x", "Day error, please choose day manually",
+         QMessageBox::Critical},
     };
     for (const auto& c : cases) {
         SeenBox seen;
@@ -102,18 +93,17 @@ TEST(QtMessageBox, ShowsAModalBoxWithTheTextsButtonsAndIconAndAnswersWithTheButt
                 found = true;
                 seen = {box->isModal(), box->windowTitle(),     box->text(),
                         box->icon(),    box->standardButtons(), box->textFormat()};
-                box->button(c.Press)->click();
+                box->button(QMessageBox::Ok)->click();
             },
             Qt::QueuedConnection);
-        const int answer = MessageBox(c.Text, c.Caption, c.Flags);
+        desktop.Show(c.Text, c.Caption, c.Error);
         ASSERT_TRUE(found) << c.Text;
         EXPECT_TRUE(seen.Modal);
         EXPECT_EQ(seen.Title, QString::fromUtf8(c.Title));
         EXPECT_EQ(seen.Text, QString::fromUtf8(c.Shown));
         EXPECT_EQ(seen.Format, Qt::PlainText); // never read as markup
         EXPECT_EQ(seen.Icon, c.Icon) << c.Text;
-        EXPECT_EQ(seen.Buttons, c.Buttons) << c.Text;
-        EXPECT_EQ(answer, c.Answer) << c.Text;
+        EXPECT_EQ(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok)) << c.Text;
     }
     Application->SetTitle(title);
     SetMessageBoxService(nullptr);

@@ -38,9 +38,8 @@ void SetCursorService(CursorService* service) {
 
 // ---- message boxes, shell
 
-int RecordingMessageBoxService::Show(const std::string& text, const std::string& caption, unsigned flags) {
-    entries_.push_back({text, caption, flags});
-    return answer_;
+void RecordingMessageBoxService::Show(const std::string& text, const std::string& caption, bool error) {
+    entries_.push_back({text, caption, error});
 }
 
 std::vector<std::string> RecordingMessageBoxService::Texts() const {

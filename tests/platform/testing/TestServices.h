@@ -26,26 +26,23 @@ void SetPopupMenuService(PopupMenuService* service);
 void SetClipboard(TClipboard* clipboard);
 void SetCursorService(CursorService* service);
 
-// Records every message and answers at once with the chosen button.
+// Records every message and returns at once, as if the user had pressed OK.
 class RecordingMessageBoxService : public MessageBoxService {
 public:
     struct Entry {
         std::string Text;
         std::string Caption;
-        unsigned Flags = MB_OK;
+        bool Error = false;
     };
 
-    explicit RecordingMessageBoxService(int answer = IDOK) : answer_(answer) {}
-    int Show(const std::string& text, const std::string& caption, unsigned flags) override;
+    void Show(const std::string& text, const std::string& caption, bool error) override;
 
     const std::vector<Entry>& Entries() const { return entries_; }
     // Only the texts, in the order shown.
     std::vector<std::string> Texts() const;
-    void SetAnswer(int answer) { answer_ = answer; }
     void Clear() { entries_.clear(); }
 
 private:
-    int answer_;
     std::vector<Entry> entries_;
 };
 

@@ -43,6 +43,9 @@ class ControlEvents : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = static_cast<QWidget*>(watched);
+        // Most events (paints, timers, layout) concern no control: they pass before the look-up.
+        if (!Concerns(widget, event->type()))
+            return false;
         TControl* control = TControlAccess::ControlOf(widget);
         if (!control)
             return false;
@@ -62,6 +65,24 @@ public:
             return false;
         default:
             return widget->isWindow() && TControlAccess::WindowEvent(control, *event);
+        }
+    }
+
+private:
+    static bool Concerns(const QWidget* widget, QEvent::Type type) {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Enter:
+            return true;
+        default:
+            return widget->isWindow();
         }
     }
 };

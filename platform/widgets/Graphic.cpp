@@ -64,8 +64,16 @@ void TGraphic::Rotate180() {
     // A picture not read yet is turned when it is read.
     if (!pixels_->Source.isEmpty())
         pixels_->Turned = !pixels_->Turned;
-    else
-        pixels_->Image = pixels_->Image.mirrored(true, true);
+    else {
+        Pixels& pixels = *pixels_;
+        const bool asRead = pixels.Image.cacheKey() == pixels.OriginKey;
+        pixels.Image = pixels.Image.mirrored(true, true);
+        // Still the file's pixels, turned: they can be dropped and read again with the turn.
+        if (asRead) {
+            pixels.OriginTurned = !pixels.OriginTurned;
+            pixels.OriginKey = pixels.Image.cacheKey();
+        }
+    }
     Changed();
 }
 

@@ -31,6 +31,14 @@ void TImage::SetTransparent(bool value) {
     Invalidate();
 }
 
+void TImage::SetVisible(bool value) {
+    TGraphicControl::SetVisible(value);
+    if (value)
+        return;
+    picture_->Bitmap()->Data().Release();
+    masked_.reset();
+}
+
 void TImage::Paint() {
     const TBitmap* bitmap = picture_->Bitmap();
     if (bitmap->Empty())

@@ -18,6 +18,8 @@ public:
     void SetStretch(bool value);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
+    // A hidden image drops pixels it can read again (the phase photographs shown one at a time).
+    void SetVisible(bool value) override;
 
 protected:
     void Paint() override;

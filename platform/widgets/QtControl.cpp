@@ -162,10 +162,21 @@ QImage& TGraphic::Pixels::Decoded() {
         Image = reader.read().convertToFormat(QImage::Format_ARGB32);
         if (Turned && !Image.isNull())
             Image = Image.mirrored(true, true);
+        Origin = Source;
+        OriginTurned = Turned;
+        OriginKey = Image.cacheKey();
         Source.clear();
         Turned = false;
     }
     return Image;
+}
+
+void TGraphic::Pixels::Release() {
+    if (!Source.isEmpty() || Origin.isEmpty() || Image.isNull() || Image.cacheKey() != OriginKey)
+        return;
+    Source = Origin;
+    Turned = OriginTurned;
+    Image = QImage();
 }
 
 void PaintedWidget::paintEvent(QPaintEvent*) {

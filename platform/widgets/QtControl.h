@@ -47,6 +47,12 @@ struct TGraphic::Pixels {
     QString Source;      // still to be read when not empty
     bool Turned = false; // turn the source by 180 degrees once it has been read
     QImage& Decoded();
+    // Where Image was read from, while it is unchanged since (any write changes its cacheKey).
+    QString Origin;
+    bool OriginTurned = false;
+    qint64 OriginKey = 0;
+    // Drops pixels that can be read again as they are, so a picture not shown costs no memory.
+    void Release();
 };
 
 struct TCanvas::Target {

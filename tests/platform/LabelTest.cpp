@@ -3,11 +3,13 @@
 #include "Form.h"
 #include "Image.h"
 #include "Panel.h"
+#include "QtControl.h"
 #include "Reader.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -234,6 +236,55 @@ TEST_F(PictureControlsTest, TransparentPictureChangesAreShownAtOnce) {
     EXPECT_EQ(RenderControl(image)->Pixel(0, 9), clLime);
     image->SetTransparent(false);
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
+}
+
+// A hidden image gives up pixels it can read again; shown again, it looks as before, turned or not,
+// and pixels drawn into are never given up.
+TEST_F(PictureControlsTest, HiddenImageDropsOnlyPixelsItCanReadAgain) {
+    TBitmap upright;
+    upright.LoadFromFile(":/pictures/moon02.png");
+    ASSERT_EQ(upright.Width(), 300);
+    const struct {
+        const char* what;
+        bool turnBeforeRead, turnAfterRead, draw, dropped;
+    } cases[] = {
+        {"as read", false, false, false, true},
+        {"turned before it was read", true, false, false, true},
+        {"turned after it was read", false, true, false, true},
+        {"turned twice", true, true, false, true},
+        {"drawn into", false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        auto* image = new TImage(form.get());
+        image->SetParent(panel);
+        image->SetBounds(0, 0, 300, 300);
+        TBitmap* bitmap = image->Picture()->Bitmap();
+        bitmap->LoadFromFile(":/pictures/moon02.png");
+        if (c.turnBeforeRead)
+            bitmap->Rotate180();
+        RenderControl(image);
+        if (c.turnAfterRead)
+            bitmap->Rotate180();
+        if (c.draw)
+            bitmap->Canvas()->SetPixel(150, 150, clLime);
+        auto before = RenderControl(image);
+        image->SetVisible(false);
+        EXPECT_EQ(bitmap->Data().Image.isNull(), c.dropped) << c.what;
+        image->SetVisible(true);
+        auto after = RenderControl(image);
+        const bool turned = c.turnBeforeRead != c.turnAfterRead;
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{150, 150}, std::pair{40, 260}, std::pair{299, 1}}) {
+            EXPECT_EQ(after->Pixel(x, y), before->Pixel(x, y)) << c.what << " " << x << "," << y;
+            if (!c.draw) {
+                EXPECT_EQ(after->Pixel(x, y), turned ? upright.Pixel(299 - x, 299 - y) : upright.Pixel(x, y))
+                    << c.what << " " << x << "," << y;
+            }
+        }
+        if (c.draw) {
+            EXPECT_EQ(after->Pixel(150, 150), clLime) << c.what;
+        }
+        delete image;
+    }
 }
 
 TEST_F(PictureControlsTest, EmptyPictureDrawsNothingButTakesClicks) {

@@ -266,7 +266,7 @@ TEST_F(PictureControlsTest, HiddenImageDropsOnlyPixelsItCanReadAgain) {
         if (c.turnAfterRead)
             bitmap->Rotate180();
         if (c.draw)
-            bitmap->Canvas()->SetPixel(150, 150, clLime);
+            bitmap->SetPixel(150, 150, clLime);
         auto before = RenderControl(image);
         image->SetVisible(false);
         EXPECT_EQ(bitmap->Data().Image.isNull(), c.dropped) << c.what;

@@ -2,7 +2,7 @@
 
 #include "Component.h"
 #include "Events.h"
-#include "Icon.h"
+#include "Graphic.h"
 #include "Input.h"
 #include "NotifyIcon.h"
 #include "PopupMenu.h"

@@ -1,25 +1,58 @@
 #pragma once
 
-#include "Brush.h"
 #include "Color.h"
 #include "Font.h"
 #include "Gdi.h"
 #include "Geometry.h"
-#include "Pen.h"
 
 #include <memory>
 #include <string>
 
 class TGraphic;
 
+// bsSolid fills with Color; bsClear fills nothing (text is drawn without a background).
+enum TBrushStyle { bsSolid, bsClear };
+
+// The fill of a canvas.
+class TBrush {
+public:
+    TColor Color() const { return color_; }
+    void SetColor(TColor value) { color_ = value; }
+    TBrushStyle Style() const { return style_; }
+    void SetStyle(TBrushStyle value) { style_ = value; }
+
+private:
+    TColor color_ = clWhite;
+    TBrushStyle style_ = bsSolid;
+};
+
+// psSolid draws lines; psClear draws none (a rectangle then shows only its inside).
+enum TPenStyle { psSolid, psClear };
+
+// The outline of a canvas; Width in pixels, drawn inside the shape's rectangle.
+class TPen {
+public:
+    TColor Color() const { return color_; }
+    void SetColor(TColor value) { color_ = value; }
+    int Width() const { return width_; }
+    void SetWidth(int value) { width_ = value < 1 ? 1 : value; }
+    TPenStyle Style() const { return style_; }
+    void SetStyle(TPenStyle value) { style_ = value; }
+
+private:
+    TColor color_ = clBlack;
+    int width_ = 1;
+    TPenStyle style_ = psSolid;
+};
+
 // A drawing surface: a control while it paints (TGraphicControl, TCustomControl) or a
 // bitmap. Coordinates are pixels of that surface; rectangles exclude their right and bottom edges.
 // Texts are Windows-1252 (the degree sign is byte 0xB0). Drawing outside a paint of its control does
 // nothing.
-class TCanvas : public TPersistent {
+class TCanvas {
 public:
     TCanvas();
-    ~TCanvas() override;
+    ~TCanvas();
 
     TBrush* Brush() const { return brush_.get(); }
     TPen* Pen() const { return pen_.get(); }

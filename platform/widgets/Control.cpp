@@ -3,7 +3,6 @@
 #include "AnsiText.h"
 #include "CustomControl.h"
 #include "Form.h"
-#include "GraphicControl.h"
 #include "PopupMenu.h"
 #include "QtControl.h"
 #include "Screen.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BorderStyle.h"
-#include "Icon.h"
+#include "Graphic.h"
 #include "Reader.h"
 #include "Set.h"
 #include "WinControl.h"

@@ -46,3 +46,6 @@ public:
 private:
     std::unique_ptr<Pixels> pixels_;
 };
+
+// An icon: a small picture whose transparent pixels are left out when drawn.
+class TIcon : public TGraphic {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GraphicControl.h"
+#include "CustomControl.h"
 #include "Picture.h"
 
 #include <memory>

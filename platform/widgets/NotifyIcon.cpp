@@ -1,7 +1,7 @@
 #include "NotifyIcon.h"
 
 #include "AnsiText.h"
-#include "Icon.h"
+#include "Graphic.h"
 #include "PopupMenu.h"
 #include "QtControl.h"
 

@@ -2,7 +2,7 @@
 #include "ControlTesting.h"
 #include "Exceptions.h"
 #include "Form.h"
-#include "GraphicControl.h"
+#include "CustomControl.h"
 #include "Image.h"
 #include "Label.h"
 #include "ListBox.h"

@@ -1,5 +1,5 @@
 #include "Bitmap.h"
-#include "Icon.h"
+#include "Graphic.h"
 #include "QtControl.h"
 #include "Picture.h"
 #include "StreamErrors.h"

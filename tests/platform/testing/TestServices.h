@@ -6,7 +6,7 @@
 
 #include "Clipboard.h"
 #include "CursorService.h"
-#include "Icon.h"
+#include "Graphic.h"
 #include "ManualTimerService.h"
 #include "MessageBoxService.h"
 #include "NotifyIcon.h"

@@ -1,5 +1,0 @@
-#include "Icon.h"
-
-TIcon::TIcon() = default;
-
-TIcon::~TIcon() = default;

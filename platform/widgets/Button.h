@@ -7,9 +7,6 @@ class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* AOwner);
 
-    // Runs Click as a user's press would.
-    void PerformClick() { Click(); }
-
 protected:
     void TextChanged() override;
 };

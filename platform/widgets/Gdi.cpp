@@ -19,20 +19,11 @@ int DrawTextA(HDC dc, const char* text, int count, TRect* rect, unsigned format)
     int flags = (format & DT_CENTER)  ? Qt::AlignHCenter
                 : (format & DT_RIGHT) ? Qt::AlignRight
                                       : Qt::AlignLeft;
-    if (format & DT_SINGLELINE) {
+    if (format & DT_SINGLELINE)
         flags |= Qt::TextSingleLine;
-        flags |= (format & DT_VCENTER)  ? Qt::AlignVCenter
-                 : (format & DT_BOTTOM) ? Qt::AlignBottom
-                                        : Qt::AlignTop;
-    } else {
-        flags |= Qt::AlignTop;
-    }
-    if (format & DT_WORDBREAK)
-        flags |= Qt::TextWordWrap;
+    flags |= (format & DT_SINGLELINE) && (format & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
     if (!(format & DT_NOPREFIX))
         flags |= Qt::TextShowMnemonic;
-    if (format & DT_NOCLIP)
-        flags |= Qt::TextDontClip;
 
     const QRect area(rect->Left, rect->Top, rect->Width(), rect->Height());
     const QRect extent = metrics.boundingRect(area, flags, string);
@@ -45,8 +36,7 @@ int DrawTextA(HDC dc, const char* text, int count, TRect* rect, unsigned format)
         if (dc->Brush()->Style() != bsClear)
             painter.fillRect(extent.intersected(area), ToQColor(dc->Brush()->Color()));
         painter.save();
-        if (!(format & DT_NOCLIP))
-            painter.setClipRect(area, Qt::IntersectClip);
+        painter.setClipRect(area, Qt::IntersectClip);
         painter.setFont(font);
         painter.setPen(ToQColor(dc->Font()->Color()));
         painter.drawText(area, flags, string);

@@ -22,16 +22,11 @@ int TMenuItem::IndexOf(const TMenuItem* item) const {
 }
 
 void TMenuItem::Add(TMenuItem* item) {
-    Insert(Count(), item);
-}
-
-void TMenuItem::Insert(int index, TMenuItem* item) {
     if (!item || item == this)
         return;
     if (item->parent_)
         item->parent_->Remove(item);
-    index = std::clamp(index, 0, Count());
-    items_.insert(items_.begin() + index, item);
+    items_.push_back(item);
     item->parent_ = this;
 }
 

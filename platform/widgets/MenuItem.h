@@ -27,9 +27,8 @@ public:
     TMenuItem* Items(int index) const;
     TMenuItem* Parent() const { return parent_; }
     int IndexOf(const TMenuItem* item) const;
-    // Appends (or inserts at index) an item, taking it out of the list it was in.
+    // Appends an item, taking it out of the list it was in.
     void Add(TMenuItem* item);
-    void Insert(int index, TMenuItem* item);
     // Takes the item out of the list without freeing it.
     void Remove(TMenuItem* item);
     // Frees every sub-item.

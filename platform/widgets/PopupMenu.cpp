@@ -18,11 +18,10 @@ TPopupMenu::~TPopupMenu() {
 }
 
 void TPopupMenu::Popup(int X, int Y) {
-    popupPoint_ = Point(X, Y);
     if (OnPopup)
         OnPopup(this);
     popping_ = true;
-    Application->Menus().Popup(*this, popupPoint_);
+    Application->Menus().Popup(*this, Point(X, Y));
     popping_ = false;
 }
 

@@ -20,8 +20,6 @@ public:
     // The component the menu was last popped up for (set by whoever pops it up). Not owned.
     TComponent* PopupComponent() const { return popupComponent_; }
     void SetPopupComponent(TComponent* value) { popupComponent_ = value; }
-    // Where the menu was last popped up, in screen pixels.
-    TPoint PopupPoint() const { return popupPoint_; }
 
     // Shows the menu with its top-left corner at the screen point (X, Y), after OnPopup. The
     // chosen item's Click runs once the menu has closed.
@@ -39,5 +37,4 @@ private:
     TMenuItem* items_;
     bool autoPopup_ = true;
     TComponent* popupComponent_ = nullptr;
-    TPoint popupPoint_;
 };

@@ -240,8 +240,7 @@ TEST_F(ListControlsTest, ButtonClickRunsItsHandler) {
     button->OnClick = [&](TObject*) { ++runs; };
     UserClick(button, 10, 10);
     UserKeyPress(button, VK_SPACE, {}, ' ');
-    button->PerformClick();
-    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(runs, 2);
 }
 
 } // namespace

@@ -32,15 +32,15 @@ std::vector<std::string> Captions(const TMenuItem& parent) {
     return captions;
 }
 
-TEST(MenuItem, AddsInsertsAndRemovesSubItemsInMenuOrder) {
+TEST(MenuItem, AddsAndRemovesSubItemsInMenuOrder) {
     std::vector<std::string> freed;
     TMenuItem root(nullptr);
     auto* open = new CountedItem(nullptr, freed, "Open");
     auto* line = new CountedItem(nullptr, freed, "-");
     auto* exit = new CountedItem(nullptr, freed, "Exit");
     root.Add(open);
+    root.Add(line);
     root.Add(exit);
-    root.Insert(1, line);
     EXPECT_EQ((std::vector<std::string>{"Open", "-", "Exit"}), Captions(root));
     EXPECT_EQ(&root, line->Parent());
     EXPECT_EQ(2, root.IndexOf(exit));
@@ -51,7 +51,7 @@ TEST(MenuItem, AddsInsertsAndRemovesSubItemsInMenuOrder) {
     EXPECT_EQ(nullptr, line->Parent());
     EXPECT_EQ(-1, root.IndexOf(line));
     EXPECT_EQ((std::vector<std::string>{"Open", "Exit"}), Captions(root));
-    root.Insert(99, line); // past the end: appended
+    root.Add(line);
     EXPECT_EQ((std::vector<std::string>{"Open", "Exit", "-"}), Captions(root));
     EXPECT_EQ(nullptr, root.Items(3));
     EXPECT_TRUE(freed.empty());
@@ -163,7 +163,6 @@ TEST_F(PopupMenuTest, PopsUpAtTheScreenPointAfterOnPopup) {
     ASSERT_EQ(1u, service.Popups().size());
     EXPECT_EQ(menu, service.Popups()[0].Menu);
     EXPECT_EQ(Point(640, 470), service.Popups()[0].At);
-    EXPECT_EQ(Point(640, 470), menu->PopupPoint());
     EXPECT_EQ(menu, service.OpenMenu());
     EXPECT_EQ((std::vector<std::string>{"Open", "-", "Exit"}), service.ShownCaptions());
 }

@@ -23,32 +23,11 @@ bool QtCursorService::GetCursorPos(TPoint& point) const {
 std::int16_t QtCursorService::GetKeyState(int virtualKey) const {
     if (!QGuiApplication::instance())
         return 0;
-    const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
-    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
-    bool down = false;
-    switch (virtualKey) {
-    case VK_SHIFT:
-        down = modifiers.testFlag(Qt::ShiftModifier);
-        break;
-    case VK_CONTROL:
-        down = modifiers.testFlag(Qt::ControlModifier);
-        break;
-    case VK_MENU:
-        down = modifiers.testFlag(Qt::AltModifier);
-        break;
-    case VK_LBUTTON:
-        down = buttons.testFlag(Qt::LeftButton);
-        break;
-    case VK_RBUTTON:
-        down = buttons.testFlag(Qt::RightButton);
-        break;
-    case VK_MBUTTON:
-        down = buttons.testFlag(Qt::MiddleButton);
-        break;
-    default:
-        break;
-    }
-    return down ? kDown : 0;
+    const Qt::KeyboardModifier modifier = virtualKey == VK_SHIFT     ? Qt::ShiftModifier
+                                          : virtualKey == VK_CONTROL ? Qt::ControlModifier
+                                          : virtualKey == VK_MENU    ? Qt::AltModifier
+                                                                     : Qt::NoModifier;
+    return modifier != Qt::NoModifier && QGuiApplication::keyboardModifiers().testFlag(modifier) ? kDown : 0;
 }
 
 bool GetCursorPos(TPoint& point) {

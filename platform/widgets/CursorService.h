@@ -5,18 +5,18 @@
 
 #include <cstdint>
 
-// Where the mouse pointer is and which keys and mouse buttons are held down.
+// Where the mouse pointer is and which modifier keys are held down.
 class CursorService {
 public:
     virtual ~CursorService() = default;
     // The pointer's position in screen pixels; false when it cannot be read.
     virtual bool GetCursorPos(TPoint& point) const = 0;
-    // For a virtual key (VK_SHIFT, VK_CONTROL, VK_MENU, VK_LBUTTON, VK_RBUTTON, VK_MBUTTON):
-    // negative while it is held down, 0 otherwise.
+    // For VK_SHIFT, VK_CONTROL or VK_MENU: negative while it is held down, 0 otherwise (also for
+    // any other key).
     virtual std::int16_t GetKeyState(int virtualKey) const = 0;
 };
 
-// The desktop's pointer and the keyboard modifiers and mouse buttons of the event being handled.
+// The desktop's pointer and the keyboard modifiers of the event being handled.
 class QtCursorService : public CursorService {
 public:
     bool GetCursorPos(TPoint& point) const override;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+enum TFontStyle { fsBold, fsUnderline };
 using TFontStyles = TSet<TFontStyle>;
 
 // A font. Name is the family ("MS Sans Serif" is drawn with a metric-compatible substitute where it

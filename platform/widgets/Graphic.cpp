@@ -88,11 +88,6 @@ void TGraphic::LoadFromFile(const std::string& fileName) {
     Changed();
 }
 
-void TGraphic::SaveToFile(const std::string& fileName) const {
-    if (!pixels_->Decoded().save(FromAnsi(fileName)))
-        throw EFCreateError("Cannot create file \"" + fileName + "\"");
-}
-
 void TGraphic::Assign(const TPersistent* Source) {
     const auto* other = dynamic_cast<const TGraphic*>(Source);
     if (!other) {

@@ -30,8 +30,6 @@ public:
 
     // Raises EFOpenError ("Cannot open file ...") when the file cannot be read as a picture.
     void LoadFromFile(const std::string& fileName);
-    // Raises EFCreateError when the file cannot be written; the format follows the extension.
-    void SaveToFile(const std::string& fileName) const;
 
     void Assign(const TPersistent* Source) override;
 

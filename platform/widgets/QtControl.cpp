@@ -81,9 +81,7 @@ QFont ToQFont(const TFont& font) {
     const int height = std::abs(font.Height());
     result.setPixelSize(font.Height() > 0 ? std::max(1, height * 7 / 8) : std::max(1, height));
     result.setBold(font.Style().Contains(fsBold));
-    result.setItalic(font.Style().Contains(fsItalic));
     result.setUnderline(font.Style().Contains(fsUnderline));
-    result.setStrikeOut(font.Style().Contains(fsStrikeOut));
     result.setHintingPreference(QFont::PreferFullHinting);
     return result;
 }

@@ -85,11 +85,11 @@ TEST(Bitmap, DrawingATransparentBitmapLeavesOutItsTransparentColour) {
     EXPECT_EQ(target.Pixel(2, 2), clWhite);
 }
 
-TEST(Bitmap, SavedFileLoadsBackAndAMissingFileRaises) {
+TEST(Bitmap, PictureFileLoadsBackAndAMissingFileRaises) {
     TBitmap bitmap;
     FillDistinct(bitmap);
     const std::string file = ::testing::TempDir() + "bitmap_roundtrip.png";
-    bitmap.SaveToFile(file);
+    ASSERT_TRUE(bitmap.Data().Decoded().save(QString::fromStdString(file)));
     TBitmap loaded;
     loaded.LoadFromFile(file);
     EXPECT_EQ(loaded.Width(), 3);
@@ -97,7 +97,6 @@ TEST(Bitmap, SavedFileLoadsBackAndAMissingFileRaises) {
     std::remove(file.c_str());
     EXPECT_THROW(loaded.LoadFromFile(file), EFOpenError);
     EXPECT_EQ(loaded.Width(), 3); // unchanged after the failure
-    EXPECT_THROW(loaded.SaveToFile("/nonexistent-folder/x.png"), EFCreateError);
 }
 
 TEST(Bitmap, LoadsFromTheProgramsResources) {

@@ -39,25 +39,6 @@ finish() {
 }
 trap finish EXIT
 
-fail() {
-    echo "failed: $1"
-    echo "--- program output:"
-    cat "$log"
-    exit 1
-}
-
-# Polls up to fifteen seconds for a command to succeed.
-await() {
-    what=$1
-    shift
-    i=0
-    while ! "$@" >/dev/null 2>&1; do
-        i=$((i + 1))
-        [ "$i" -gt 150 ] && fail "$what"
-        sleep 0.1
-    done
-    echo "ok: $what"
-}
 
 window_of() { xdotool search --name "^$title\$" | head -n 1; }
 viewable() { xwininfo -id "$1" | grep -q "Map State: IsViewable"; }

@@ -21,24 +21,6 @@ finish() {
 }
 trap finish EXIT
 
-# Polls up to ten seconds for a command to succeed.
-await() {
-    what=$1
-    shift
-    i=0
-    while ! "$@" >/dev/null 2>&1; do
-        i=$((i + 1))
-        if [ "$i" -gt 100 ]; then
-            echo "failed: $what"
-            echo "--- program output:"
-            cat "$log"
-            exit 1
-        fi
-        sleep 0.1
-    done
-    echo "ok: $what"
-}
-
 trayer --edge top --align right --widthtype pixel --width 64 --height 24 --transparent false --tint 0x404040 &
 trayer_pid=$!
 await "the notification area is up" xdotool search --name '^panel$'

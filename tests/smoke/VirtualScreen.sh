@@ -1,4 +1,4 @@
-# Sourced by the smoke scripts. on_virtual_screen <WxH> "<tools>" <script> <args...> re-runs the
+# Sourced by the smoke scripts, which keep the program's output in $log. on_virtual_screen <WxH> "<tools>" <script> <args...> re-runs the
 # script under xvfb-run on a screen of that size, or exits 77 (skipped) when a tool is missing;
 # inside the virtual screen it returns at once.
 on_virtual_screen() {
@@ -13,4 +13,25 @@ on_virtual_screen() {
         fi
     done
     SMOKE_ON_VIRTUAL_SCREEN=1 exec xvfb-run -a -s "-screen 0 ${size}x24" "$@"
+}
+
+# Says what did not happen, shows the program's output and ends the run.
+fail() {
+    echo "failed: $1"
+    echo "--- program output:"
+    cat "$log"
+    exit 1
+}
+
+# await <what> <command...>: polls up to fifteen seconds for the command to succeed.
+await() {
+    what=$1
+    shift
+    i=0
+    while ! "$@" >/dev/null 2>&1; do
+        i=$((i + 1))
+        [ "$i" -gt 150 ] && fail "$what"
+        sleep 0.1
+    done
+    echo "ok: $what"
 }

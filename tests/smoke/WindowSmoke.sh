@@ -20,13 +20,6 @@ finish() {
 }
 trap finish EXIT
 
-fail() {
-    echo "failed: $1"
-    echo "--- program output:"
-    cat "$log"
-    exit 1
-}
-
 # The program keeps its preferences in the current directory: start it in a fresh one holding the
 # default preferences, so that no message about a missing file covers the window.
 cd "$work" || exit 1

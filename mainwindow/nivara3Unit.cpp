@@ -6,12 +6,10 @@
 #include "FirstStart.h"
 #include "Locale.h"
 #include "MeanCycle.h"
-#include "MessageBoxService.h"
 #include "Numbers.h"
 #include "Preferences.h"
 #include "ProgramPath.h"
 #include "SettingsLocation.h"
-#include "ShellService.h"
 #include "TimeZoneChoice.h"
 #include "ZoneTable.h"
 

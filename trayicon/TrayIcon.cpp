@@ -1,7 +1,6 @@
 #include "TrayIcon.h"
 
 #include "Application.h"
-#include "CursorService.h"
 
 namespace {
 

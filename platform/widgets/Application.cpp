@@ -1,8 +1,10 @@
 #include "Application.h"
 
+#include "CursorService.h"
 #include "Exceptions.h"
 #include "MessageBoxService.h"
 #include "QtControl.h"
+#include "ShellService.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -101,6 +103,22 @@ void TApplication::ShowException(const std::exception& error) {
         throw;
     }
     showingException_ = false;
+}
+
+void ShowMessage(const std::string& text) {
+    Application->Messages().Show(text, std::string(), false);
+}
+
+bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
+    return Application->Shell().StartProgram(path, arguments);
+}
+
+bool GetCursorPos(TPoint& point) {
+    return Application->Cursor().GetCursorPos(point);
+}
+
+std::int16_t GetKeyState(int virtualKey) {
+    return Application->Cursor().GetKeyState(virtualKey);
 }
 
 void ReportException(const std::exception& error) {

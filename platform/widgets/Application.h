@@ -2,10 +2,13 @@
 
 #include "Component.h"
 #include "Form.h"
+#include "Geometry.h"
 #include "Services.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 // The program: its title, its forms, its message loop and the services of the outside world. The
 // first form created with CreateForm is the main form; Run shows it (when ShowMainForm is set) and
@@ -78,3 +81,10 @@ private:
 
 // The one application object; exists for the whole process.
 extern TApplication* Application;
+
+// Through the application's services: a message with the application's title and an OK button;
+// ShellService::StartProgram; the pointer's position and a modifier key's state (CursorService).
+void ShowMessage(const std::string& text);
+bool StartProgram(const std::string& path, const std::vector<std::string>& arguments);
+bool GetCursorPos(TPoint& point);
+std::int16_t GetKeyState(int virtualKey);

@@ -9,6 +9,78 @@
 #include "ShellService.h"
 #include "TimerService.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
+class QTimer;
+
+// The window system's timers (QTimer); an error escaping a tick is shown and the program goes on.
+class QtTimerService : public TimerService {
+public:
+    ~QtTimerService() override;
+    int StartTimer(int intervalMs, std::function<void()> onTimer) override;
+    void StopTimer(int id) override;
+
+private:
+    std::map<int, QTimer*> timers_;
+    int lastId_ = 0;
+};
+
+// A modal QMessageBox.
+class QtMessageBoxService : public MessageBoxService {
+public:
+    void Show(const std::string& text, const std::string& caption, bool error) override;
+};
+
+// The desktop's opener (QDesktopServices, for links, mail and documents) and detached processes
+// (for programs). A program named with the Windows ".exe" suffix is also found under its name
+// without it.
+class DesktopShellService : public ShellService {
+public:
+    int ShellExecute(const std::string& operation, const std::string& file, const std::string& parameters,
+                     const std::string& directory, int showCommand) override;
+    bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) override;
+
+protected:
+    // The two ways out of the process; a test overrides them to see what would be launched. Their
+    // texts are UTF-8, as the desktop takes them. url: an absolute, percent-encoded URL (file:// for
+    // documents).
+    virtual bool OpenWithDesktop(const std::string& url);
+    // program: an absolute path; directory: the working directory, empty for the current one.
+    virtual bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                               const std::string& directory);
+};
+
+// The desktop's system tray (QSystemTrayIcon), on X11 trays and StatusNotifierItem hosts alike.
+class QtTrayService : public TrayService {
+public:
+    std::unique_ptr<NotifyIcon> CreateIcon() override;
+    bool AreaPresent() const override;
+};
+
+// The menu's own QMenu on the screen. A choice is carried out from the event loop after the menu
+// has closed, so a handler may free the menu.
+class QtPopupMenuService : public PopupMenuService {
+public:
+    void Popup(TPopupMenu& menu, TPoint at) override;
+    void Forget(TPopupMenu& menu) override;
+};
+
+// The desktop's clipboard.
+class QtClipboard : public TClipboard {
+public:
+    std::string GetAsText() const override;
+    void SetAsText(const std::string& text) override;
+};
+
+// The desktop's pointer and the keyboard modifiers of the event being handled.
+class QtCursorService : public CursorService {
+public:
+    bool GetCursorPos(TPoint& point) const override;
+    std::int16_t GetKeyState(int virtualKey) const override;
+};
+
 // The desktop's own services, as the real program runs on them; a program's main() makes one and
 // hands Services() to the application.
 struct LiveServices {

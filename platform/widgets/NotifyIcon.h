@@ -42,10 +42,3 @@ public:
     // Whether the desktop has a notification area now, to show the icons it holds.
     virtual bool AreaPresent() const = 0;
 };
-
-// The desktop's system tray (QSystemTrayIcon), on X11 trays and StatusNotifierItem hosts alike.
-class QtTrayService : public TrayService {
-public:
-    std::unique_ptr<NotifyIcon> CreateIcon() override;
-    bool AreaPresent() const override;
-};

@@ -2,12 +2,21 @@
 
 #include "AnsiText.h"
 #include "Application.h"
+#include "MenuItem.h"
 #include "PopupMenuService.h"
 #include "QtControl.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+
+std::vector<TMenuItem*> VisibleItems(const TMenuItem& parent) {
+    std::vector<TMenuItem*> items;
+    for (int i = 0; i < parent.Count(); ++i)
+        if (parent.Items(i)->Visible())
+            items.push_back(parent.Items(i));
+    return items;
+}
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), items_(new TMenuItem(this)) {}
 

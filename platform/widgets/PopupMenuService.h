@@ -17,13 +17,5 @@ public:
     virtual void Forget(TPopupMenu& menu) = 0;
 };
 
-// The menu's own QMenu on the screen. A choice is carried out from the event loop after the menu
-// has closed, so a handler may free the menu.
-class QtPopupMenuService : public PopupMenuService {
-public:
-    void Popup(TPopupMenu& menu, TPoint at) override;
-    void Forget(TPopupMenu& menu) override;
-};
-
 // The visible items of a menu as a user sees them, in order.
 std::vector<TMenuItem*> VisibleItems(const TMenuItem& parent);

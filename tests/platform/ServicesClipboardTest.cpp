@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Clipboard.h"
 #include "Exceptions.h"
+#include "LiveServices.h"
 #include "QtControl.h"
 #include "TestServices.h"
 

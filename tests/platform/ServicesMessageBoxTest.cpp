@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Exceptions.h"
+#include "LiveServices.h"
 #include "MessageBoxService.h"
 #include "QtControl.h"
 #include "TestServices.h"

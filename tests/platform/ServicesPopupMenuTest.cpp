@@ -1,3 +1,4 @@
+#include "LiveServices.h"
 #include "MenuItem.h"
 #include "PopupMenu.h"
 #include "PopupMenuService.h"

@@ -1,4 +1,4 @@
-#include "ShellService.h"
+#include "LiveServices.h"
 
 #include <gtest/gtest.h>
 
@@ -14,31 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-TEST(SplitCommandLine, ReadsBlanksQuotesAndBackslashesAsTheWindowsRunTimeDoes) {
-    const struct {
-        std::string Line;
-        std::vector<std::string> Arguments;
-    } cases[] = {
-        {"", {}},
-        {"   ", {}},
-        {"a b  c", {"a", "b", "c"}},
-        {"\ta\tb ", {"a", "b"}},
-        {"\"b c\" d", {"b c", "d"}},
-        {"x\"y z\"w", {"xy zw"}},
-        {"\"\"", {""}},
-        {"a \"\" b", {"a", "", "b"}},
-        {R"(a\\b)", {R"(a\\b)"}},
-        {R"(\"x)", {"\"x"}},
-        {R"(\\"x y")", {R"(\x y)"}},
-        {R"(\\\"x)", {R"(\"x)"}},
-        {R"("a""b")", {"a\"b"}},
-        {R"("C:\Program Files\Nivara\" next)", {R"(C:\Program Files\Nivara" next)"}},
-        {"\"open ended", {"open ended"}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.Arguments, SplitCommandLine(c.Line)) << c.Line;
-}
 
 // The desktop shell with its two ways out replaced by a record of what would have happened.
 class WatchedShell : public DesktopShellService {
@@ -174,6 +149,31 @@ TEST_F(ShellFolder, ProgramsStartDetachedWithTheirSplitParametersAndDirectory) {
         EXPECT_EQ(std::vector<WatchedShell::Start>{c.Expected}, shell.started) << c.File;
     }
     EXPECT_TRUE(shell.opened.empty());
+}
+
+TEST_F(ShellFolder, ParametersAreSplitAtBlanksAndGroupedByQuotesWithNothingReadAsShellSyntax) {
+    const struct {
+        std::string Parameters;
+        std::vector<std::string> Arguments;
+    } cases[] = {
+        {"", {}},
+        {"   ", {}},
+        {"a b  c", {"a", "b", "c"}},
+        {"\ta\tb ", {"a", "b"}},
+        {"\"b c\" d", {"b c", "d"}},
+        {"x\"y z\"w", {"xy zw"}},
+        {R"("a """ b")", {"a \" b"}},
+        {R"(a\\b C:\x)", {R"(a\\b)", R"(C:\x)"}},
+        {"\"open ended", {"open ended"}},
+        {"$HOME `id` a|b > out", {"$HOME", "`id`", "a|b", ">", "out"}},
+        {"caf\xE9", {"caf\xC3\xA9"}}, // Windows-1252 in, UTF-8 to the program
+    };
+    for (const auto& c : cases) {
+        shell.started.clear();
+        EXPECT_EQ(SHELL_EXECUTE_SUCCESS, shell.ShellExecute("", "prog", c.Parameters, "", SW_SHOW)) << c.Parameters;
+        ASSERT_EQ(1u, shell.started.size()) << c.Parameters;
+        EXPECT_EQ(c.Arguments, shell.started[0].Arguments) << c.Parameters;
+    }
 }
 
 TEST_F(ShellFolder, ABareProgramNameIsAlsoLookedForAlongThePath) {

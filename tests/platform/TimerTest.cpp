@@ -1,6 +1,7 @@
 #include "Timer.h"
 
 #include "DateTime.h"
+#include "LiveServices.h"
 #include "ManualClock.h"
 #include "ManualTime.h"
 #include "Reader.h"

@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "Form.h"
 #include "Label.h"
+#include "LiveServices.h"
 #include "Panel.h"
 #include "Reader.h"
 #include "ControlTesting.h"

@@ -22,7 +22,8 @@ public:
     virtual ~ShellService() = default;
     // operation: "open" or empty (the default verb). file: a link ("https://...", "mailto:..."), a
     // document or a program, relative names against directory (or the current directory when it is
-    // empty). parameters: the program's command line. showCommand: SW_SHOWNORMAL etc.
+    // empty). parameters: the program's arguments, separated by blanks and grouped by double quotes
+    // (three in a row stand for a quote). showCommand: SW_SHOWNORMAL etc.
     // Returns a value above 32 on success, SE_ERR_... otherwise.
     virtual int ShellExecute(const std::string& operation, const std::string& file,
                              const std::string& parameters, const std::string& directory,
@@ -32,28 +33,3 @@ public:
     // Returns true when the program was started.
     virtual bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) = 0;
 };
-
-// The desktop's opener (for links, mail and documents) and detached processes (for programs).
-// A program named with the Windows ".exe" suffix is also found under its name without it.
-class DesktopShellService : public ShellService {
-public:
-    int ShellExecute(const std::string& operation, const std::string& file, const std::string& parameters,
-                     const std::string& directory, int showCommand) override;
-    bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) override;
-
-protected:
-    // The two ways out of the process; a test overrides them to see what would be launched. Their
-    // texts are UTF-8, as the desktop takes them. url: an absolute, percent-encoded URL (file:// for
-    // documents).
-    virtual bool OpenWithDesktop(const std::string& url);
-    // program: an absolute path; directory: the working directory, empty for the current one.
-    virtual bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
-                               const std::string& directory);
-};
-
-// Splits a Windows command line into arguments: blanks separate, double quotes group, and
-// backslashes escape a quote as the Microsoft C run-time reads them.
-std::vector<std::string> SplitCommandLine(const std::string& commandLine);
-
-// StartProgram through the application's service.
-bool StartProgram(const std::string& path, const std::vector<std::string>& arguments);

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
-
-class QTimer;
 
 // Where timers get their ticks: the program's main() gives the application the window system's
 // timers, tests give it manual ones driven by a manual clock.
@@ -22,15 +19,3 @@ public:
 
 // Whether the service still exists (a timer may outlive the test double it was started on).
 bool TimerServiceExists(const TimerService* service);
-
-// The window system's timers (QTimer); an error escaping a tick is shown and the program goes on.
-class QtTimerService : public TimerService {
-public:
-    ~QtTimerService() override;
-    int StartTimer(int intervalMs, std::function<void()> onTimer) override;
-    void StopTimer(int id) override;
-
-private:
-    std::map<int, QTimer*> timers_;
-    int lastId_ = 0;
-};

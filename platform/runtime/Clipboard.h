@@ -10,10 +10,3 @@ public:
     virtual std::string GetAsText() const = 0;
     virtual void SetAsText(const std::string& text) = 0;
 };
-
-// The desktop's clipboard.
-class QtClipboard : public TClipboard {
-public:
-    std::string GetAsText() const override;
-    void SetAsText(const std::string& text) override;
-};

@@ -1,4 +1,4 @@
-#include "NotifyIcon.h"
+#include "LiveServices.h"
 
 #include "AnsiText.h"
 #include "Graphic.h"

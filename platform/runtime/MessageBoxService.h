@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// Shows a modal message with an OK button and waits until the user closes it. Texts are 8-bit
+// Windows-1252.
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    // An empty caption stands for the application's title; error adds the error icon.
+    virtual void Show(const std::string& text, const std::string& caption, bool error) = 0;
+};

@@ -1,0 +1,88 @@
+#include "LiveServices.h"
+
+#include "AnsiText.h"
+#include "Application.h"
+#include "Input.h"
+#include "PopupMenu.h"
+#include "QtControl.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+QtTimerService::~QtTimerService() {
+    for (auto& entry : timers_)
+        delete entry.second;
+}
+
+int QtTimerService::StartTimer(int intervalMs, std::function<void()> onTimer) {
+    EnsureQtApplication();
+    const int id = ++lastId_;
+    auto* timer = new QTimer();
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(intervalMs < 1 ? 1 : intervalMs);
+    QObject::connect(timer, &QTimer::timeout, [onTimer = std::move(onTimer)] { Guarded(onTimer); });
+    timers_[id] = timer;
+    timer->start();
+    return id;
+}
+
+void QtTimerService::StopTimer(int id) {
+    const auto found = timers_.find(id);
+    if (found == timers_.end())
+        return;
+    // The timer may be the one whose tick is running.
+    found->second->stop();
+    found->second->deleteLater();
+    timers_.erase(found);
+}
+
+void QtMessageBoxService::Show(const std::string& text, const std::string& caption, bool error) {
+    const QString title = FromAnsi(caption.empty() ? Application->Title() : caption);
+    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, title, FromAnsi(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtPopupMenuService::Popup(TPopupMenu& menu, TPoint at) {
+    menu.NativeMenu()->popup(QPoint(at.X, at.Y));
+}
+
+void QtPopupMenuService::Forget(TPopupMenu& menu) {
+    menu.NativeMenu()->hide();
+}
+
+std::string QtClipboard::GetAsText() const {
+    if (!QGuiApplication::instance())
+        return std::string();
+    return ToAnsi(QGuiApplication::clipboard()->text());
+}
+
+void QtClipboard::SetAsText(const std::string& text) {
+    if (QGuiApplication::instance())
+        QGuiApplication::clipboard()->setText(FromAnsi(text));
+}
+
+bool QtCursorService::GetCursorPos(TPoint& point) const {
+    if (!QGuiApplication::instance())
+        return false;
+    const QPoint position = QCursor::pos();
+    point = TPoint{position.x(), position.y()};
+    return true;
+}
+
+std::int16_t QtCursorService::GetKeyState(int virtualKey) const {
+    if (!QGuiApplication::instance())
+        return 0;
+    const Qt::KeyboardModifier modifier = virtualKey == VK_SHIFT     ? Qt::ShiftModifier
+                                          : virtualKey == VK_CONTROL ? Qt::ControlModifier
+                                          : virtualKey == VK_MENU    ? Qt::AltModifier
+                                                                     : Qt::NoModifier;
+    // The high bit, as GetKeyState reports a key held down.
+    return modifier != Qt::NoModifier && QGuiApplication::keyboardModifiers().testFlag(modifier)
+               ? std::int16_t(0x8000)
+               : 0;
+}

@@ -159,7 +159,6 @@ void TCustomGrid::Paint() {
     TCanvas* canvas = Canvas();
     const TRect client = ClientRect();
     // What lies beyond the last cells shows the grid's colour.
-    canvas->Brush()->SetStyle(bsSolid);
     canvas->Brush()->SetColor(Color());
     canvas->FillRect(client);
 
@@ -174,7 +173,6 @@ void TCustomGrid::Paint() {
                 const bool fixedCell = col < fixedCols_ || row < fixedRows_;
                 const bool vert = options_.Contains(fixedCell ? goFixedVertLine : goVertLine);
                 const bool horz = options_.Contains(fixedCell ? goFixedHorzLine : goHorzLine);
-                canvas->Brush()->SetStyle(bsSolid);
                 canvas->Brush()->SetColor(fixedCell ? clBlack : clSilver);
                 if (vert)
                     canvas->FillRect(Rect(cell.Right, cell.Top, cell.Right + gridLineWidth_,
@@ -194,7 +192,6 @@ void TCustomGrid::Paint() {
                 state << gdFocused;
 
             canvas->SetFont(Font());
-            canvas->Brush()->SetStyle(bsSolid);
             canvas->Pen()->SetColor(clBlack);
             canvas->Pen()->SetWidth(1);
             if (defaultDrawing_) {
@@ -214,7 +211,6 @@ void TCustomGrid::Paint() {
             DrawCell(col, row, cell, state);
             if (defaultDrawing_ && fixed && options_.Contains(goFixedVertLine) &&
                 options_.Contains(goFixedHorzLine)) {
-                canvas->Brush()->SetStyle(bsSolid);
                 canvas->Brush()->SetColor(clBtnHighlight);
                 canvas->FillRect(Rect(cell.Left, cell.Top, cell.Right, cell.Top + 1));
                 canvas->FillRect(Rect(cell.Left, cell.Top, cell.Left + 1, cell.Bottom));
@@ -223,7 +219,6 @@ void TCustomGrid::Paint() {
                 canvas->FillRect(Rect(cell.Right - 1, cell.Top, cell.Right, cell.Bottom));
             }
             if (defaultDrawing_ && state.Contains(gdFocused)) {
-                canvas->Brush()->SetStyle(bsSolid);
                 canvas->Brush()->SetColor(clWindowText);
                 canvas->FrameRect(cell);
             }

@@ -452,7 +452,7 @@ void TVelCalendar::Resize() {
 // ---- Painting ----
 
 void TVelCalendar::DrawButtonFrame(TRect ARect, bool Pushed) {
-    DrawFrameControl(Canvas()->Handle(), &ARect, DFC_BUTTON, DFCS_BUTTONPUSH | (Pushed ? DFCS_PUSHED : 0));
+    Canvas()->ButtonFrame(ARect, Pushed);
 }
 
 void TVelCalendar::DrawCell(int ACol, int ARow, TRect ARect, TGridDrawState /*AState*/) {
@@ -542,8 +542,5 @@ void TVelCalendar::DrawCell(int ACol, int ARow, TRect ARect, TGridDrawState /*AS
             canvas->FillRect(ARect);
         }
     }
-    canvas->Brush()->SetStyle(bsClear);
-    DrawTextA(canvas->Handle(), s.c_str(), static_cast<int>(s.size()), &ARect,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    canvas->Brush()->SetStyle(bsSolid);
+    canvas->TextCentred(ARect, s);
 }

@@ -1,24 +1,16 @@
 #include "Canvas.h"
 
 #include "AnsiText.h"
-#include "Bitmap.h"
 #include "QtControl.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <qdrawutil.h>
 
 namespace {
 
 QRect ToQRect(const TRect& rect) {
     return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
-}
-
-// The graphic's pixels as they are drawn: a transparent bitmap's transparent colour left out.
-QImage Drawable(const TGraphic* graphic) {
-    const QImage& image = graphic->Data().Decoded();
-    const auto* bitmap = dynamic_cast<const TBitmap*>(graphic);
-    if (!bitmap || !bitmap->Transparent())
-        return image;
-    return WithoutColor(image, bitmap->TransparentColor());
 }
 
 } // namespace
@@ -32,49 +24,41 @@ TCanvas::TCanvas()
 TCanvas::~TCanvas() = default;
 
 void TCanvas::FillRect(const TRect& rect) {
-    if (brush_->Style() == bsClear)
-        return;
     const QColor color = ToQColor(brush_->Color());
     target_->Draw([&](QPainter& painter) { painter.fillRect(ToQRect(rect), color); });
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    const TRect outer = Rect(x1, y1, x2, y2);
-    const bool outline = pen_->Style() != psClear;
-    const int w = outline ? pen_->Width() : 0;
+void TCanvas::Rectangle(const TRect& rect) {
+    const QBrush fill(ToQColor(brush_->Color()));
     target_->Draw([&](QPainter& painter) {
-        if (brush_->Style() != bsClear)
-            painter.fillRect(QRect(x1 + w, y1 + w, outer.Width() - 2 * w, outer.Height() - 2 * w),
-                             ToQColor(brush_->Color()));
-        if (!outline)
-            return;
-        const QColor color = ToQColor(pen_->Color());
-        painter.fillRect(QRect(x1, y1, outer.Width(), w), color);
-        painter.fillRect(QRect(x1, y2 - w, outer.Width(), w), color);
-        painter.fillRect(QRect(x1, y1, w, outer.Height()), color);
-        painter.fillRect(QRect(x2 - w, y1, w, outer.Height()), color);
+        qDrawPlainRect(&painter, ToQRect(rect), ToQColor(pen_->Color()), pen_->Width(), &fill);
     });
 }
 
 void TCanvas::FrameRect(const TRect& rect) {
-    const QColor color = ToQColor(brush_->Color());
-    target_->Draw([&](QPainter& painter) {
-        painter.fillRect(QRect(rect.Left, rect.Top, rect.Width(), 1), color);
-        painter.fillRect(QRect(rect.Left, rect.Bottom - 1, rect.Width(), 1), color);
-        painter.fillRect(QRect(rect.Left, rect.Top, 1, rect.Height()), color);
-        painter.fillRect(QRect(rect.Right - 1, rect.Top, 1, rect.Height()), color);
-    });
+    target_->Draw([&](QPainter& painter) { qDrawPlainRect(&painter, ToQRect(rect), ToQColor(brush_->Color())); });
 }
 
 int TCanvas::TextWidth(const std::string& text) {
     return QFontMetrics(ToQFont(*font_)).horizontalAdvance(FromAnsi(text));
 }
 
-void TCanvas::Draw(int x, int y, const TGraphic* graphic) {
-    if (!graphic || graphic->Empty())
-        return;
-    const QImage image = Drawable(graphic);
-    target_->Draw([&](QPainter& painter) { painter.drawImage(QPoint(x, y), image); });
+void TCanvas::TextCentred(const TRect& rect, const std::string& text) {
+    target_->Draw([&](QPainter& painter) {
+        painter.save();
+        painter.setClipRect(ToQRect(rect), Qt::IntersectClip);
+        painter.setFont(ToQFont(*font_));
+        painter.setPen(ToQColor(font_->Color()));
+        painter.drawText(ToQRect(rect), Qt::AlignCenter | Qt::TextSingleLine, FromAnsi(text));
+        painter.restore();
+    });
+}
+
+void TCanvas::ButtonFrame(const TRect& rect, bool pushed) {
+    const QBrush face(ToQColor(clBtnFace));
+    target_->Draw([&](QPainter& painter) {
+        qDrawWinPanel(&painter, ToQRect(rect), QApplication::palette(), pushed, &face);
+    });
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
@@ -82,4 +66,3 @@ TColor TCanvas::Pixel(int x, int y) const {
         return clNone;
     return target_->Graphic->Pixel(x, y);
 }
-

@@ -2,32 +2,20 @@
 
 #include "Color.h"
 #include "Font.h"
-#include "Gdi.h"
 #include "Geometry.h"
 
 #include <memory>
 #include <string>
-
-class TGraphic;
-
-// bsSolid fills with Color; bsClear fills nothing (text is drawn without a background).
-enum TBrushStyle { bsSolid, bsClear };
 
 // The fill of a canvas.
 class TBrush {
 public:
     TColor Color() const { return color_; }
     void SetColor(TColor value) { color_ = value; }
-    TBrushStyle Style() const { return style_; }
-    void SetStyle(TBrushStyle value) { style_ = value; }
 
 private:
     TColor color_ = clWhite;
-    TBrushStyle style_ = bsSolid;
 };
-
-// psSolid draws lines; psClear draws none (a rectangle then shows only its inside).
-enum TPenStyle { psSolid, psClear };
 
 // The outline of a canvas; Width in pixels, drawn inside the shape's rectangle.
 class TPen {
@@ -36,13 +24,10 @@ public:
     void SetColor(TColor value) { color_ = value; }
     int Width() const { return width_; }
     void SetWidth(int value) { width_ = value < 1 ? 1 : value; }
-    TPenStyle Style() const { return style_; }
-    void SetStyle(TPenStyle value) { style_ = value; }
 
 private:
     TColor color_ = clBlack;
     int width_ = 1;
-    TPenStyle style_ = psSolid;
 };
 
 // A drawing surface: a control while it paints (TGraphicControl, TCustomControl) or a
@@ -58,20 +43,18 @@ public:
     TPen* Pen() const { return pen_.get(); }
     TFont* Font() const { return font_.get(); }
     void SetFont(const TFont* value) { font_->Assign(value); }
-    // The device context for DrawTextA and DrawFrameControl.
-    HDC Handle() { return this; }
 
-    // Fills rect with the brush (nothing with bsClear).
+    // Fills rect with the brush.
     void FillRect(const TRect& rect);
     // Outline in the pen (its width drawn inside), inside in the brush.
-    void Rectangle(int x1, int y1, int x2, int y2);
-    void Rectangle(const TRect& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+    void Rectangle(const TRect& rect);
     // A one-pixel frame in the brush's colour.
     void FrameRect(const TRect& rect);
     int TextWidth(const std::string& text);
-    // Copies a graphic at its size with its top-left at (x, y); a transparent bitmap leaves out
-    // the pixels of its transparent colour.
-    void Draw(int x, int y, const TGraphic* graphic);
+    // One line of text in the font, centred in rect and clipped to it, without a background.
+    void TextCentred(const TRect& rect, const std::string& text);
+    // A push button's two-pixel edges, raised or (pushed) sunken, around a clBtnFace face.
+    void ButtonFrame(const TRect& rect, bool pushed);
 
     // Colour of one pixel (clNone outside the surface).
     TColor Pixel(int x, int y) const;

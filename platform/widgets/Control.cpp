@@ -9,10 +9,12 @@
 #include "WinControl.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -89,21 +91,6 @@ private:
 ControlEvents& Events() {
     static auto* events = new ControlEvents();
     return *events;
-}
-
-// A two-pixel sunken edge inside rect.
-void DrawSunkenBorder(QPainter& painter, const QRect& rect) {
-    const QColor shadow = ToQColor(clBtnShadow), highlight = ToQColor(clBtnHighlight);
-    const QColor dark = ToQColor(cl3DDkShadow), light = ToQColor(cl3DLight);
-    const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
-    painter.fillRect(QRect(l, t, r - l, 1), shadow);
-    painter.fillRect(QRect(l, t, 1, b - t), shadow);
-    painter.fillRect(QRect(l, b, r - l + 1, 1), highlight);
-    painter.fillRect(QRect(r, t, 1, b - t + 1), highlight);
-    painter.fillRect(QRect(l + 1, t + 1, r - l - 2, 1), dark);
-    painter.fillRect(QRect(l + 1, t + 1, 1, b - t - 2), dark);
-    painter.fillRect(QRect(l + 1, b - 1, r - l - 1, 1), light);
-    painter.fillRect(QRect(r - 1, t + 1, 1, b - t - 1), light);
 }
 
 QWidget* NewPaintedWidget(TControl* control) {
@@ -325,15 +312,13 @@ void TControlAccess::Paint(TControl* control, QPainter& painter) {
         return;
     const int border = control->BorderSize();
     if (border > 0)
-        DrawSunkenBorder(painter, QRect(0, 0, control->Width(), control->Height()));
+        qDrawWinPanel(&painter, QRect(0, 0, control->Width(), control->Height()), QApplication::palette(), true);
     painter.translate(border, border);
     painter.setClipRect(QRect(0, 0, control->ClientWidth(), control->ClientHeight()));
     canvas->Font()->Assign(control->Font());
     canvas->Brush()->SetColor(control->Color());
-    canvas->Brush()->SetStyle(bsSolid);
     canvas->Pen()->SetColor(clBlack);
     canvas->Pen()->SetWidth(1);
-    canvas->Pen()->SetStyle(psSolid);
     TCanvas::Target& target = canvas->Surface();
     target.Painter = &painter;
     target.Size = QSize(control->ClientWidth(), control->ClientHeight());

@@ -19,8 +19,6 @@ public:
     int Height() const;
     // Resizes; new pixels are white, kept pixels stay.
     void SetSize(int width, int height);
-    void SetWidth(int value) { SetSize(value, Height()); }
-    void SetHeight(int value) { SetSize(Width(), value); }
 
     // The pixel's colour (clNone outside the picture; fully transparent pixels of an icon also clNone).
     TColor Pixel(int x, int y) const;

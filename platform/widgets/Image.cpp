@@ -8,6 +8,13 @@ struct TImage::Masked {
     TColor Key = clNone;
 };
 
+TPicture::TPicture() : bitmap_(std::make_unique<TBitmap>()) {
+    bitmap_->OnChange = [this](TObject*) {
+        if (OnChange)
+            OnChange(this);
+    };
+}
+
 TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), picture_(std::make_unique<TPicture>()) {
     picture_->OnChange = [this](TObject*) { Invalidate(); };
     SetBounds(0, 0, 105, 105);
@@ -47,7 +54,7 @@ void TImage::Paint() {
     if (transparent_) {
         if (!masked_)
             masked_ = std::make_unique<Masked>();
-        const TColor key = bitmap->TransparentColor();
+        const TColor key = bitmap->Pixel(0, bitmap->Height() - 1);
         if (masked_->Source != decoded.cacheKey() || masked_->Key != key)
             *masked_ = {WithoutColor(decoded, key), decoded.cacheKey(), key};
     }

@@ -1,9 +1,30 @@
 #pragma once
 
+#include "Bitmap.h"
 #include "CustomControl.h"
-#include "Picture.h"
+#include "Events.h"
+#include "Persistent.h"
 
 #include <memory>
+
+// What a TImage shows: one bitmap (an icon or other picture is converted when loaded).
+class TPicture : public TPersistent {
+public:
+    TPicture();
+
+    // Never null; an empty bitmap when nothing was loaded.
+    TBitmap* Bitmap() const { return bitmap_.get(); }
+    // Copies the bitmap's pixels.
+    void SetBitmap(const TBitmap* value) { bitmap_->Assign(value); }
+    // Raises EFOpenError when the file or resource cannot be read.
+    void LoadFromFile(const std::string& fileName) { bitmap_->LoadFromFile(fileName); }
+
+    // Runs after the picture changed (also after drawing into Bitmap()->Canvas()).
+    TNotifyEvent OnChange;
+
+private:
+    std::unique_ptr<TBitmap> bitmap_;
+};
 
 // Shows a picture at its natural size from the top-left corner, or scaled to the control with
 // Stretch. With Transparent every pixel of the colour of the bitmap's bottom-left pixel is left out.
@@ -14,7 +35,6 @@ public:
     ~TImage() override;
 
     TPicture* Picture() const { return picture_.get(); }
-    bool Stretch() const { return stretch_; }
     void SetStretch(bool value);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);

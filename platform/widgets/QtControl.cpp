@@ -61,6 +61,7 @@ void EnsureQtApplication() {
                  {QPalette::Button, clBtnFace},         {QPalette::ButtonText, clBtnText},
                  {QPalette::Highlight, clHighlight},    {QPalette::HighlightedText, clHighlightText},
                  {QPalette::Light, clBtnHighlight},     {QPalette::Dark, clBtnShadow},
+                 {QPalette::Midlight, cl3DLight},       {QPalette::Shadow, cl3DDkShadow},
                  {QPalette::ToolTipBase, clInfoBk},     {QPalette::ToolTipText, clInfoText}};
     for (const auto& role : roles)
         palette.setColor(role.Role, ToQColor(role.Color));

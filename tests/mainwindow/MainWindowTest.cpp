@@ -2031,8 +2031,7 @@ TEST_F(MainWindow, EveryLabelHasItsPlaceFontAndColour) {
 // The width a text takes in a control's font.
 int TextWidthIn(const TControl* control, const std::string& text) {
     TBitmap bitmap;
-    bitmap.SetWidth(1);
-    bitmap.SetHeight(1);
+    bitmap.SetSize(1, 1);
     bitmap.Canvas()->Font()->Assign(control->Font());
     return bitmap.Canvas()->TextWidth(text);
 }

@@ -1,7 +1,6 @@
 #include "Canvas.h"
 #include "Bitmap.h"
 #include "Color.h"
-#include "Gdi.h"
 #include "Geometry.h"
 
 #include <gtest/gtest.h>
@@ -69,13 +68,6 @@ TEST(Canvas, FillRectCoversTheRectangleWithoutItsRightAndBottomEdges) {
     EXPECT_EQ(s.At(2, 3), RGB(0, 0, 128));
 }
 
-TEST(Canvas, ClearBrushFillsNothing) {
-    Surface s;
-    s.Canvas()->Brush()->SetStyle(bsClear);
-    s.Canvas()->FillRect(Rect(0, 0, 20, 20));
-    EXPECT_EQ(s.Ink(), (TRect{60, 40, -1, -1}));
-}
-
 TEST(Canvas, RectangleHasItsOutlineInThePenAndItsInsideInTheBrush) {
     Surface s;
     s.Canvas()->Pen()->SetColor(clRed);
@@ -89,92 +81,71 @@ TEST(Canvas, RectangleHasItsOutlineInThePenAndItsInsideInTheBrush) {
     EXPECT_EQ(s.At(22, 12), clLime);
 }
 
-TEST(Canvas, RectangleWithClearBrushDrawsOnlyTheOutline) {
+TEST(Canvas, FrameRectIsAOnePixelOutlineInTheBrush) {
     Surface s;
-    s.Canvas()->Brush()->SetStyle(bsClear);
-    s.Canvas()->Rectangle(0, 0, 10, 10);
-    EXPECT_EQ(s.At(0, 0), clBlack);
-    EXPECT_EQ(s.At(9, 9), clBlack);
+    s.Canvas()->Brush()->SetColor(clRed);
+    s.Canvas()->FrameRect(Rect(0, 0, 10, 10));
+    EXPECT_EQ(s.Ink(), Rect(0, 0, 10, 10));
+    EXPECT_EQ(s.At(0, 0), clRed);
+    EXPECT_EQ(s.At(9, 9), clRed);
     EXPECT_EQ(s.At(5, 5), clWhite);
 }
 
-TEST(DrawText, CentredSingleLineTextSitsInTheMiddleOfTheRectangle) {
+TEST(Canvas, CentredTextSitsInTheMiddleOfTheRectangle) {
     Surface s(80, 40);
-    s.Canvas()->Brush()->SetStyle(bsClear);
     s.Canvas()->Font()->SetColor(clBlack);
-    TRect rect = Rect(0, 0, 80, 40);
-    DrawTextA(s.Canvas()->Handle(), "88", -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    s.Canvas()->TextCentred(Rect(0, 0, 80, 40), "88");
     const TRect ink = s.Ink();
     ASSERT_GT(ink.Width(), 0);
     EXPECT_NEAR(ink.Left + ink.Right, 80, 3);
     EXPECT_NEAR(ink.Top + ink.Bottom, 40, 3);
 }
 
-TEST(DrawText, TextIsClippedToItsRectangleAndRightAlignedTextEndsAtItsEdge) {
+TEST(Canvas, CentredTextIsClippedToItsRectangle) {
     Surface s(80, 40);
-    s.Canvas()->Brush()->SetStyle(bsClear);
-    TRect rect = Rect(10, 10, 40, 30);
-    DrawTextA(s.Canvas()->Handle(), "WWWWWWWWWWWWWW", -1, &rect, DT_RIGHT | DT_SINGLELINE);
+    s.Canvas()->TextCentred(Rect(10, 10, 40, 30), "WWWWWWWWWWWWWW");
     const TRect ink = s.Ink();
     EXPECT_GE(ink.Left, 10);
     EXPECT_LE(ink.Right, 40);
     EXPECT_GE(ink.Right, 37);
 }
 
-TEST(DrawText, CalcRectMeasuresWithoutDrawing) {
-    Surface s;
-    TRect rect = Rect(5, 5, 5, 5);
-    const int height = DrawTextA(s.Canvas()->Handle(), "Sun", -1, &rect, DT_CALCRECT | DT_SINGLELINE);
-    EXPECT_EQ(rect.Width(), s.Canvas()->TextWidth("Sun"));
-    EXPECT_EQ(height, rect.Height());
-    EXPECT_EQ(s.Ink(), (TRect{60, 40, -1, -1}));
+TEST(Canvas, CentredTextDrawsTheAmpersandItself) {
+    Surface ampersand, letter;
+    ampersand.Canvas()->TextCentred(Rect(0, 0, 60, 40), "&A");
+    letter.Canvas()->TextCentred(Rect(0, 0, 60, 40), "A");
+    EXPECT_GT(ampersand.Ink().Width(), letter.Ink().Width());
 }
 
-TEST(DrawText, NoPrefixDrawsTheAmpersandItself) {
-    Surface s;
-    TRect with = Rect(0, 0, 0, 0), without = Rect(0, 0, 0, 0);
-    DrawTextA(s.Canvas()->Handle(), "&A", -1, &with, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    DrawTextA(s.Canvas()->Handle(), "&A", -1, &without, DT_CALCRECT | DT_SINGLELINE);
-    EXPECT_GT(with.Width(), without.Width());
-}
-
-TEST(DrawText, TextsAreWindows1252) {
+TEST(Canvas, TextsAreWindows1252) {
     // The degree sign is one byte, 0xB0; drawn it is not the '?' of an unknown character.
     Surface degree, question;
-    TRect degreeRect = Rect(0, 0, 60, 40), questionRect = degreeRect;
-    DrawTextA(degree.Canvas()->Handle(), "\xB0", -1, &degreeRect, DT_SINGLELINE);
-    DrawTextA(question.Canvas()->Handle(), "?", -1, &questionRect, DT_SINGLELINE);
+    degree.Canvas()->TextCentred(Rect(0, 0, 60, 40), "\xB0");
+    question.Canvas()->TextCentred(Rect(0, 0, 60, 40), "?");
     EXPECT_NE(degree.Ink(), question.Ink());
     EXPECT_EQ(degree.Canvas()->TextWidth("59\xB0N"), degree.Canvas()->TextWidth("59") +
                                                          degree.Canvas()->TextWidth("\xB0") +
                                                          degree.Canvas()->TextWidth("N"));
 }
 
-TEST(DrawFrameControl, RaisedButtonIsLightTopLeftAndDarkBottomRight) {
+TEST(Canvas, RaisedButtonIsLightTopLeftAndDarkBottomRight) {
     Surface s(30, 20);
-    TRect rect = Rect(0, 0, 30, 20);
-    ASSERT_TRUE(DrawFrameControl(s.Canvas()->Handle(), &rect, DFC_BUTTON, DFCS_BUTTONPUSH));
+    s.Canvas()->ButtonFrame(Rect(0, 0, 30, 20), false);
     EXPECT_EQ(s.At(0, 0), clWhite);
+    EXPECT_EQ(s.At(1, 1), RGB(223, 223, 223));
     EXPECT_EQ(s.At(29, 19), clBlack);
     EXPECT_EQ(s.At(28, 18), RGB(128, 128, 128));
     EXPECT_EQ(s.At(15, 10), RGB(192, 192, 192));
 }
 
-TEST(DrawFrameControl, PushedButtonIsDarkTopLeft) {
+TEST(Canvas, PushedButtonIsDarkTopLeft) {
     Surface s(30, 20);
-    TRect rect = Rect(0, 0, 30, 20);
-    ASSERT_TRUE(DrawFrameControl(s.Canvas()->Handle(), &rect, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_PUSHED));
+    s.Canvas()->ButtonFrame(Rect(0, 0, 30, 20), true);
     EXPECT_EQ(s.At(0, 0), RGB(128, 128, 128));
     EXPECT_EQ(s.At(1, 1), clBlack);
     EXPECT_EQ(s.At(29, 19), clWhite);
+    EXPECT_EQ(s.At(28, 18), RGB(223, 223, 223));
     EXPECT_EQ(s.At(15, 10), RGB(192, 192, 192));
-}
-
-TEST(DrawFrameControl, OtherKindsAreRefused) {
-    Surface s(30, 20);
-    TRect rect = Rect(0, 0, 30, 20);
-    EXPECT_FALSE(DrawFrameControl(s.Canvas()->Handle(), &rect, 1, DFCS_BUTTONPUSH));
-    EXPECT_EQ(s.Ink(), (TRect{30, 20, -1, -1}));
 }
 
 TEST(Geometry, InflateRectGrowsOrShrinksEverySide) {

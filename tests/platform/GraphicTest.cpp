@@ -1,7 +1,7 @@
 #include "Bitmap.h"
 #include "Graphic.h"
 #include "QtControl.h"
-#include "Picture.h"
+#include "Image.h"
 #include "StreamErrors.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ TEST(Bitmap, NewSizeIsWhiteAndPixelsOutsideAreNone) {
     EXPECT_EQ(bitmap.Pixel(4, 0), clNone);
     EXPECT_EQ(bitmap.Pixel(0, -1), clNone);
     bitmap.SetPixel(1, 1, clRed);
-    bitmap.SetWidth(6); // kept pixels stay
+    bitmap.SetSize(6, 3); // kept pixels stay
     EXPECT_EQ(bitmap.Pixel(1, 1), clRed);
     EXPECT_EQ(bitmap.Pixel(5, 1), clWhite);
 }
@@ -57,32 +57,6 @@ TEST(Bitmap, TurningBy180DegreesReversesTheColumnsAndTheRows) {
             EXPECT_EQ(bitmap.Pixel(x, y), RGB(10 * (2 - x), 100 + (1 - y), 7));
     bitmap.Rotate180();
     EXPECT_EQ(bitmap.Pixel(0, 0), RGB(0, 100, 7));
-}
-
-TEST(Bitmap, TransparentColourIsTheBottomLeftPixelUnlessSet) {
-    TBitmap bitmap;
-    FillDistinct(bitmap);
-    EXPECT_EQ(bitmap.TransparentColor(), RGB(0, 101, 7));
-    bitmap.SetTransparentColor(clFuchsia);
-    EXPECT_EQ(bitmap.TransparentColor(), clFuchsia);
-}
-
-TEST(Bitmap, DrawingATransparentBitmapLeavesOutItsTransparentColour) {
-    TBitmap sprite;
-    sprite.SetSize(2, 2);
-    sprite.SetPixel(0, 1, clLime); // bottom-left: the transparent colour
-    sprite.SetPixel(1, 0, clLime);
-    sprite.SetPixel(0, 0, clRed);
-    sprite.SetTransparent(true);
-    TBitmap target;
-    target.SetSize(4, 4);
-    target.Canvas()->Brush()->SetColor(clBlue);
-    target.Canvas()->FillRect(Rect(0, 0, 4, 4));
-    target.Canvas()->Draw(1, 1, &sprite);
-    EXPECT_EQ(target.Pixel(1, 1), clRed);
-    EXPECT_EQ(target.Pixel(2, 1), clBlue);
-    EXPECT_EQ(target.Pixel(1, 2), clBlue);
-    EXPECT_EQ(target.Pixel(2, 2), clWhite);
 }
 
 TEST(Bitmap, PictureFileLoadsBackAndAMissingFileRaises) {
@@ -155,15 +129,12 @@ TEST(Picture, HoldsABitmapAndReportsItsChanges) {
     TBitmap bitmap;
     FillDistinct(bitmap);
     picture.SetBitmap(&bitmap);
-    EXPECT_EQ(picture.Width(), 3);
+    EXPECT_EQ(picture.Bitmap()->Width(), 3);
     EXPECT_EQ(changes, 1);
     picture.Bitmap()->SetPixel(0, 0, clRed);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(bitmap.Pixel(0, 0), RGB(0, 100, 7)); // the picture has its own copy
-    TPicture other;
-    other.Assign(&picture);
-    EXPECT_EQ(other.Bitmap()->Pixel(0, 0), clRed);
-    EXPECT_THROW(other.LoadFromFile("/nonexistent.png"), EFOpenError);
+    EXPECT_THROW(picture.LoadFromFile("/nonexistent.png"), EFOpenError);
 }
 
 } // namespace

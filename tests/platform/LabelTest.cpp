@@ -195,18 +195,6 @@ TEST_F(PictureControlsTest, TransparentPictureLeavesOutTheBottomLeftColour) {
     EXPECT_EQ(picture->Pixel(5, 5), clRed);
 }
 
-TEST_F(PictureControlsTest, TransparentPictureLeavesOutTheColourSetOnItsBitmap) {
-    auto* image = new TImage(form.get());
-    image->SetParent(panel);
-    image->SetBounds(20, 20, 10, 10);
-    image->SetTransparent(true);
-    image->Picture()->SetBitmap(Sprite().get());
-    image->Picture()->Bitmap()->SetTransparentColor(clRed);
-    auto picture = RenderControl(image);
-    EXPECT_EQ(picture->Pixel(5, 5), clBlack);
-    EXPECT_EQ(picture->Pixel(0, 9), clLime);
-}
-
 TEST_F(PictureControlsTest, PictureChangesAreShownAtOnce) {
     auto* image = new TImage(form.get());
     image->SetParent(panel);
@@ -231,9 +219,9 @@ TEST_F(PictureControlsTest, TransparentPictureChangesAreShownAtOnce) {
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlue);
     image->Picture()->Bitmap()->Rotate180();
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
-    image->Picture()->Bitmap()->SetTransparentColor(clBlue);
+    image->Picture()->Bitmap()->SetPixel(0, 9, clBlue); // the bottom-left pixel gives the colour
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlack);
-    EXPECT_EQ(RenderControl(image)->Pixel(0, 9), clLime);
+    EXPECT_EQ(RenderControl(image)->Pixel(9, 0), clLime);
     image->SetTransparent(false);
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
 }

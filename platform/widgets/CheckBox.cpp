@@ -14,7 +14,7 @@ QCheckBox* BoxOf(const TControl* control) {
 } // namespace
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, NewWidget<QCheckBox>()) {
-    SetControlStyle(ControlStyle() >> csClickEvents >> csDoubleClicks);
+    SetControlStyle(ControlStyle() >> csClickEvents);
     QObject::connect(BoxOf(this), &QCheckBox::toggled, [this] { Guarded([this] { Click(); }); });
     SetTabStop(true);
     SetAcceptsFocus(true);

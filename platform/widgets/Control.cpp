@@ -1,7 +1,7 @@
 #include "Control.h"
 
 #include "AnsiText.h"
-#include "CustomControl.h"
+#include "Canvas.h"
 #include "Form.h"
 #include "PopupMenu.h"
 #include "QtControl.h"
@@ -44,46 +44,29 @@ class ControlEvents : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = static_cast<QWidget*>(watched);
-        // Most events (paints, timers, layout) concern no control: they pass before the look-up.
-        if (!Concerns(widget, event->type()))
-            return false;
-        TControl* control = TControlAccess::ControlOf(widget);
-        if (!control)
-            return false;
+        TControl* control = nullptr;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
-            Guarded([&] { TControlAccess::Mouse(control, widget, *static_cast<QMouseEvent*>(event)); });
+            if ((control = TControlAccess::ControlOf(widget)))
+                Guarded([&] { TControlAccess::Mouse(control, widget, *static_cast<QMouseEvent*>(event)); });
             return false;
         case QEvent::KeyPress:
-            return TControlAccess::Key(control, *static_cast<QKeyEvent*>(event));
+            control = TControlAccess::ControlOf(widget);
+            return control && TControlAccess::Key(control, *static_cast<QKeyEvent*>(event));
         case QEvent::Enter:
             // The screen's table may have changed since the cursor was set.
-            if (control->Cursor() != crDefault)
+            if ((control = TControlAccess::ControlOf(widget)) && control->Cursor() != crDefault)
                 control->SetCursor(control->Cursor());
             return false;
         default:
-            return widget->isWindow() && TControlAccess::WindowEvent(control, *event);
-        }
-    }
-
-private:
-    static bool Concerns(const QWidget* widget, QEvent::Type type) {
-        switch (type) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-        case QEvent::Enter:
-            return true;
-        default:
-            return widget->isWindow();
+            // Most events (paints, timers, layout) concern no control: they pass before the look-up.
+            if (!widget->isWindow())
+                return false;
+            control = TControlAccess::ControlOf(widget);
+            return control && TControlAccess::WindowEvent(control, *event);
         }
     }
 };
@@ -100,11 +83,13 @@ QWidget* NewPaintedWidget(TControl* control) {
 
 } // namespace
 
-TControl::TControl(TComponent* AOwner) : TControl(AOwner, NewPaintedWidget(this)) {}
+TControl::TControl(TComponent* AOwner) : TControl(AOwner, NewPaintedWidget(this)) {
+    canvas_ = std::make_unique<TCanvas>();
+}
 
 TControl::TControl(TComponent* AOwner, QWidget* widget)
     : TComponent(AOwner), widget_(widget), font_(std::make_unique<TFont>()),
-      controlStyle_{csClickEvents, csDoubleClicks} {
+      controlStyle_{csClickEvents} {
     widget_->hide();
     widget_->setFocusPolicy(Qt::NoFocus);
     widget_->setMouseTracking(true);
@@ -262,11 +247,6 @@ void TControl::Click() {
         OnClick(this);
 }
 
-void TControl::DblClick() {
-    if (OnDblClick)
-        OnDblClick(this);
-}
-
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (OnMouseDown)
         OnMouseDown(this, Button, Shift, X, Y);
@@ -298,16 +278,8 @@ QPoint TControlAccess::ClientOrigin(const TControl* control) {
     return QPoint(control->BorderSize(), control->BorderSize());
 }
 
-TCanvas* TControlAccess::CanvasOf(TControl* control) {
-    if (auto* graphic = dynamic_cast<TGraphicControl*>(control))
-        return graphic->canvas_.get();
-    if (auto* custom = dynamic_cast<TCustomControl*>(control))
-        return custom->Canvas();
-    return nullptr;
-}
-
 void TControlAccess::Paint(TControl* control, QPainter& painter) {
-    TCanvas* canvas = CanvasOf(control);
+    TCanvas* canvas = control->canvas_.get();
     if (!canvas)
         return;
     const int border = control->BorderSize();
@@ -354,8 +326,6 @@ void TControlAccess::Mouse(TControl* control, QWidget* receiver, const QMouseEve
         control->MouseDown(button, shift, x, y);
         break;
     case QEvent::MouseButtonDblClick:
-        if (control->controlStyle_.Contains(csDoubleClicks))
-            control->DblClick();
         control->MouseDown(button, shift + TShiftState{ssDouble}, x, y);
         break;
     default: {

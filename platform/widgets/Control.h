@@ -12,14 +12,15 @@
 #include <string>
 
 class QWidget;
+class TCanvas;
 class TWinControl;
 class TPopupMenu;
 struct TControlAccess;
 
 // csClickEvents: a left button press and release over the control raises Click (controls that
-// raise Click their own way, like lists and grids, leave it out). csDoubleClicks: a double click
-// raises DblClick.
-enum TControlStyleItem { csClickEvents, csDoubleClicks };
+// raise Click their own way, like lists and grids, leave it out). The second press of a double
+// click is a MouseDown with ssDouble and raises no Click.
+enum TControlStyleItem { csClickEvents };
 using TControlStyle = TSet<TControlStyleItem>;
 
 // A visible element with a place inside its parent, on a Qt widget of its own. Left and Top are pixels relative to the
@@ -105,7 +106,6 @@ public:
     void Repaint();
 
     TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
@@ -117,14 +117,15 @@ protected:
 
     // Raise the events; overrides call the inherited version where they want the event.
     virtual void Click();
-    virtual void DblClick();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     // After every change of the size.
     virtual void Resize() {}
-    // Draws the control; the canvas (TGraphicControl, TCustomControl) is ready while it runs.
+    // Draws the control on Canvas, which is ready while it runs.
     virtual void Paint() {}
+    // A painted control's canvas; nullptr for a control on a Qt widget of another kind.
+    TCanvas* Canvas() const { return canvas_.get(); }
     virtual void TextChanged() { Invalidate(); }
     virtual void FontChanged();
     // Pixels of sunken border that a painted control draws on each side around its client area.
@@ -139,6 +140,7 @@ private:
     friend class TWinControl;
 
     QWidget* widget_;
+    std::unique_ptr<TCanvas> canvas_;
     TWinControl* parent_ = nullptr;
     int left_ = 0;
     int top_ = 0;

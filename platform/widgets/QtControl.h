@@ -96,7 +96,6 @@ struct TControlAccess {
     static QWidget* WidgetOf(const TControl* control);
     // The control of a widget, or nullptr.
     static TControl* ControlOf(const QWidget* widget);
-    static TCanvas* CanvasOf(TControl* control);
     // Where the client area (of the mouse events and Paint) starts in the widget.
     static QPoint ClientOrigin(const TControl* control);
     static void Paint(TControl* control, QPainter& painter);

@@ -138,14 +138,13 @@ TEST_F(ControlTest, RightAndMiddleButtonsRaiseNoClick) {
                                                      "image up 2 3,4"}));
 }
 
-TEST_F(ControlTest, DoubleClickRaisesDblClickAndNoSecondClick) {
+TEST_F(ControlTest, DoubleClickRaisesNoSecondClick) {
     auto* image = Block(panel, 20, 20, 50, 30, clRed);
     MouseLog log;
     log.Attach(image, "image");
-    image->OnDblClick = [&](TObject*) { log.Entries.push_back("image double"); };
     UserDoubleClick(image, 5, 6);
     EXPECT_EQ(log.Entries, (std::vector<std::string>{"image down 0 5,6", "image click", "image up 0 5,6",
-                                                     "image double", "image down 0 5,6", "image up 0 5,6"}));
+                                                     "image down 0 5,6", "image up 0 5,6"}));
 }
 
 TEST_F(ControlTest, MouseCoordinatesOfABorderedControlAreInsideItsBorder) {

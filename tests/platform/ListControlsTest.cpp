@@ -1,4 +1,3 @@
-#include "Button.h"
 #include "CheckBox.h"
 #include "ControlTesting.h"
 #include "Form.h"
@@ -229,18 +228,6 @@ TEST_F(ListControlsTest, RadioGroupRaisesClickOnlyForAUsersChange) {
     UserKeyPress(group, VK_UP);
     EXPECT_EQ(seen, (std::vector<int>{1, 0}));
     EXPECT_EQ(group->Caption(), "Show Lat. / Long.");
-}
-
-TEST_F(ListControlsTest, ButtonClickRunsItsHandler) {
-    auto* button = new TButton(form.get());
-    button->SetParent(form.get());
-    button->SetBounds(10, 200, 75, 25);
-    button->SetCaption("Save");
-    int runs = 0;
-    button->OnClick = [&](TObject*) { ++runs; };
-    UserClick(button, 10, 10);
-    UserKeyPress(button, VK_SPACE, {}, ' ');
-    EXPECT_EQ(runs, 2);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "TrayIcon.h"
 
 #include "Application.h"
-#include "Button.h"
+#include "CheckBox.h"
 #include "Form.h"
 #include "Label.h"
 #include "LiveServices.h"
@@ -31,18 +31,18 @@ public:
         HiddenPanel = new TPanel(this);
         HiddenPanel->SetParent(this);
         HiddenPanel->SetVisible(false);
-        ShownButton = new TButton(this);
-        ShownButton->SetParent(this);
+        ShownBox = new TCheckBox(this);
+        ShownBox->SetParent(this);
         // Owned by the panel, not by the form.
-        Inner = new TButton(ShownPanel);
+        Inner = new TCheckBox(ShownPanel);
         Inner->SetParent(ShownPanel);
     }
 
     TPanel* ShownPanel;
     TLabel* Heading;
     TPanel* HiddenPanel;
-    TButton* ShownButton;
-    TButton* Inner;
+    TCheckBox* ShownBox;
+    TCheckBox* Inner;
 };
 
 // The first form created is the main form for the rest of the process.

@@ -439,6 +439,13 @@ MoonElements MoonMeanElements(TDateTime t) {
     return el;
 }
 
+// The terms of Venus, Jupiter and the Earth's flattening, after those of the two tables.
+void AddAdditiveTerms(const MoonElements& el, TLunarSums& sums) {
+    sums.Longitude = sums.Longitude + 3958 * SinD(el.a1) + 1962 * SinD(el.lp - el.f) + 318 * SinD(el.a2);
+    sums.Latitude = sums.Latitude - 2235 * SinD(el.lp) + 382 * SinD(el.a3) + 175 * SinD(el.a1 - el.f) +
+                    175 * SinD(el.a1 + el.f) + 127 * SinD(el.lp - el.mp) - 115 * SinD(el.lp + el.mp);
+}
+
 TLunarSums LunarSums(const MoonElements& el) {
     TLunarSums sums;
     for (const LongitudeDistanceTerm& term : kMoonLongitudeDistance) {
@@ -449,13 +456,61 @@ TLunarSums LunarSums(const MoonElements& el) {
         sums.Distance += term.r * cosine * factor;
         sums.Longitude += term.l * sine * factor;
     }
-    sums.Longitude = sums.Longitude + 3958 * SinD(el.a1) + 1962 * SinD(el.lp - el.f) + 318 * SinD(el.a2);
     for (const LatitudeTerm& term : kMoonLatitude) {
         const long double a = term.d * el.d + term.m * el.m + term.mp * el.mp + term.f * el.f;
         sums.Latitude += term.b * SinD(a) * MoonEFactor(term.m, el.e);
     }
-    sums.Latitude = sums.Latitude - 2235 * SinD(el.lp) + 382 * SinD(el.a3) + 175 * SinD(el.a1 - el.f) +
-                    175 * SinD(el.a1 + el.f) + 127 * SinD(el.lp - el.mp) - 115 * SinD(el.lp + el.mp);
+    AddAdditiveTerms(el, sums);
+    return sums;
+}
+
+// A point on the unit circle, cos and sin of an angle; products add the angles. In double: the
+// estimate needs no more, and double products cost a fraction of extended ones.
+struct UnitTurn {
+    double c = 1, s = 0;
+    UnitTurn operator*(const UnitTurn& o) const { return {c * o.c - s * o.s, s * o.c + c * o.s}; }
+};
+
+// The multiples -Max..Max of one angle in degrees, by repeated products.
+template <int Max> class Multiples {
+public:
+    explicit Multiples(long double degrees) {
+        long double sine, cosine;
+        SinCosD(degrees, sine, cosine);
+        const UnitTurn one{static_cast<double>(cosine), static_cast<double>(sine)};
+        for (int k = 1; k <= Max; ++k) {
+            turn_[Max + k] = turn_[Max + k - 1] * one;
+            turn_[Max - k] = {turn_[Max + k].c, -turn_[Max + k].s};
+        }
+    }
+    const UnitTurn& operator[](int k) const { return turn_[Max + k]; }
+
+private:
+    UnitTurn turn_[2 * Max + 1];
+};
+
+// The same sums with the sine and cosine of every argument built from those of D, M, M' and F:
+// four reductions instead of 120, at the price of rounding unlike LunarSums' (see
+// MoonIlluminatedFractionEstimate).
+TLunarSums LunarSumsByAngleAddition(const MoonElements& el) {
+    const Multiples<4> d(el.d);
+    const Multiples<2> m(el.m);
+    const Multiples<4> mp(el.mp);
+    const Multiples<3> f(el.f);
+    const double e[3] = {1, static_cast<double>(el.e), static_cast<double>(el.e * el.e)};
+    double longitude = 0, distance = 0, latitude = 0;
+    for (const LongitudeDistanceTerm& term : kMoonLongitudeDistance) {
+        const UnitTurn a = d[term.d] * m[term.m] * mp[term.mp] * f[term.f];
+        const double factor = e[term.m < 0 ? -term.m : term.m];
+        distance += term.r * a.c * factor;
+        longitude += term.l * a.s * factor;
+    }
+    for (const LatitudeTerm& term : kMoonLatitude) {
+        const UnitTurn a = d[term.d] * m[term.m] * mp[term.mp] * f[term.f];
+        latitude += term.b * a.s * e[term.m < 0 ? -term.m : term.m];
+    }
+    TLunarSums sums{longitude, distance, latitude};
+    AddAdditiveTerms(el, sums);
     return sums;
 }
 
@@ -467,13 +522,17 @@ TLunarSums LunarPeriodicSums(TDateTime t) {
 
 namespace {
 
-// MoonPosition's ecliptic place and distance, before ToEquatorial.
-void MoonEcliptic(TBodyPosition& position, TDateTime t) {
-    const MoonElements el = MoonMeanElements(t);
-    const TLunarSums sums = LunarSums(el);
+// The Moon's ecliptic place and distance from its elements and periodic sums.
+void MoonEclipticOf(TBodyPosition& position, const MoonElements& el, const TLunarSums& sums) {
     position.EclipticLongitude = el.lp + sums.Longitude * 0.000001L;
     position.EclipticLatitude = sums.Latitude * 0.000001L;
     position.Distance = 385000.56L + sums.Distance * 0.001L;
+}
+
+// MoonPosition's ecliptic place and distance, before ToEquatorial.
+void MoonEcliptic(TBodyPosition& position, TDateTime t) {
+    const MoonElements el = MoonMeanElements(t);
+    MoonEclipticOf(position, el, LunarSums(el));
 }
 
 } // namespace
@@ -501,16 +560,10 @@ void TopocentricCorrection(TBodyPosition& position, TDateTime t, long double lat
         ArcTanD(Divide((SinD(delta) - rhoSin * sinParallax) * CosD(deltaAlpha), denominator));
 }
 
-long double LunarPhaseAngle(TDateTime t) {
-    // Only the ecliptic places enter: one nutation serves both bodies, and neither needs the
-    // equatorial place that SunPosition and MoonPosition would add.
-    const TNutation nutation = Nutation(t);
-    TBodyPosition sun;
-    SunEcliptic(sun, t);
-    AddNutation(sun, nutation);
-    TBodyPosition moon;
-    MoonEcliptic(moon, t);
-    AddNutation(moon, nutation);
+namespace {
+
+// The phase angle of LunarPhaseAngle from the two ecliptic places, longitudes in [0, 360).
+long double PhaseAngleOf(const TBodyPosition& sun, const TBodyPosition& moon) {
     const long double r = sun.Distance;
     const long double delta = moon.Distance;
     const long double elongation =
@@ -524,8 +577,34 @@ long double LunarPhaseAngle(TDateTime t) {
     return degrees;
 }
 
+} // namespace
+
+long double LunarPhaseAngle(TDateTime t) {
+    // Only the ecliptic places enter: one nutation serves both bodies, and neither needs the
+    // equatorial place that SunPosition and MoonPosition would add.
+    const TNutation nutation = Nutation(t);
+    TBodyPosition sun;
+    SunEcliptic(sun, t);
+    AddNutation(sun, nutation);
+    TBodyPosition moon;
+    MoonEcliptic(moon, t);
+    AddNutation(moon, nutation);
+    return PhaseAngleOf(sun, moon);
+}
+
 long double MoonIlluminatedFraction(TDateTime t) {
     return (1 + CosD(LunarPhaseAngle(t))) / 2;
+}
+
+long double MoonIlluminatedFractionEstimate(TDateTime t) {
+    // The nutation in longitude moves both bodies alike and leaves their elongation as it is.
+    TBodyPosition sun;
+    SunEcliptic(sun, t);
+    const MoonElements el = MoonMeanElements(t);
+    TBodyPosition moon;
+    MoonEclipticOf(moon, el, LunarSumsByAngleAddition(el));
+    moon.EclipticLongitude = Normalize360(moon.EclipticLongitude);
+    return (1 + CosD(PhaseAngleOf(sun, moon))) / 2;
 }
 
 long double SunDistance(TDateTime t) {

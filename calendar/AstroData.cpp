@@ -3,18 +3,27 @@
 #include "DailyMinima.h"
 #include "TimeFunc.h"
 
+#include <algorithm>
+#include <limits>
+
 long double ZoneShift(long double timeZone) {
     return timeZone == 0 ? 0.0L : timeZone * (1.0L / 24.0L);
 }
 
 long double DailyMinimumFraction(TDateTime date) {
     const double day = DatePart(date);
-    long double minimum = MoonIlluminatedFraction(day);
-    for (int hour = 1; hour < 24; ++hour) {
-        const long double fraction = MoonIlluminatedFraction(static_cast<TDateTime>(day + hour / 24.0L));
-        if (fraction < minimum) {
-            minimum = fraction;
-        }
+    const auto hourOf = [day](int hour) { return static_cast<TDateTime>(day + hour / 24.0L); };
+    // The hour of the smallest fraction has an estimate within twice the estimate's error of the
+    // smallest estimate; only such hours get the fraction itself, so the minimum is the very value
+    // that the fractions of all 24 hours give.
+    long double estimates[24];
+    for (int hour = 0; hour < 24; ++hour)
+        estimates[hour] = MoonIlluminatedFractionEstimate(hourOf(hour));
+    const long double limit = *std::min_element(estimates, estimates + 24) + 2 * MoonFractionEstimateError;
+    long double minimum = std::numeric_limits<long double>::infinity();
+    for (int hour = 0; hour < 24; ++hour) {
+        if (estimates[hour] <= limit)
+            minimum = std::min(minimum, MoonIlluminatedFraction(hourOf(hour)));
     }
     return minimum;
 }

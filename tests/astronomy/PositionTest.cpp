@@ -143,6 +143,20 @@ TEST(LunarPhase, FractionFollowsTheAngleThroughAMonth) {
     }
 }
 
+TEST(LunarPhase, TheFractionEstimateKeepsFarWithinItsBound) {
+    // Instants spread over every year the calendar takes, the far ones roughest: the order of two
+    // fractions is safe on the estimates only while their error stays well below the bound.
+    const TDateTime from = At(1, 1, 1), to = At(9999, 12, 31);
+    const int count = 10000;
+    for (int i = 0; i < count; ++i) {
+        // Plus a prime number of minutes, so hours and phases vary.
+        const TDateTime t = from + std::fmod(i * (to - from) / count + i * 997.0 / 1440, to - from);
+        SCOPED_TRACE(Format(t));
+        EXPECT_LE(std::fabs(MoonIlluminatedFractionEstimate(t) - MoonIlluminatedFraction(t)),
+                  MoonFractionEstimateError / 1000);
+    }
+}
+
 TEST(Positions, DatesBeforeTheReformAreFiniteThoughMeaningless) {
     TBodyPosition moon, sun;
     MoonPosition(moon, At(1500, 6, 1));

@@ -1,5 +1,6 @@
 #include "AstroData.h"
 
+#include "MoonPhases.h"
 #include "TimeFunc.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,35 @@ TEST(MoonTrendTest, MarksTheDaysOfNewAndFullMoon) {
         const TDateTime date = EncodeDate(2024, 1, c.day) + 0.5;
         EXPECT_EQ(c.trend, ComputeMoonData(date, 0, 51.6L, -7.5L).Trend) << "January " << c.day;
     }
+}
+
+// The daily minimum as its definition reads: the fractions of all 24 hours, a later one taken
+// only when strictly smaller.
+long double AllHoursMinimum(TDateTime date) {
+    const double day = DatePart(date);
+    long double minimum = MoonIlluminatedFraction(day);
+    for (int hour = 1; hour < 24; ++hour) {
+        const long double fraction = MoonIlluminatedFraction(static_cast<TDateTime>(day + hour / 24.0L));
+        if (fraction < minimum)
+            minimum = fraction;
+    }
+    return minimum;
+}
+
+TEST(DailyMinimumFractionTest, IsTheMinimumOfAllHoursOnTheDaysOfNewAndFullMoon) {
+    // New Moon days have their minimum inside the day on a flat bottom, full Moon days often two
+    // nearly equal ends: where hours come closest to one another.
+    for (const TMoonPhaseEvent& phase : MoonPhasesBetween(EncodeDate(1900, 1, 1), EncodeDate(2101, 1, 1))) {
+        if (phase.Quarter != TMoonQuarter::NewMoon && phase.Quarter != TMoonQuarter::FullMoon)
+            continue;
+        const TDateTime date = DatePart(phase.Instant) + 0.75;
+        EXPECT_EQ(AllHoursMinimum(date), DailyMinimumFraction(date)) << "day " << date;
+    }
+}
+
+TEST(DailyMinimumFractionTest, IsTheMinimumOfAllHoursOnEveryDayOfAYear) {
+    for (TDateTime date = EncodeDate(2024, 1, 1); date < EncodeDate(2025, 1, 1); date += 1)
+        EXPECT_EQ(AllHoursMinimum(date), DailyMinimumFraction(date)) << "day " << date;
 }
 
 TEST(ComputeMoonDataTest, TheZoneShiftsTheThreeTimesAndTheFraction) {

@@ -184,7 +184,7 @@ void TControl::SetCursor(TCursor value) {
     if (value == crDefault)
         widget_->unsetCursor();
     else
-        widget_->setCursor(ToQCursor(*Screen->Cursors.Get(value)));
+        widget_->setCursor(ToQCursor(value));
 }
 
 void TControl::SetAccessibleName(const std::string& value) {

@@ -1,6 +1,11 @@
 #include "Screen.h"
 
+#include "QtControl.h"
+
 #include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QPixmap>
 
 #include <memory>
 
@@ -18,51 +23,50 @@ HCURSOR Bitmap(int width, int height, TPoint hotSpot) {
 // Puts the table back as it was, whatever a test assigned.
 class ScreenCursors : public ::testing::Test {
 protected:
+    void SetUp() override { EnsureQtApplication(); }
     void TearDown() override {
-        for (TCursor number : {5, 6, crHandPoint})
-            Screen->Cursors[number] = nullptr;
+        for (TCursor number : {5, 6, crCross})
+            Screen->Cursors.erase(number);
     }
 };
 
-TEST_F(ScreenCursors, StandardNumbersGiveTheirOwnShapeAndUnknownOnesTheDefault) {
+TEST_F(ScreenCursors, StandardNumbersGiveTheDesktopsShapeAndUnknownOnesTheArrow) {
     const struct {
         TCursor Number;
-        TCursor Shape;
+        Qt::CursorShape Shape;
     } cases[] = {
-        {crDefault, crDefault}, {crArrow, crArrow},         {crHandPoint, crHandPoint},
-        {crIBeam, crIBeam},     {crHourGlass, crHourGlass}, {crNone, crNone},
-        {5, crDefault},         {-99, crDefault},
+        {crDefault, Qt::ArrowCursor},
+        {crCross, Qt::CrossCursor},
+        {5, Qt::ArrowCursor},
+        {-99, Qt::ArrowCursor},
     };
-    for (const auto& c : cases) {
-        const HCURSOR cursor = Screen->Cursors[c.Number];
-        ASSERT_TRUE(cursor) << c.Number;
-        EXPECT_EQ(0, cursor->Width) << c.Number;
-        EXPECT_EQ(c.Shape, cursor->Standard) << c.Number;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(c.Shape, ToQCursor(c.Number).shape()) << c.Number;
 }
 
 TEST_F(ScreenCursors, AnAssignedCursorReplacesTheNumbersPictureForEveryReader) {
     const HCURSOR first = Bitmap(32, 32, Point(5, 0));
-    const HCURSOR second = Bitmap(32, 32, Point(5, 0));
+    const HCURSOR second = Bitmap(16, 16, Point(2, 3));
     Screen->Cursors[5] = first;
-    EXPECT_EQ(first, Screen->Cursors.Get(5));
+    EXPECT_EQ(Qt::BitmapCursor, ToQCursor(5).shape());
     Screen->Cursors[5] = second; // as every new link label does
-    const HCURSOR read = Screen->Cursors[5];
-    EXPECT_EQ(second, read);
-    EXPECT_EQ(Point(5, 0), read->HotSpot);
-    EXPECT_EQ(crDefault, Screen->Cursors.Get(6)->Standard); // other numbers untouched
+    const QCursor shown = ToQCursor(5);
+    EXPECT_EQ(Qt::BitmapCursor, shown.shape());
+    EXPECT_EQ(QPoint(2, 3), shown.hotSpot());
+    EXPECT_EQ(QSize(16, 16), shown.pixmap().size());
+    EXPECT_EQ(Qt::ArrowCursor, ToQCursor(6).shape()); // other numbers untouched
 }
 
-TEST_F(ScreenCursors, AnEmptyCursorGivesTheNumberBackItsOwnPicture) {
-    Screen->Cursors[crHandPoint] = Bitmap(16, 16, Point(0, 0));
-    EXPECT_EQ(16, Screen->Cursors.Get(crHandPoint)->Width);
-    Screen->Cursors[crHandPoint] = nullptr;
-    EXPECT_EQ(0, Screen->Cursors.Get(crHandPoint)->Width);
-    EXPECT_EQ(crHandPoint, Screen->Cursors.Get(crHandPoint)->Standard);
+TEST_F(ScreenCursors, AnEmptyCursorGivesTheNumberBackItsOwnShape) {
+    Screen->Cursors[crCross] = Bitmap(16, 16, Point(0, 0));
+    EXPECT_EQ(Qt::BitmapCursor, ToQCursor(crCross).shape());
+    Screen->Cursors[crCross] = nullptr;
+    EXPECT_EQ(Qt::CrossCursor, ToQCursor(crCross).shape());
     Screen->Cursors[5] = Bitmap(32, 32, Point(1, 1));
     Screen->Cursors[5] = LoadCursor("/nonexistent/hand.png", Point(5, 0)); // a failed load
-    EXPECT_EQ(crDefault, Screen->Cursors.Get(5)->Standard);
-    EXPECT_EQ(0, Screen->Cursors.Get(5)->Width);
+    EXPECT_EQ(Qt::ArrowCursor, ToQCursor(5).shape());
+    Screen->Cursors[6] = Bitmap(0, 0, Point(0, 0));
+    EXPECT_EQ(Qt::ArrowCursor, ToQCursor(6).shape());
 }
 
 TEST(LoadCursor, AMissingPictureGivesAnEmptyCursor) {

@@ -45,7 +45,7 @@ void TMenuItem::Clear() {
 }
 
 void TMenuItem::Click() {
-    if (!enabled_ || !OnClick)
+    if (!OnClick)
         return;
     // A copy: the handler may free the menu, and this item with it.
     const TNotifyEvent handler = OnClick;

@@ -17,10 +17,6 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& value) { caption_ = value; }
     bool IsLine() const { return caption_ == "-"; }
-    bool Enabled() const { return enabled_; }
-    void SetEnabled(bool value) { enabled_ = value; }
-    bool Visible() const { return visible_; }
-    void SetVisible(bool value) { visible_ = value; }
 
     // The sub-items, in menu order.
     int Count() const { return static_cast<int>(items_.size()); }
@@ -34,15 +30,13 @@ public:
     // Frees every sub-item.
     void Clear();
 
-    // What a user's choice does: raises OnClick when the item is enabled.
+    // What a user's choice does: raises OnClick.
     virtual void Click();
 
     TNotifyEvent OnClick;
 
 private:
     std::string caption_;
-    bool enabled_ = true;
-    bool visible_ = true;
     TMenuItem* parent_ = nullptr;
     std::vector<TMenuItem*> items_;
 };

@@ -2,21 +2,11 @@
 
 #include "AnsiText.h"
 #include "Application.h"
-#include "MenuItem.h"
 #include "PopupMenuService.h"
 #include "QtControl.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QPointer>
-
-std::vector<TMenuItem*> VisibleItems(const TMenuItem& parent) {
-    std::vector<TMenuItem*> items;
-    for (int i = 0; i < parent.Count(); ++i)
-        if (parent.Items(i)->Visible())
-            items.push_back(parent.Items(i));
-    return items;
-}
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), items_(new TMenuItem(this)) {}
 
@@ -40,13 +30,13 @@ QMenu* TPopupMenu::NativeMenu() {
     native_ = NewWidget<QMenu>();
     QObject::connect(native_, &QMenu::aboutToShow, [this] {
         native_->clear();
-        for (TMenuItem* item : VisibleItems(*items_)) {
+        for (int i = 0; i < items_->Count(); ++i) {
+            TMenuItem* item = items_->Items(i);
             if (item->IsLine()) {
                 native_->addSeparator();
                 continue;
             }
             QAction* action = native_->addAction(FromAnsi(item->Caption()));
-            action->setEnabled(item->Enabled());
             // Carried out once the menu has closed, if the item is still in the menu then.
             QObject::connect(action, &QAction::triggered, native_, [this, item] {
                 QMetaObject::invokeMethod(

@@ -103,13 +103,11 @@ TEST(MenuItem, ItemsOwnedByAFormAreFreedOnceWhicheverGoesFirst) {
     }
 }
 
-TEST(MenuItem, ClickRaisesOnClickWithTheItemOnlyWhenEnabled) {
+TEST(MenuItem, ClickRaisesOnClickWithTheItem) {
     TMenuItem item(nullptr);
     item.Click(); // no handler: nothing happens
     std::vector<TObject*> senders;
     item.OnClick = [&](TObject* sender) { senders.push_back(sender); };
-    item.Click();
-    item.SetEnabled(false);
     item.Click();
     EXPECT_EQ(std::vector<TObject*>{&item}, senders);
 }
@@ -178,18 +176,12 @@ TEST_F(PopupMenuTest, AChoiceClosesTheMenuAndClicksTheItem) {
     EXPECT_FALSE(service.Choose("Open")); // closed: nothing to choose
 }
 
-TEST_F(PopupMenuTest, OnlyVisibleEnabledEntriesThatAreNoLineCanBeChosen) {
+TEST_F(PopupMenuTest, OnlyEntriesThatAreNoLineCanBeChosen) {
     TComponent owner(nullptr);
     Build(&owner);
-    menu->Items()->Items(0)->SetEnabled(false);
-    auto* hidden = new TMenuItem(&owner);
-    hidden->SetCaption("Hidden");
-    hidden->SetVisible(false);
-    hidden->OnClick = [this](TObject*) { clicked.push_back("Hidden"); };
-    menu->Items()->Add(hidden);
     menu->Popup(0, 0);
     EXPECT_EQ((std::vector<std::string>{"Open", "-", "Exit"}), service.ShownCaptions());
-    for (const char* caption : {"Open", "-", "Hidden", "Missing"})
+    for (const char* caption : {"-", "Missing"})
         EXPECT_FALSE(service.Choose(caption)) << caption;
     EXPECT_EQ(menu, service.OpenMenu()); // still open after a failed choice
     EXPECT_TRUE(clicked.empty());
@@ -245,10 +237,9 @@ protected:
     void SetUp() override {
         SetPopupMenuService(&menus);
         menu = new TPopupMenu(&owner);
-        for (const char* caption : {"Open", "-", "Exit", "Hidden"}) {
+        for (const char* caption : {"Open", "-", "Exit"}) {
             auto* item = new TMenuItem(&owner);
             item->SetCaption(caption);
-            item->SetVisible(std::string(caption) != "Hidden");
             item->OnClick = [this, caption](TObject*) { clicked.push_back(caption); };
             menu->Items()->Add(item);
         }
@@ -262,7 +253,7 @@ protected:
     std::vector<std::string> clicked;
 };
 
-TEST_F(QtPopupMenuTest, ShowsTheVisibleEntriesAtTheScreenPoint) {
+TEST_F(QtPopupMenuTest, ShowsTheEntriesAtTheScreenPoint) {
     EXPECT_FALSE(service.IsOpen(*menu));
     menu->Popup(100, 120);
     EXPECT_TRUE(service.IsOpen(*menu));
@@ -277,21 +268,12 @@ TEST_F(QtPopupMenuTest, ShowsTheVisibleEntriesAtTheScreenPoint) {
 TEST_F(QtPopupMenuTest, AChoiceClosesTheMenuAndClicksOnceTheMessageLoopRuns) {
     menu->Popup(10, 10);
     EXPECT_FALSE(service.Choose(*menu, "-"));
-    EXPECT_FALSE(service.Choose(*menu, "Hidden"));
     EXPECT_TRUE(service.Choose(*menu, "Exit"));
     EXPECT_FALSE(service.IsOpen(*menu));
     EXPECT_TRUE(clicked.empty());
     Application->ProcessMessages();
     EXPECT_EQ(std::vector<std::string>{"Exit"}, clicked);
     EXPECT_FALSE(service.Choose(*menu, "Open")); // closed
-}
-
-TEST_F(QtPopupMenuTest, ADisabledEntryCannotBeChosen) {
-    menu->Items()->Items(2)->SetEnabled(false);
-    menu->Popup(10, 10);
-    EXPECT_FALSE(service.Choose(*menu, "Exit"));
-    Application->ProcessMessages();
-    EXPECT_TRUE(clicked.empty());
 }
 
 TEST_F(QtPopupMenuTest, AHandlerMayFreeTheMenuItWasChosenFrom) {

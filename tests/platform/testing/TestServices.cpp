@@ -75,14 +75,14 @@ void RecordingPopupMenuService::Forget(TPopupMenu& menu) {
 
 std::vector<std::string> RecordingPopupMenuService::CaptionsOf(const TPopupMenu& menu) {
     std::vector<std::string> captions;
-    for (const TMenuItem* item : VisibleItems(*menu.Items()))
-        captions.push_back(item->Caption());
+    for (int i = 0; i < menu.Items()->Count(); ++i)
+        captions.push_back(menu.Items()->Items(i)->Caption());
     return captions;
 }
 
 bool RecordingPopupMenuService::ChooseIn(const TPopupMenu& menu, const std::string& caption) {
-    for (TMenuItem* item : VisibleItems(*menu.Items()))
-        if (!item->IsLine() && item->Enabled() && item->Caption() == caption) {
+    for (int i = 0; i < menu.Items()->Count(); ++i)
+        if (TMenuItem* item = menu.Items()->Items(i); !item->IsLine() && item->Caption() == caption) {
             item->Click();
             return true;
         }

@@ -98,9 +98,9 @@ public:
     const std::vector<Shown>& Popups() const { return popups_; }
     // The menu that is open now, or nullptr.
     TPopupMenu* OpenMenu() const { return open_; }
-    // The open menu's visible entries as a user sees them ("-" for a line).
+    // The open menu's entries as a user sees them ("-" for a line).
     std::vector<std::string> ShownCaptions() const;
-    // Closes the open menu and clicks its visible, enabled entry with this caption (not a line).
+    // Closes the open menu and clicks its entry with this caption (not a line).
     // false, leaving the menu open, when there is no such entry.
     bool Choose(const std::string& caption);
     // Closes the open menu without a choice.

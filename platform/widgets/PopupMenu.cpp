@@ -38,14 +38,13 @@ QMenu* TPopupMenu::NativeMenu() {
             }
             QAction* action = native_->addAction(FromAnsi(item->Caption()));
             // Carried out once the menu has closed, if the item is still in the menu then.
-            QObject::connect(action, &QAction::triggered, native_, [this, item] {
-                QMetaObject::invokeMethod(
-                    native_, [this, item] {
-                        if (items_->IndexOf(item) >= 0)
-                            Guarded([item] { item->Click(); });
-                    },
-                    Qt::QueuedConnection);
-            });
+            QObject::connect(
+                action, &QAction::triggered, native_,
+                [this, item] {
+                    if (items_->IndexOf(item) >= 0)
+                        Guarded([item] { item->Click(); });
+                },
+                Qt::QueuedConnection);
         }
         if (!popping_ && OnPopup)
             Guarded([this] { OnPopup(this); });

@@ -12,6 +12,23 @@ template <class T> void Replace(T* TServices::*which, T* service) {
     Application->Initialize(services);
 }
 
+// What any menu shows, wherever it is shown, and a user's choice in it.
+std::vector<std::string> CaptionsOf(const TPopupMenu& menu) {
+    std::vector<std::string> captions;
+    for (int i = 0; i < menu.Items()->Count(); ++i)
+        captions.push_back(menu.Items()->Items(i)->Caption());
+    return captions;
+}
+
+bool ChooseIn(const TPopupMenu& menu, const std::string& caption) {
+    for (int i = 0; i < menu.Items()->Count(); ++i)
+        if (TMenuItem* item = menu.Items()->Items(i); !item->IsLine() && item->Caption() == caption) {
+            item->Click();
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 void SetTimerService(TimerService* service) {
@@ -71,22 +88,6 @@ void RecordingPopupMenuService::Popup(TPopupMenu& menu, TPoint at) {
 void RecordingPopupMenuService::Forget(TPopupMenu& menu) {
     if (open_ == &menu)
         open_ = nullptr;
-}
-
-std::vector<std::string> RecordingPopupMenuService::CaptionsOf(const TPopupMenu& menu) {
-    std::vector<std::string> captions;
-    for (int i = 0; i < menu.Items()->Count(); ++i)
-        captions.push_back(menu.Items()->Items(i)->Caption());
-    return captions;
-}
-
-bool RecordingPopupMenuService::ChooseIn(const TPopupMenu& menu, const std::string& caption) {
-    for (int i = 0; i < menu.Items()->Count(); ++i)
-        if (TMenuItem* item = menu.Items()->Items(i); !item->IsLine() && item->Caption() == caption) {
-            item->Click();
-            return true;
-        }
-    return false;
 }
 
 std::vector<std::string> RecordingPopupMenuService::ShownCaptions() const {
@@ -181,13 +182,13 @@ bool RecordingTrayService::Activate(std::size_t shown, TTrayActivation activatio
 }
 
 std::vector<std::string> RecordingTrayService::ShownCaptions() const {
-    return open_ ? RecordingPopupMenuService::CaptionsOf(*open_) : std::vector<std::string>{};
+    return open_ ? CaptionsOf(*open_) : std::vector<std::string>{};
 }
 
 bool RecordingTrayService::Choose(const std::string& caption) {
     TPopupMenu* menu = open_;
     open_ = nullptr;
-    return menu && RecordingPopupMenuService::ChooseIn(*menu, caption);
+    return menu && ChooseIn(*menu, caption);
 }
 
 // ---- pointer and keys

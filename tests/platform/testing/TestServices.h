@@ -106,10 +106,6 @@ public:
     // Closes the open menu without a choice.
     void Dismiss() { open_ = nullptr; }
 
-    // The same for any menu shown elsewhere (by the notification area).
-    static std::vector<std::string> CaptionsOf(const TPopupMenu& menu);
-    static bool ChooseIn(const TPopupMenu& menu, const std::string& caption);
-
 private:
     std::vector<Shown> popups_;
     TPopupMenu* open_ = nullptr;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+// The picture and the menu are the component library's (Graphic.h, PopupMenu.h); named here only.
 class TIcon;
 class TPopupMenu;
 

@@ -2,6 +2,7 @@
 
 #include "Geometry.h"
 
+// The component library's menu (PopupMenu.h); named here only.
 class TPopupMenu;
 
 // Shows popup menus and reports the user's choice by the chosen item's Click.

@@ -163,20 +163,39 @@ TBodyDay EventsOf(const DayTrack& t, TDateTime dayStart) {
     return day;
 }
 
-DayTrack TrackOf(TSkyBody body, TDateTime dayStart, long double theta0, long double latitude,
-                 long double longitude) {
+// What both bodies' tracks share: the nodes' instants in terrestrial time, their nutation and the
+// day's sidereal time.
+struct DayNodes {
+    TDateTime tt[3];
+    TNutation nutation[3];
+    long double theta0; // apparent sidereal time at the day's start, degrees
+};
+
+DayNodes NodesOf(TDateTime dayStart) {
+    DayNodes nodes;
+    for (int node = 0; node < 3; ++node) {
+        nodes.tt[node] = static_cast<double>(TerrestrialTime(dayStart + node * 0.5));
+        nodes.nutation[node] = Nutation(nodes.tt[node]);
+    }
+    // The mean sidereal time plus the equation of the equinoxes of the day's middle, since the
+    // places carry the nutation too.
+    const TNutation& middle = nodes.nutation[1];
+    nodes.theta0 = SiderealTime(dayStart) + middle.Longitude * CosD(middle.TrueObliquity);
+    return nodes;
+}
+
+DayTrack TrackOf(TSkyBody body, const DayNodes& nodes, long double latitude, long double longitude) {
     DayTrack t;
-    t.theta0 = theta0;
+    t.theta0 = nodes.theta0;
     t.latitude = latitude;
     t.longitude = longitude;
     for (int node = 0; node < 3; ++node) {
-        const TDateTime tt = static_cast<double>(TerrestrialTime(dayStart + node * 0.5));
         TBodyPosition p;
         if (body == TSkyBody::Sun) {
-            SunPosition(p, tt);
+            SunPosition(p, nodes.tt[node], nodes.nutation[node]);
             t.altitude[node] = kSunAltitude;
         } else {
-            MoonPosition(p, tt);
+            MoonPosition(p, nodes.tt[node], nodes.nutation[node]);
             const long double parallax = AsinD(kEarthRadiusKm / p.Distance);
             t.altitude[node] = 0.7275L * parallax + kMoonAltitudeOffset;
         }
@@ -186,13 +205,6 @@ DayTrack TrackOf(TSkyBody body, TDateTime dayStart, long double theta0, long dou
     return t;
 }
 
-// Apparent sidereal time: the mean one plus the equation of the equinoxes, since the places carry
-// the nutation too.
-long double ApparentSiderealTime(TDateTime dayStart) {
-    const TNutation nutation = Nutation(static_cast<double>(TerrestrialTime(dayStart + 0.5)));
-    return SiderealTime(dayStart) + nutation.Longitude * CosD(nutation.TrueObliquity);
-}
-
 } // namespace
 
 TDateTime LocalDayStart(TDateTime localDate, long double timeZone) {
@@ -200,14 +212,13 @@ TDateTime LocalDayStart(TDateTime localDate, long double timeZone) {
 }
 
 TBodyDay BodyEventsInDay(TSkyBody body, TDateTime dayStart, long double latitude, long double longitude) {
-    const long double theta0 = ApparentSiderealTime(dayStart);
-    return EventsOf(TrackOf(body, dayStart, theta0, latitude, longitude), dayStart);
+    return EventsOf(TrackOf(body, NodesOf(dayStart), latitude, longitude), dayStart);
 }
 
 TSkyDay SkyEventsInDay(TDateTime dayStart, long double latitude, long double longitude) {
-    const long double theta0 = ApparentSiderealTime(dayStart);
+    const DayNodes nodes = NodesOf(dayStart);
     TSkyDay day;
-    day.Sun = EventsOf(TrackOf(TSkyBody::Sun, dayStart, theta0, latitude, longitude), dayStart);
-    day.Moon = EventsOf(TrackOf(TSkyBody::Moon, dayStart, theta0, latitude, longitude), dayStart);
+    day.Sun = EventsOf(TrackOf(TSkyBody::Sun, nodes, latitude, longitude), dayStart);
+    day.Moon = EventsOf(TrackOf(TSkyBody::Moon, nodes, latitude, longitude), dayStart);
     return day;
 }

@@ -377,7 +377,10 @@ void AddNutation(TBodyPosition& position, const TNutation& nutation) {
 } // namespace
 
 void ToEquatorial(TBodyPosition& position, TDateTime t) {
-    const TNutation nutation = Nutation(t);
+    ToEquatorial(position, Nutation(t));
+}
+
+void ToEquatorial(TBodyPosition& position, const TNutation& nutation) {
     AddNutation(position, nutation);
     const long double lambda = position.EclipticLongitude;
     const long double beta = position.EclipticLatitude;
@@ -412,6 +415,11 @@ void SunEcliptic(TBodyPosition& position, TDateTime t) {
 void SunPosition(TBodyPosition& position, TDateTime t) {
     SunEcliptic(position, t);
     ToEquatorial(position, t);
+}
+
+void SunPosition(TBodyPosition& position, TDateTime t, const TNutation& nutation) {
+    SunEcliptic(position, t);
+    ToEquatorial(position, nutation);
 }
 
 namespace {
@@ -542,6 +550,11 @@ void MoonPosition(TBodyPosition& position, TDateTime t) {
     ToEquatorial(position, t);
 }
 
+void MoonPosition(TBodyPosition& position, TDateTime t, const TNutation& nutation) {
+    MoonEcliptic(position, t);
+    ToEquatorial(position, nutation);
+}
+
 void TopocentricCorrection(TBodyPosition& position, TDateTime t, long double latitude, long double longitude,
                            long double height) {
     const long double u = ArcTanD(EarthAxisRatioSquared * TanD(latitude));
@@ -607,15 +620,17 @@ long double MoonIlluminatedFractionEstimate(TDateTime t) {
     return (1 + CosD(PhaseAngleOf(sun, moon))) / 2;
 }
 
+// The distances come with the ecliptic places; the equatorial ones would add nothing to them.
+
 long double SunDistance(TDateTime t) {
     TBodyPosition sun;
-    SunPosition(sun, t);
+    SunEcliptic(sun, t);
     return sun.Distance * OneDivAstronomicalUnitKm;
 }
 
 long double MoonDistance(TDateTime t) {
     TBodyPosition moon;
-    MoonPosition(moon, t);
+    MoonEcliptic(moon, t);
     return moon.Distance;
 }
 

@@ -100,12 +100,18 @@ TNutation Nutation(TDateTime t);
 // Adds the nutation in longitude to EclipticLongitude (reduced to [0, 360)) and fills
 // RightAscension and Declination with the true obliquity; t in UT.
 void ToEquatorial(TBodyPosition& position, TDateTime t);
+// The same with Nutation(t) of the place's instant t given.
+void ToEquatorial(TBodyPosition& position, const TNutation& nutation);
 // Fills the first five fields for the Sun (apparent place) at UT date-time t.
 void SunPosition(TBodyPosition& position, TDateTime t);
 // The periodic sums of the Moon's longitude, distance and latitude at UT date-time t.
 TLunarSums LunarPeriodicSums(TDateTime t);
 // Fills the first five fields for the Moon (geocentric apparent place) at UT date-time t.
 void MoonPosition(TBodyPosition& position, TDateTime t);
+// SunPosition and MoonPosition with nutation = Nutation(t) given, for callers that place both
+// bodies at one instant.
+void SunPosition(TBodyPosition& position, TDateTime t, const TNutation& nutation);
+void MoonPosition(TBodyPosition& position, TDateTime t, const TNutation& nutation);
 // Turns a MoonPosition place into the topocentric one for an observer at latitude (degrees, north
 // positive), longitude (degrees, WEST positive) and height (metres); fills Parallax from the
 // place's own Distance, so the place must be the Moon's at t.

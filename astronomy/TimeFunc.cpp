@@ -573,10 +573,16 @@ void TopocentricCorrection(TBodyPosition& position, TDateTime t, long double lat
         ArcTanD(Divide((SinD(delta) - rhoSin * sinParallax) * CosD(deltaAlpha), denominator));
 }
 
-namespace {
-
-// The phase angle of LunarPhaseAngle from the two ecliptic places, longitudes in [0, 360).
-long double PhaseAngleOf(const TBodyPosition& sun, const TBodyPosition& moon) {
+long double LunarPhaseAngle(TDateTime t) {
+    // Only the ecliptic places enter: one nutation serves both bodies, and neither needs the
+    // equatorial place that SunPosition and MoonPosition would add.
+    const TNutation nutation = Nutation(t);
+    TBodyPosition sun;
+    SunEcliptic(sun, t);
+    AddNutation(sun, nutation);
+    TBodyPosition moon;
+    MoonEcliptic(moon, t);
+    AddNutation(moon, nutation);
     const long double r = sun.Distance;
     const long double delta = moon.Distance;
     const long double elongation =
@@ -590,21 +596,6 @@ long double PhaseAngleOf(const TBodyPosition& sun, const TBodyPosition& moon) {
     return degrees;
 }
 
-} // namespace
-
-long double LunarPhaseAngle(TDateTime t) {
-    // Only the ecliptic places enter: one nutation serves both bodies, and neither needs the
-    // equatorial place that SunPosition and MoonPosition would add.
-    const TNutation nutation = Nutation(t);
-    TBodyPosition sun;
-    SunEcliptic(sun, t);
-    AddNutation(sun, nutation);
-    TBodyPosition moon;
-    MoonEcliptic(moon, t);
-    AddNutation(moon, nutation);
-    return PhaseAngleOf(sun, moon);
-}
-
 long double MoonIlluminatedFraction(TDateTime t) {
     return (1 + CosD(LunarPhaseAngle(t))) / 2;
 }
@@ -616,8 +607,13 @@ long double MoonIlluminatedFractionEstimate(TDateTime t) {
     const MoonElements el = MoonMeanElements(t);
     TBodyPosition moon;
     MoonEclipticOf(moon, el, LunarSumsByAngleAddition(el));
-    moon.EclipticLongitude = Normalize360(moon.EclipticLongitude);
-    return (1 + CosD(PhaseAngleOf(sun, moon))) / 2;
+    // The cosine of the phase angle from the sides of the triangle Sun-Earth-Moon, whose angles
+    // LunarPhaseAngle finds with three inverse and four more trigonometric functions.
+    const long double cosElongation =
+        CosD(moon.EclipticLatitude) * CosD(moon.EclipticLongitude - sun.EclipticLongitude);
+    const long double r = sun.Distance, delta = moon.Distance;
+    const long double moonToSun = std::sqrt(r * r + delta * delta - 2 * r * delta * cosElongation);
+    return (1 + (delta - r * cosElongation) / moonToSun) / 2;
 }
 
 // The distances come with the ecliptic places; the equatorial ones would add nothing to them.

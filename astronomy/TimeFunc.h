@@ -121,11 +121,11 @@ void TopocentricCorrection(TBodyPosition& position, TDateTime t, long double lat
 long double LunarPhaseAngle(TDateTime t);
 // Illuminated fraction of the Moon's disc, 0..1, at UT date-time t.
 long double MoonIlluminatedFraction(TDateTime t);
-// MoonIlluminatedFraction(t) within MoonFractionEstimateError, at a sixth of its cost: without the
-// nutation, which moves the Sun and the Moon alike, and with the lunar series by angle addition.
-// The two differ only in rounding, by a few 1e-14 at most for the years 1 to 9999; the bound leaves
-// a wide margin, so that two fractions whose estimates lie further apart than twice it keep the
-// estimates' order.
+// MoonIlluminatedFraction(t) within MoonFractionEstimateError, for a small part of its cost:
+// without the nutation, which moves the Sun and the Moon alike, with the lunar series by angle
+// addition and the phase angle's cosine from the sides of its triangle. The two differ only in
+// rounding, by a few 1e-14 at most for the years 1 to 9999; the bound leaves a wide margin, so
+// that two fractions whose estimates lie further apart than twice it keep the estimates' order.
 long double MoonIlluminatedFractionEstimate(TDateTime t);
 inline constexpr long double MoonFractionEstimateError = 1e-10L;
 // Earth-Sun distance in astronomical units at UT date-time t.

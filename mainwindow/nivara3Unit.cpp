@@ -546,12 +546,8 @@ void TForm1::CreateHiddenComponents() {
 }
 
 void TForm1::SetFocusOrder() {
-    TWinControl* order[] = {ListBox1,    ListBox2,   VelCalendar, Checkfiske, ListBox3,  Checksommar,
-                            Check05,     ListLat1,   ListLat2,    ListLong1,  ListLong2, CheckStart,
-                            RadioGroup1, Listlatdeg, Listlongdeg, Checkmetod};
-    int tabOrder = 0;
-    for (TWinControl* control : order)
-        control->SetTabOrder(tabOrder++);
+    SetTabOrder({ListBox1, ListBox2, VelCalendar, Checkfiske, ListBox3, Checksommar, Check05, ListLat1, ListLat2,
+                 ListLong1, ListLong2, CheckStart, RadioGroup1, Listlatdeg, Listlongdeg, Checkmetod});
 }
 
 // ---------------------------------------------------------------- start-up and preferences

@@ -117,11 +117,13 @@ TControl::~TControl() {
 void TControl::SetParent(TWinControl* value) {
     if (value == parent_)
         return;
-    if (parent_)
-        parent_->RemoveControl(this);
+    if (parent_) {
+        auto& siblings = parent_->controls_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    }
     parent_ = value;
     if (parent_) {
-        parent_->InsertControl(this);
+        parent_->controls_.push_back(this);
         // A new child is put on top of its siblings.
         widget_->setParent(parent_->widget_);
         widget_->setGeometry(left_, top_, width_, height_);

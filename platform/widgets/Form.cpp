@@ -298,3 +298,8 @@ TWinControl* TForm::ActiveControl() const {
     return nullptr;
 }
 
+
+void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
+    for (auto next = order.begin(); next != order.end() && next + 1 != order.end(); ++next)
+        QWidget::setTabOrder(TControlAccess::WidgetOf(next[0]), TControlAccess::WidgetOf(next[1]));
+}

@@ -6,6 +6,7 @@
 #include "Set.h"
 #include "WinControl.h"
 
+#include <initializer_list>
 #include <memory>
 
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -46,6 +47,8 @@ public:
     void Close();
     // The control that has the focus within the form, or nullptr.
     TWinControl* ActiveControl() const;
+    // Tab moves through these controls in this order (Shift+Tab back).
+    void SetTabOrder(std::initializer_list<TWinControl*> order);
 
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;

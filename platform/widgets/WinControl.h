@@ -6,8 +6,8 @@
 
 // A windowed control: it can contain other controls, take the keyboard focus and receive keys. Its
 // controls are listed in drawing order (the last is drawn on top). The focus moves with Tab and
-// Shift+Tab through the visible, enabled controls with TabStop of a form, by TabOrder within each
-// parent and depth first.
+// Shift+Tab through the visible, enabled controls with TabStop of a form, in the order they were
+// put into it unless the form sets another (TForm::SetTabOrder).
 class TWinControl : public TControl {
 public:
     // A windowed control that paints itself.
@@ -18,10 +18,6 @@ public:
     // The controls whose parent this is, in drawing order.
     TControl* Controls(int index) const;
 
-    // Position in the focus order among the controls of the same parent, 0 first; setting it moves
-    // the others along. -1 while the control has no parent.
-    int TabOrder() const;
-    void SetTabOrder(int value);
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool value);
 
@@ -38,19 +34,11 @@ protected:
     virtual void KeyDown(Word& Key, TShiftState Shift);
     // Whether the control takes the focus when clicked (lists, boxes, grids do; panels do not).
     void SetAcceptsFocus(bool value);
-    // The controls inside that Tab reaches, in focus order.
-    void AppendTabOrder(std::vector<TWinControl*>& list) const;
 
 private:
     friend class TControl;
     friend struct TControlAccess;
-    void InsertControl(TControl* control);
-    void RemoveControl(TControl* control);
-    // Hands the focus order of the window to Qt.
-    void ApplyTabOrder();
-
     std::vector<TControl*> controls_;
-    std::vector<TWinControl*> tabList_;
     bool tabStop_ = false;
     bool acceptsFocus_ = false;
 };

@@ -418,7 +418,7 @@ TEST_F(ControlTest, ResizeRunsOnlyWhenTheSizeChanges) {
     EXPECT_EQ(resized, 2);
 }
 
-// Three focusable lists in panel and form; the focus order is the TabOrder within each parent.
+// Three focusable lists in panel and form.
 class FocusTest : public ControlTest {
 protected:
     TListBox* List(TWinControl* parent, int top) {
@@ -429,17 +429,11 @@ protected:
     }
 };
 
-TEST_F(FocusTest, TabMovesThroughTheControlsByTabOrder) {
+TEST_F(FocusTest, TabMovesThroughTheControlsInTheFormsOrder) {
     TListBox* a = List(form.get(), 120);
     TListBox* b = List(form.get(), 150);
     TListBox* inPanel = List(panel, 0);
-    // The panel (no tab stop) comes first in the form, then a, then b.
-    EXPECT_EQ(panel->TabOrder(), 0);
-    EXPECT_EQ(a->TabOrder(), 1);
-    b->SetTabOrder(0);
-    EXPECT_EQ(b->TabOrder(), 0);
-    EXPECT_EQ(panel->TabOrder(), 1);
-    EXPECT_EQ(a->TabOrder(), 2);
+    form->SetTabOrder({b, inPanel, a});
     b->SetFocus();
     EXPECT_TRUE(b->Focused());
     EXPECT_EQ(form->ActiveControl(), b);

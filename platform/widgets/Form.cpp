@@ -13,10 +13,8 @@
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -29,22 +27,18 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-// Under X11 the window manager leaves a window out of the task bar when its _NET_WM_STATE holds
-// _NET_WM_STATE_SKIP_TASKBAR. Qt keeps states it finds on a window that is not yet mapped, and a
-// mapped window is asked to change through the root window.
-void SetSkipTaskBar(QWidget* window, bool skip) {
+// Under X11 the window manager leaves a window out of the task bar while its _NET_WM_STATE holds
+// _NET_WM_STATE_SKIP_TASKBAR. A window not mapped yet carries the state itself (Qt adds its own
+// states to it when it maps the window); for a shown one the window manager, which keeps the
+// property from then on, is asked through the root window.
+void SetSkipTaskBar(QWidget* window, bool skip, bool mapped) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
+    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskBar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (state == XCB_ATOM_NONE || skipTaskBar == XCB_ATOM_NONE)
-        return;
-    if (window->isVisible()) {
+    if (mapped) {
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
@@ -52,43 +46,24 @@ void SetSkipTaskBar(QWidget* window, bool skip) {
         event.type = state;
         event.data.data32[0] = skip ? 1 : 0; // add or remove
         event.data.data32[1] = skipTaskBar;
-        event.data.data32[3] = 1;
+        event.data.data32[3] = 1; // asked by an application
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         xcb_send_event(connection, 0, root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&event));
+    } else if (skip) {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, 1, &skipTaskBar);
+    } else {
+        xcb_delete_property(connection, id, state);
     }
-    // The property itself, merged with the states already there.
-    std::vector<xcb_atom_t> atoms;
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024);
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
-        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-            const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            atoms.assign(values, values + xcb_get_property_value_length(reply) / 4);
-        }
-        std::free(reply);
-    }
-    atoms.erase(std::remove(atoms.begin(), atoms.end(), skipTaskBar), atoms.end());
-    if (skip)
-        atoms.push_back(skipTaskBar);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
-                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
     xcb_flush(connection);
 }
 
 void ShowInState(QWidget* window, TWindowState state) {
-    switch (state) {
-    case wsNormal:
-        window->showNormal();
-        break;
-    case wsMinimized:
+    if (state == wsMinimized)
         window->showMinimized();
-        break;
-    case wsMaximized:
-        window->showMaximized();
-        break;
-    }
+    else
+        window->showNormal();
 }
 
 } // namespace
@@ -122,10 +97,6 @@ void TForm::FinishCreation() {
         return;
     const std::unique_ptr<TReader> reader = std::move(reader_);
     reader->Finish();
-    DoCreate();
-}
-
-void TForm::DoCreate() {
     if (OnCreate)
         OnCreate(this);
 }
@@ -152,8 +123,8 @@ void TForm::ApplyTaskBarState() {
     QWidget* widget = Widget();
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         ApplyWindowFlags();
-    else if (widget->testAttribute(Qt::WA_WState_Created) || widget->isVisible())
-        SetSkipTaskBar(widget, SkipsTaskBar());
+    else if (widget->testAttribute(Qt::WA_WState_Created))
+        SetSkipTaskBar(widget, SkipsTaskBar(), widget->isVisible());
 }
 
 bool TControlAccess::WindowEvent(TControl* control, QEvent& event) {
@@ -171,10 +142,7 @@ bool TControlAccess::WindowEvent(TControl* control, QEvent& event) {
         form->top_ = form->Widget()->geometry().y();
         return false;
     case QEvent::WindowStateChange: {
-        const Qt::WindowStates states = form->Widget()->windowState();
-        const TWindowState state = (states & Qt::WindowMinimized)   ? wsMinimized
-                                   : (states & Qt::WindowMaximized) ? wsMaximized
-                                                                    : wsNormal;
+        const TWindowState state = form->Widget()->isMinimized() ? wsMinimized : wsNormal;
         if (state != form->windowState_) {
             form->windowState_ = state;
             if (form->OnWindowStateChange)
@@ -185,7 +153,7 @@ bool TControlAccess::WindowEvent(TControl* control, QEvent& event) {
     case QEvent::Show:
         // Sent before the window is mapped; the window manager forgets the hints of a window that
         // was hidden, so they are given again at every show.
-        SetSkipTaskBar(form->Widget(), form->SkipsTaskBar());
+        SetSkipTaskBar(form->Widget(), form->SkipsTaskBar(), false);
         return false;
     default:
         return false;
@@ -268,26 +236,19 @@ void TForm::SetVisible(bool value) {
     }
 }
 
-void TForm::DoClose(TCloseAction& Action) {
-    if (OnClose)
-        OnClose(this, Action);
-}
-
 void TForm::Close() {
     TCloseAction action = caHide;
-    DoClose(action);
+    if (OnClose)
+        OnClose(this, action);
     if (action == caNone)
         return;
+    Hide();
     // The main form of the application that created it (the global one unless a test made its own).
     auto* application = dynamic_cast<TApplication*>(Owner());
     if (!application)
         application = Application;
-    if (application->MainForm() == this) {
-        Hide();
+    if (application->MainForm() == this)
         application->Terminate();
-        return;
-    }
-    Hide();
 }
 
 TWinControl* TForm::ActiveControl() const {

@@ -9,10 +9,10 @@
 #include <initializer_list>
 #include <memory>
 
-enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize };
 using TBorderIcons = TSet<TBorderIcon>;
 enum TPosition { poDesigned, poScreenCenter };
-enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TWindowState { wsNormal, wsMinimized };
 
 // A top-level window. Its constructor body (in a derived form) is its description: the form and
 // every component it owns that is created meanwhile are loading until TApplication::CreateForm
@@ -58,8 +58,6 @@ public:
 
 protected:
     bool FillsBackground() const override { return true; }
-    virtual void DoCreate();
-    virtual void DoClose(TCloseAction& Action);
     void TextChanged() override;
 
 private:

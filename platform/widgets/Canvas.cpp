@@ -36,7 +36,8 @@ void TCanvas::Rectangle(const TRect& rect) {
 }
 
 void TCanvas::FrameRect(const TRect& rect) {
-    target_->Draw([&](QPainter& painter) { qDrawPlainRect(&painter, ToQRect(rect), ToQColor(brush_->Color())); });
+    target_->Draw(
+        [&](QPainter& painter) { qDrawPlainRect(&painter, ToQRect(rect), ToQColor(brush_->Color())); });
 }
 
 int TCanvas::TextWidth(const std::string& text) {
@@ -59,10 +60,4 @@ void TCanvas::ButtonFrame(const TRect& rect, bool pushed) {
     target_->Draw([&](QPainter& painter) {
         qDrawWinPanel(&painter, ToQRect(rect), QApplication::palette(), pushed, &face);
     });
-}
-
-TColor TCanvas::Pixel(int x, int y) const {
-    if (!target_->Graphic)
-        return clNone;
-    return target_->Graphic->Pixel(x, y);
 }

@@ -56,9 +56,6 @@ public:
     // A push button's two-pixel edges, raised or (pushed) sunken, around a clBtnFace face.
     void ButtonFrame(const TRect& rect, bool pushed);
 
-    // Colour of one pixel (clNone outside the surface).
-    TColor Pixel(int x, int y) const;
-
     // Platform internals: where drawing goes.
     struct Target;
     Target& Surface() const { return *target_; }

@@ -88,8 +88,7 @@ TControl::TControl(TComponent* AOwner) : TControl(AOwner, NewPaintedWidget(this)
 }
 
 TControl::TControl(TComponent* AOwner, QWidget* widget)
-    : TComponent(AOwner), widget_(widget), font_(std::make_unique<TFont>()),
-      controlStyle_{csClickEvents} {
+    : TComponent(AOwner), widget_(widget), font_(std::make_unique<TFont>()), controlStyle_{csClickEvents} {
     widget_->hide();
     widget_->setFocusPolicy(Qt::NoFocus);
     widget_->setMouseTracking(true);
@@ -286,7 +285,8 @@ void TControlAccess::Paint(TControl* control, QPainter& painter) {
         return;
     const int border = control->BorderSize();
     if (border > 0)
-        qDrawWinPanel(&painter, QRect(0, 0, control->Width(), control->Height()), QApplication::palette(), true);
+        qDrawWinPanel(&painter, QRect(0, 0, control->Width(), control->Height()), QApplication::palette(),
+                      true);
     painter.translate(border, border);
     painter.setClipRect(QRect(0, 0, control->ClientWidth(), control->ClientHeight()));
     canvas->Font()->Assign(control->Font());
@@ -295,7 +295,6 @@ void TControlAccess::Paint(TControl* control, QPainter& painter) {
     canvas->Pen()->SetWidth(1);
     TCanvas::Target& target = canvas->Surface();
     target.Painter = &painter;
-    target.Size = QSize(control->ClientWidth(), control->ClientHeight());
     try {
         control->Paint();
     } catch (...) {
@@ -358,8 +357,7 @@ bool TControlAccess::Key(TControl* control, const QKeyEvent& event) {
     // alone does not make the same event: it must also reach a parent.
     static const QKeyEvent* seen = nullptr;
     static QPointer<QWidget> seenBy;
-    if (seen == &event && seenBy && control->widget_ != seenBy &&
-        control->widget_->isAncestorOf(seenBy))
+    if (seen == &event && seenBy && control->widget_ != seenBy && control->widget_->isAncestorOf(seenBy))
         return false;
     seen = &event;
     seenBy = control->widget_;
@@ -374,4 +372,3 @@ bool TControlAccess::Key(TControl* control, const QKeyEvent& event) {
     Guarded([&] { windowed->KeyDown(key, shift); });
     return key == 0 || !alive;
 }
-

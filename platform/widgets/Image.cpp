@@ -2,6 +2,23 @@
 
 #include "QtControl.h"
 
+namespace {
+
+// The image with every pixel of colour key made fully transparent.
+QImage WithoutColor(const QImage& image, TColor key) {
+    const QRgb rgb = ToQColor(key).rgb() & 0xFFFFFF;
+    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < masked.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == rgb)
+                line[x] = 0;
+    }
+    return masked;
+}
+
+} // namespace
+
 struct TImage::Masked {
     QImage Image;
     qint64 Source = 0; // cacheKey of the pixels it was made from

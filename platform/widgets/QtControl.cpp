@@ -21,7 +21,8 @@ public:
         const auto* image = dynamic_cast<const TImage*>(TControlAccess::ControlOf(widget()));
         if (!image)
             return QAccessible::Client;
-        return image->OnClick && image->Picture()->Bitmap()->Empty() ? QAccessible::Button : QAccessible::Graphic;
+        return image->OnClick && image->Picture()->Bitmap()->Empty() ? QAccessible::Button
+                                                                     : QAccessible::Graphic;
     }
 };
 
@@ -56,19 +57,18 @@ void EnsureQtApplication() {
     const struct {
         QPalette::ColorRole Role;
         TColor Color;
-    } roles[] = {{QPalette::Window, clBtnFace},         {QPalette::WindowText, clWindowText},
-                 {QPalette::Base, clWindow},            {QPalette::Text, clWindowText},
-                 {QPalette::Button, clBtnFace},         {QPalette::ButtonText, clBtnText},
-                 {QPalette::Highlight, clHighlight},    {QPalette::HighlightedText, clHighlightText},
-                 {QPalette::Light, clBtnHighlight},     {QPalette::Dark, clBtnShadow},
-                 {QPalette::Midlight, cl3DLight},       {QPalette::Shadow, cl3DDkShadow},
-                 {QPalette::ToolTipBase, clInfoBk},     {QPalette::ToolTipText, clInfoText}};
+    } roles[] = {{QPalette::Window, clBtnFace},      {QPalette::WindowText, clWindowText},
+                 {QPalette::Base, clWindow},         {QPalette::Text, clWindowText},
+                 {QPalette::Button, clBtnFace},      {QPalette::ButtonText, clBtnText},
+                 {QPalette::Highlight, clHighlight}, {QPalette::HighlightedText, clHighlightText},
+                 {QPalette::Light, clBtnHighlight},  {QPalette::Dark, clBtnShadow},
+                 {QPalette::Midlight, cl3DLight},    {QPalette::Shadow, cl3DDkShadow},
+                 {QPalette::ToolTipBase, clInfoBk},  {QPalette::ToolTipText, clInfoText}};
     for (const auto& role : roles)
         palette.setColor(role.Role, ToQColor(role.Color));
     QApplication::setPalette(palette);
     QAccessible::installFactory(PaintedAccessibleOf);
 }
-
 
 QColor ToQColor(TColor color) {
     const TColor rgb = ColorToRGB(color);
@@ -85,18 +85,6 @@ QFont ToQFont(const TFont& font) {
     result.setUnderline(font.Style().Contains(fsUnderline));
     result.setHintingPreference(QFont::PreferFullHinting);
     return result;
-}
-
-QImage WithoutColor(const QImage& image, TColor key) {
-    const QRgb rgb = ToQColor(key).rgb() & 0xFFFFFF;
-    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < masked.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == rgb)
-                line[x] = 0;
-    }
-    return masked;
 }
 
 namespace {
@@ -125,17 +113,6 @@ Word VirtualKeyOf(int qtKey) {
         if (pair.Qt == qtKey)
             return pair.Vk;
     return 0;
-}
-
-int QtKeyOf(Word virtualKey) {
-    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
-        return virtualKey;
-    if (virtualKey >= 0x70 && virtualKey <= 0x7B)
-        return Qt::Key_F1 + (virtualKey - 0x70);
-    for (const KeyPair& pair : keys)
-        if (pair.Vk == virtualKey)
-            return pair.Qt;
-    return Qt::Key_unknown;
 }
 
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {

@@ -21,12 +21,9 @@ void EnsureQtApplication();
 QColor ToQColor(TColor color);
 // The font sized in pixels, with missing faces replaced by a metric-compatible family.
 QFont ToQFont(const TFont& font);
-// Qt's keys as virtual-key codes and back; 0 (Qt::Key_unknown) for keys without a code.
+// Qt's keys as virtual-key codes; 0 for keys without a code.
 Word VirtualKeyOf(int qtKey);
-int QtKeyOf(Word virtualKey);
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
-// The image with every pixel of colour key made fully transparent.
-QImage WithoutColor(const QImage& image, TColor key);
 
 // Shows an error that escaped an event handler as the application's error message and goes on.
 void ReportException(const std::exception& error);
@@ -60,8 +57,6 @@ struct TCanvas::Target {
     QPainter* Painter = nullptr;
     // A bitmap's canvas draws into the bitmap's pixels.
     TGraphic* Graphic = nullptr;
-    // The size of the surface while a control paints.
-    QSize Size;
 
     // Runs draw with a painter on the surface; nothing when there is none.
     template <class F> void Draw(F draw) {

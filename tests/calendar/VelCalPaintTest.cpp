@@ -75,7 +75,7 @@ protected:
     TColor PixelIn(std::pair<int, int> cell, int x, int y) const {
         const int border = (calendar_->Width() - calendar_->ClientWidth()) / 2;
         const TRect rect = calendar_->CellRect(cell.first, cell.second);
-        return bitmap_->Canvas()->Pixel(border + rect.Left + x, border + rect.Top + y);
+        return bitmap_->Pixel(border + rect.Left + x, border + rect.Top + y);
     }
     // The fill seen near the cell's top-left corner, clear of the text and of any frame.
     TColor FillOf(std::pair<int, int> cell) const { return PixelIn(cell, 5, 5); }

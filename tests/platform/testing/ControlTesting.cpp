@@ -43,6 +43,15 @@ Qt::KeyboardModifiers Modifiers(TShiftState shift) {
     return modifiers;
 }
 
+// The Qt key that the controls read as a virtual key: the first of Qt's printable and special keys.
+int QtKeyOf(Word key) {
+    for (int qtKey = Qt::Key_Space; qtKey <= Qt::Key_F12;
+         qtKey = qtKey == Qt::Key_AsciiTilde ? Qt::Key_Escape : qtKey + 1)
+        if (VirtualKeyOf(qtKey) == key)
+            return qtKey;
+    return Qt::Key_unknown;
+}
+
 // The point (X, Y) of the control's client area in its window's pixels.
 QPoint WindowPoint(TControl* control, int X, int Y, QWidget*& window) {
     QWidget* widget = TControlAccess::WidgetOf(control);

@@ -49,10 +49,8 @@ public:
         // The scroll range follows at once, not at the next paint.
         doItemsLayout();
     }
+    // While a press is handled: the row it chooses raises Click through pressed alone.
     bool InPress() const { return inPress_; }
-    bool Moved() const { return moved_; }
-    void SetMoved() { moved_ = true; }
-    void EndPress() { inPress_ = false; }
 
 protected:
     bool event(QEvent* event) override {
@@ -63,18 +61,18 @@ protected:
     }
     bool viewportEvent(QEvent* event) override {
         Sync();
-        if (event->type() == QEvent::MouseButtonPress) {
-            inPress_ = true;
-            moved_ = false;
-        }
         return QListWidget::viewportEvent(event);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        inPress_ = true;
+        QListWidget::mousePressEvent(event);
+        inPress_ = false;
     }
 
 private:
     const TStrings* lines_;
     bool stale_ = false;
     bool inPress_ = false;
-    bool moved_ = false;
 };
 
 ListWidget* ListOf(const TListBox* list) {
@@ -100,18 +98,10 @@ TListBox::TListBox(TComponent* AOwner)
     list->setLineWidth(2);
     // A user's new row raises Click, and so does a press on the row already chosen.
     QObject::connect(list, &QListWidget::currentRowChanged, [this, list](int row) {
-        if (list->signalsBlocked() || row < 0)
-            return;
-        if (list->InPress())
-            list->SetMoved();
-        Guarded([this] { Click(); });
-    });
-    QObject::connect(list, &QListWidget::pressed, [this, list] {
-        const bool moved = list->Moved();
-        list->EndPress();
-        if (!moved)
+        if (!list->signalsBlocked() && row >= 0 && !list->InPress())
             Guarded([this] { Click(); });
     });
+    QObject::connect(list, &QListWidget::pressed, [this] { Guarded([this] { Click(); }); });
     items_->OnChange = [list](TObject*) { list->Stale(); };
     SetColor(clWindow);
     SetTabStop(true);

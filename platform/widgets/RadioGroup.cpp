@@ -14,7 +14,8 @@ namespace {
 constexpr int captionHeight = 14;
 
 QList<QRadioButton*> ButtonsOf(const TControl* group) {
-    return TControlAccess::WidgetOf(group)->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+    return TControlAccess::WidgetOf(group)->findChildren<QRadioButton*>(QString(),
+                                                                        Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -54,16 +55,6 @@ TRect TRadioGroup::ItemRect(int index) const {
     return Rect(8, top, ClientWidth() - 4, bottom);
 }
 
-void TRadioGroup::KeyDown(Word& Key, TShiftState Shift) {
-    TWinControl::KeyDown(Key, Shift);
-    const int step = (Key == VK_UP || Key == VK_LEFT) ? -1 : (Key == VK_DOWN || Key == VK_RIGHT) ? 1 : 0;
-    if (step == 0 || items_->Count() == 0)
-        return;
-    Key = 0;
-    const int target = std::clamp(itemIndex_ + step, 0, items_->Count() - 1);
-    ButtonsOf(this).value(target)->click();
-}
-
 void TRadioGroup::TextChanged() {
     static_cast<QGroupBox*>(Widget())->setTitle(FromAnsi(Caption()));
 }
@@ -78,7 +69,7 @@ void TRadioGroup::ItemsChanged() {
     for (int i = 0; i < items_->Count(); ++i) {
         auto* button = new QRadioButton(FromAnsi(items_->Strings(i)), Widget());
         button->setFocusPolicy(Qt::StrongFocus);
-        // Only a user's click (or arrow key) reports, and only a change.
+        // Only a user's click (or arrow key, which Qt turns into a click) reports, and only a change.
         QObject::connect(button, &QRadioButton::clicked, [this, i] {
             if (i == itemIndex_)
                 return;

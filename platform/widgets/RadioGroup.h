@@ -7,7 +7,7 @@
 
 // A framed group (QGroupBox) with a caption and one round button (QRadioButton) per item, one
 // column. ItemIndex is the chosen item (-1 none). Choosing from code raises nothing; a user's change
-// (a click on another item, or the arrow keys) raises Click.
+// (a click on another item, or an arrow key on the focused one) raises Click.
 class TRadioGroup : public TWinControl {
 public:
     explicit TRadioGroup(TComponent* AOwner);
@@ -22,8 +22,6 @@ public:
 protected:
     void TextChanged() override;
     void Resize() override;
-    // The arrow keys choose the item before or after, as a user's choice.
-    void KeyDown(Word& Key, TShiftState Shift) override;
     bool FillsBackground() const override { return true; }
 
 private:

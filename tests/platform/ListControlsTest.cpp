@@ -225,7 +225,9 @@ TEST_F(ListControlsTest, RadioGroupRaisesClickOnlyForAUsersChange) {
     UserClick(group, second.Left + 4, (second.Top + second.Bottom) / 2);
     EXPECT_EQ(group->ItemIndex(), 1);
     UserClick(group, second.Left + 4, (second.Top + second.Bottom) / 2); // already chosen
+    group->SetFocus();
     UserKeyPress(group, VK_UP);
+    UserKeyPress(group, VK_UP); // already the first
     EXPECT_EQ(seen, (std::vector<int>{1, 0}));
     EXPECT_EQ(group->Caption(), "Show Lat. / Long.");
 }

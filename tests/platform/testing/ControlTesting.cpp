@@ -156,7 +156,10 @@ void UserWheel(TControl* control, int X, int Y, int notches) {
 }
 
 void UserKeyPress(TWinControl* control, Word key, TShiftState shift, char text) {
+    // The key goes to the part of the control that has the focus (a radio button of a group).
     QWidget* widget = TControlAccess::WidgetOf(control);
+    if (QWidget* focus = QApplication::focusWidget(); focus && widget->isAncestorOf(focus))
+        widget = focus;
     const QString typed = text ? FromAnsi(std::string(1, text)) : QString();
     QKeyEvent press(QEvent::KeyPress, QtKeyOf(key), Modifiers(shift), typed);
     QApplication::sendEvent(widget, &press);

@@ -31,8 +31,9 @@ void UserDoubleClick(TControl* control, int X, int Y);
 // The wheel turned over (X, Y) of the control by notches (positive away from the user: up).
 void UserWheel(TControl* control, int X, int Y, int notches);
 
-// A key pressed and released while the control has the focus; text is the Windows-1252 character
-// it types (0 for none). Tab and Shift+Tab move the focus as on the screen.
+// A key pressed and released while the control has the focus (it goes to the focused part of the
+// control); text is the Windows-1252 character it types (0 for none). Tab and Shift+Tab move the focus as on
+// the screen.
 void UserKeyPress(TWinControl* control, Word key, TShiftState shift = {}, char text = 0);
 // The same for whatever control of the form has the focus.
 void UserKeyPressFocused(TForm* form, Word key, TShiftState shift = {}, char text = 0);

@@ -43,14 +43,17 @@ const char* const kRestartError = "The program could not restart itself and stay
 constexpr int kSlotCount = 31;
 
 void UseFont(TControl* control, TColor color, bool bold, int height = -11, TFontStyles extra = {}) {
-    TFont* font = control->Font();
-    font->SetName(kFontName);
-    font->SetHeight(height);
-    font->SetColor(color);
+    // Set as one change: every change of a label's font measures its text again, and each
+    // in-between font would be looked up and loaded for nothing.
+    TFont font;
+    font.SetName(kFontName);
+    font.SetHeight(height);
+    font.SetColor(color);
     TFontStyles style = extra;
     if (bold)
         style << fsBold;
-    font->SetStyle(style);
+    font.SetStyle(style);
+    control->Font()->Assign(&font);
 }
 
 template <class T>

@@ -67,7 +67,7 @@ void TGraphic::Rotate180() {
     else {
         Pixels& pixels = *pixels_;
         const bool asRead = pixels.Image.cacheKey() == pixels.OriginKey;
-        pixels.Image = pixels.Image.mirrored(true, true);
+        pixels.Image.mirror(true, true);
         // Still the file's pixels, turned: they can be dropped and read again with the turn.
         if (asRead) {
             pixels.OriginTurned = !pixels.OriginTurned;

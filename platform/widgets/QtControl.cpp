@@ -135,9 +135,11 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
 QImage& TGraphic::Pixels::Decoded() {
     if (!Source.isEmpty()) {
         QImageReader reader(Source);
-        Image = reader.read().convertToFormat(QImage::Format_ARGB32);
-        if (Turned && !Image.isNull())
-            Image = Image.mirrored(true, true);
+        // In place: a photograph is read once, not copied on the way.
+        Image = reader.read();
+        Image.convertTo(QImage::Format_ARGB32);
+        if (Turned)
+            Image.mirror(true, true);
         Origin = Source;
         OriginTurned = Turned;
         OriginKey = Image.cacheKey();

@@ -2,6 +2,7 @@
 
 #include "AnsiText.h"
 #include "QtControl.h"
+#include "ResourcePages.h"
 #include "StreamErrors.h"
 
 #include <QImageReader>
@@ -80,7 +81,9 @@ void TGraphic::Rotate180() {
 void TGraphic::LoadFromFile(const std::string& fileName) {
     // Only the header is read now; the pixels when they are first needed.
     const QString path = FromAnsi(fileName);
-    if (!QImageReader(path).canRead())
+    const bool readable = QImageReader(path).canRead();
+    ReleasePicturePages(path);
+    if (!readable)
         throw EFOpenError("Cannot open file \"" + fileName + "\"");
     pixels_->Image = QImage();
     pixels_->Source = path;

@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 
 #include "Image.h"
+#include "ResourcePages.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -140,6 +141,7 @@ QImage& TGraphic::Pixels::Decoded() {
         Image.convertTo(QImage::Format_ARGB32);
         if (Turned)
             Image.mirror(true, true);
+        ReleasePicturePages(Source);
         Origin = Source;
         OriginTurned = Turned;
         OriginKey = Image.cacheKey();

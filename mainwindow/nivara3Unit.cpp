@@ -658,7 +658,10 @@ void TForm1::Button1Click(TObject*) {
     TargetSlot = TargetSlotFor(d0, d1);
 
     const MonthScanResult scan = ScanMonth(year, month);
-    const TQuarterTexts quarters = QuarterTextsOf(year, month, TimeZoneHours, VelCalendar->SkyMethod());
+    const TSkyMethod method = VelCalendar->SkyMethod();
+    const TQuarterTexts quarters = quarterTexts_.Get({year, month, TimeZoneHours, method}, [&] {
+        return QuarterTextsOf(year, month, TimeZoneHours, method);
+    });
     newmoon->SetCaption(quarters.NewMoon);
     fullmoon->SetCaption(quarters.FullMoon);
     firstq->SetCaption(quarters.FirstQuarter);

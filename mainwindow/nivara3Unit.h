@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Almanac.h"
 #include "CheckBox.h"
 #include "CommandLine.h"
 #include "Form.h"
@@ -12,6 +13,7 @@
 #include "Panel.h"
 #include "PopupMenu.h"
 #include "RadioGroup.h"
+#include "RecentResults.h"
 #include "Timer.h"
 #include "TrayIcon.h"
 #include "UrlLabel.h"
@@ -201,6 +203,15 @@ private:
     // a minimised window can always come back; returns whether one shows it.
     bool TrayOrTaskBar();
     bool relaunched_ = false;
+    // The quarter days of the last months shown: a click shows its month twice or more (once per
+    // Button1Click), and browsing back and forth returns to the month before.
+    struct QuarterInputs {
+        int year = 0, month = 0;
+        double timeZone = 0;
+        TSkyMethod method = TSkyMethod::Precise;
+        bool operator==(const QuarterInputs&) const = default;
+    };
+    TRecentResults<QuarterInputs, TQuarterTexts, 2> quarterTexts_;
     // The file the preferences were loaded from, which a save replaces.
     std::string preferencePath_;
 };

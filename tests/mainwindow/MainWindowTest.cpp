@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 
 #include <csignal>
 #include <cstdlib>
@@ -450,6 +451,38 @@ TEST_F(MainWindow, TheClassicTimesBoxShowsTheFirstMethodAndKeepsItAfterTheTwelve
     form->Checkmetod->SetChecked(false);
     EXPECT_EQ(Lines()[kSkyMethodLine], "0");
     EXPECT_EQ(form->firstq->Caption(), "14");
+}
+
+// The quarter days are those of the month, zone and method shown, however often a click shows them
+// and whichever month was shown before.
+TEST_F(MainWindow, TheQuarterDaysFollowTheMonthTheZoneAndTheMethod) {
+    Start(EncodeDate(2000, 1, 6));
+    clock.AdvanceMs(1000);
+    const struct {
+        int zoneRow, month;
+        bool classic;
+    } steps[] = {{0, 1, false}, {24, 1, false}, {0, 1, false}, {0, 2, false},
+                 {0, 1, false}, {0, 1, true},   {0, 2, true},  {24, 2, false}};
+    std::set<std::string> shown;
+    for (const auto& step : steps) {
+        form->ListBox3->SetItemIndex(step.zoneRow);
+        form->ListBox3Click(form->ListBox3);
+        form->ListBox2->SetItemIndex(step.month - 1);
+        form->ListBox2Click(form->ListBox2);
+        form->Checkmetod->SetChecked(step.classic);
+        const TVelCalendar& calendar = *form->VelCalendar;
+        SCOPED_TRACE(testing::Message() << "zone " << TimeZoneHours << ", month " << calendar.Month());
+        const TQuarterTexts expected =
+            QuarterTextsOf(calendar.Year(), calendar.Month(), TimeZoneHours, calendar.SkyMethod());
+        EXPECT_EQ(form->newmoon->Caption(), expected.NewMoon);
+        EXPECT_EQ(form->firstq->Caption(), expected.FirstQuarter);
+        EXPECT_EQ(form->fullmoon->Caption(), expected.FullMoon);
+        EXPECT_EQ(form->lastq->Caption(), expected.LastQuarter);
+        shown.insert(expected.NewMoon + "/" + expected.FirstQuarter + "/" + expected.FullMoon + "/" +
+                     expected.LastQuarter);
+    }
+    // A day apart, the zones and the months give quarter days of their own.
+    EXPECT_GE(shown.size(), 4u);
 }
 
 TEST_F(MainWindow, TheMethodLineIsRestoredAtStart) {

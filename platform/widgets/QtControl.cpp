@@ -40,6 +40,11 @@ void EnsureQtApplication() {
         static int argc = 1;
         static char name[] = "nivara";
         static char* argv[] = {name, nullptr};
+        // The shown window repaints a few pixels ten times a second (the map's drifting dashes).
+        // Through X shared memory each such repaint first waits for the server to have read the
+        // last one; sent over the connection, it need not.
+        if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+            qputenv("QT_XCB_NO_MITSHM", "1");
         new QApplication(argc, argv);
     }
     static bool configured = false;

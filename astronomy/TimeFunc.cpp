@@ -636,7 +636,7 @@ long double Interpolate3(long double y1, long double y2, long double y3, long do
     return y2 + (n / 2) * (a + b + n * (b - a));
 }
 
-TDateTime RiseTransitSet(bool isSun, int event, TDateTime date, long double latitude, long double longitude) {
+TRiseTransitSet RiseTransitSetTimes(bool isSun, TDateTime date, long double latitude, long double longitude) {
     RiseTransitSetState s;
     s.latitude = latitude;
     s.longitude = longitude;
@@ -686,13 +686,18 @@ TDateTime RiseTransitSet(bool isSun, int event, TDateTime date, long double lati
         m1 = 0;
         m2 = 0;
     }
+    return {static_cast<double>(d0 + m1), static_cast<double>(d0 + m2), static_cast<double>(d0 + m0)};
+}
+
+TDateTime RiseTransitSet(bool isSun, int event, TDateTime date, long double latitude, long double longitude) {
+    const TRiseTransitSet times = RiseTransitSetTimes(isSun, date, latitude, longitude);
     switch (event) {
     case 0:
-        return static_cast<double>(d0 + m1);
+        return times.Rise;
     case 1:
-        return static_cast<double>(d0 + m2);
+        return times.Set;
     case 2:
-        return static_cast<double>(d0 + m0);
+        return times.Transit;
     default:
         return 0;
     }

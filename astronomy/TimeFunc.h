@@ -144,6 +144,14 @@ long double Interpolate3(long double y1, long double y2, long double y3, long do
 // A latitude of +-90 or a half-arc cosine of exactly +-1 raises EZeroDivide to the caller; an
 // error in the one correction step gives floor(date), 00:00 UT, for every event.
 TDateTime RiseTransitSet(bool isSun, int event, TDateTime date, long double latitude, long double longitude);
+// The three events of one RiseTransitSet computation (UT date-times), each bit for bit what
+// RiseTransitSet gives for it, and raising where it raises.
+struct TRiseTransitSet {
+    TDateTime Rise = 0;
+    TDateTime Set = 0;
+    TDateTime Transit = 0;
+};
+TRiseTransitSet RiseTransitSetTimes(bool isSun, TDateTime date, long double latitude, long double longitude);
 // The six entry points: date (UT day), latitude (north +), longitude (WEST +) -> UT date-time.
 TDateTime SunRise(TDateTime date, long double latitude, long double longitude);
 TDateTime SunSet(TDateTime date, long double latitude, long double longitude);

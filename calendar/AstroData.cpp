@@ -64,9 +64,11 @@ TMoonData ClassicMoon(TDateTime date, long double timeZone, long double latitude
                       TDailyMinima* minima) {
     const long double shift = ZoneShift(timeZone);
     TMoonData moon = MoonCircumstances(date, shift, minima);
-    moon.RiseTime = static_cast<TDateTime>(MoonRise(date, latitude, longitude) + shift);
-    moon.SetTime = static_cast<TDateTime>(MoonSet(date, latitude, longitude) + shift);
-    moon.TransitTime = static_cast<TDateTime>(MoonTransit(date, latitude, longitude) + shift);
+    // MoonRise, MoonSet and MoonTransit in one computation.
+    const TRiseTransitSet times = RiseTransitSetTimes(false, date, latitude, longitude);
+    moon.RiseTime = static_cast<TDateTime>(times.Rise + shift);
+    moon.SetTime = static_cast<TDateTime>(times.Set + shift);
+    moon.TransitTime = static_cast<TDateTime>(times.Transit + shift);
     return moon;
 }
 
@@ -101,9 +103,11 @@ TSunData ComputeSunData(TDateTime date, long double timeZone, long double latitu
     TSunData sun;
     sun.DistanceKm = SunDistance(date) * AstronomicalUnitKm;
     const long double shift = ZoneShift(timeZone);
-    sun.RiseTime = static_cast<TDateTime>(SunRise(date, latitude, longitude) + shift);
-    sun.SetTime = static_cast<TDateTime>(SunSet(date, latitude, longitude) + shift);
-    sun.TransitTime = static_cast<TDateTime>(SunTransit(date, latitude, longitude) + shift);
+    // SunRise, SunSet and SunTransit in one computation.
+    const TRiseTransitSet times = RiseTransitSetTimes(true, date, latitude, longitude);
+    sun.RiseTime = static_cast<TDateTime>(times.Rise + shift);
+    sun.SetTime = static_cast<TDateTime>(times.Set + shift);
+    sun.TransitTime = static_cast<TDateTime>(times.Transit + shift);
     return sun;
 }
 

@@ -183,6 +183,34 @@ TEST(RiseTransitSet, AHalfArcCosineOfExactlyOneRaisesWhileJustBeyondMeansNoCross
     }
 }
 
+TEST(RiseTransitSet, TheThreeInOneAreTheThreeEntryPointsAndRaiseAsThey) {
+    const struct {
+        TDateTime date;
+        long double latitude, longitude;
+    } cases[] = {
+        {At(2024, 6, 21, 12), kStockholmLat, kStockholmLon}, {At(2024, 12, 21), 69.65L, -18.96L},
+        {At(1955, 3, 2, 18, 40), -33.87L, -151.21L},         {At(2088, 9, 30, 6), 40.71L, 74.01L},
+        {At(2024, 6, 21), kStockholmLat, 1e12L}, // the correction fails: midnight for all three
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format(c.date));
+        const TRiseTransitSet sun = RiseTransitSetTimes(true, c.date, c.latitude, c.longitude);
+        EXPECT_EQ(SunRise(c.date, c.latitude, c.longitude), sun.Rise);
+        EXPECT_EQ(SunSet(c.date, c.latitude, c.longitude), sun.Set);
+        EXPECT_EQ(SunTransit(c.date, c.latitude, c.longitude), sun.Transit);
+        if (c.longitude == 1e12L) {
+            EXPECT_THROW(RiseTransitSetTimes(false, c.date, c.latitude, c.longitude), EOverflow);
+            continue;
+        }
+        const TRiseTransitSet moon = RiseTransitSetTimes(false, c.date, c.latitude, c.longitude);
+        EXPECT_EQ(MoonRise(c.date, c.latitude, c.longitude), moon.Rise);
+        EXPECT_EQ(MoonSet(c.date, c.latitude, c.longitude), moon.Set);
+        EXPECT_EQ(MoonTransit(c.date, c.latitude, c.longitude), moon.Transit);
+    }
+    EXPECT_THROW(RiseTransitSetTimes(true, At(2024, 6, 21), 90, 0), EZeroDivide);
+    EXPECT_THROW(RiseTransitSetTimes(false, At(2024, 6, 21), -90, 0), EZeroDivide);
+}
+
 TEST(Interpolate3, BridgesTheWrapOfRightAscension) {
     struct Case {
         long double y1, y2, y3, n, expected;

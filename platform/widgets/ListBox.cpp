@@ -4,8 +4,9 @@
 #include "QtControl.h"
 #include "Strings.h"
 
+#include <QAbstractListModel>
 #include <QEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -25,52 +26,81 @@ private:
     int height_;
 };
 
-// The rows follow the control's lines lazily: a list filled line by line is copied once, when it is
-// next used or shown.
-class ListWidget : public QListWidget {
+// The control's lines as Qt's rows, read where they are: a row costs no copy of its text.
+class LinesModel : public QAbstractListModel {
 public:
-    explicit ListWidget(const TStrings* lines = nullptr) : lines_(lines) {}
-    void Watch(const TStrings* lines) { lines_ = lines; }
+    explicit LinesModel(QObject* parent) : QAbstractListModel(parent) {}
+    void Watch(const TStrings* lines) {
+        beginResetModel();
+        lines_ = lines;
+        endResetModel();
+    }
+    void Reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() || !lines_ ? 0 : lines_->Count();
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !lines_ || index.row() < 0 || index.row() >= lines_->Count())
+            return QVariant();
+        return FromAnsi(lines_->Strings(index.row()));
+    }
+
+private:
+    const TStrings* lines_ = nullptr;
+};
+
+// The rows follow the control's lines lazily: a list filled line by line is shown anew once, when
+// it is next used or shown.
+class ListWidget : public QListView {
+public:
+    ListWidget() {
+        model_ = new LinesModel(this);
+        setModel(model_);
+    }
+    void Watch(const TStrings* lines) { model_->Watch(lines); }
     void Stale() { stale_ = true; }
-    // Copies the lines when they changed; a user's row stays chosen only while it still exists.
+    // Shows the lines anew when they changed; a user's row stays chosen only while it still exists.
     void Sync() {
-        if (!stale_ || !lines_)
+        if (!stale_)
             return;
         stale_ = false;
         const int current = currentRow();
         const QSignalBlocker quiet(this);
-        clear();
-        QStringList texts;
-        for (int i = 0; i < lines_->Count(); ++i)
-            texts << FromAnsi(lines_->Strings(i));
-        addItems(texts);
+        model_->Reset();
         if (current < count())
             setCurrentRow(current);
         // The scroll range follows at once, not at the next paint.
         doItemsLayout();
     }
+    int count() const { return model_->rowCount(); }
+    int currentRow() const { return currentIndex().row(); }
+    QModelIndex Row(int row) const { return model_->index(row, 0); }
+    void setCurrentRow(int row) { setCurrentIndex(row < 0 ? QModelIndex() : Row(row)); }
     // While a press is handled: the row it chooses raises Click through pressed alone.
     bool InPress() const { return inPress_; }
 
 protected:
     bool event(QEvent* event) override {
         Sync();
-        if (event->type() == QEvent::Show && currentItem())
-            scrollToItem(currentItem());
-        return QListWidget::event(event);
+        if (event->type() == QEvent::Show && currentIndex().isValid())
+            scrollTo(currentIndex());
+        return QListView::event(event);
     }
     bool viewportEvent(QEvent* event) override {
         Sync();
-        return QListWidget::viewportEvent(event);
+        return QListView::viewportEvent(event);
     }
     void mousePressEvent(QMouseEvent* event) override {
         inPress_ = true;
-        QListWidget::mousePressEvent(event);
+        QListView::mousePressEvent(event);
         inPress_ = false;
     }
 
 private:
-    const TStrings* lines_;
+    LinesModel* model_ = nullptr;
     bool stale_ = false;
     bool inPress_ = false;
 };
@@ -97,11 +127,12 @@ TListBox::TListBox(TComponent* AOwner)
     list->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     list->setLineWidth(2);
     // A user's new row raises Click, and so does a press on the row already chosen.
-    QObject::connect(list, &QListWidget::currentRowChanged, [this, list](int row) {
-        if (!list->signalsBlocked() && row >= 0 && !list->InPress())
-            Guarded([this] { Click(); });
-    });
-    QObject::connect(list, &QListWidget::pressed, [this] { Guarded([this] { Click(); }); });
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged,
+                     [this, list](const QModelIndex& row) {
+                         if (!list->signalsBlocked() && row.isValid() && !list->InPress())
+                             Guarded([this] { Click(); });
+                     });
+    QObject::connect(list, &QListView::pressed, [this] { Guarded([this] { Click(); }); });
     items_->OnChange = [list](TObject*) { list->Stale(); };
     SetColor(clWindow);
     SetTabStop(true);
@@ -136,7 +167,7 @@ void TListBox::SetItemIndex(int value) {
     if (value < 0)
         list->clearSelection();
     else
-        list->scrollToItem(list->item(value));
+        list->scrollTo(list->Row(value));
     list->viewport()->update();
 }
 

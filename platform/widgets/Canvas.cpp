@@ -16,28 +16,26 @@ QRect ToQRect(const TRect& rect) {
 } // namespace
 
 TCanvas::TCanvas()
-    : brush_(std::make_unique<TBrush>()), pen_(std::make_unique<TPen>()), font_(std::make_unique<TFont>()),
-      target_(std::make_unique<Target>()) {
+    : brush_(std::make_unique<TBrush>()), pen_(std::make_unique<TPen>()), font_(std::make_unique<TFont>()) {
     EnsureQtApplication();
 }
 
 TCanvas::~TCanvas() = default;
 
 void TCanvas::FillRect(const TRect& rect) {
-    const QColor color = ToQColor(brush_->Color());
-    target_->Draw([&](QPainter& painter) { painter.fillRect(ToQRect(rect), color); });
+    if (painter_)
+        painter_->fillRect(ToQRect(rect), ToQColor(brush_->Color()));
 }
 
 void TCanvas::Rectangle(const TRect& rect) {
     const QBrush fill(ToQColor(brush_->Color()));
-    target_->Draw([&](QPainter& painter) {
-        qDrawPlainRect(&painter, ToQRect(rect), ToQColor(pen_->Color()), pen_->Width(), &fill);
-    });
+    if (painter_)
+        qDrawPlainRect(painter_, ToQRect(rect), ToQColor(pen_->Color()), pen_->Width(), &fill);
 }
 
 void TCanvas::FrameRect(const TRect& rect) {
-    target_->Draw(
-        [&](QPainter& painter) { qDrawPlainRect(&painter, ToQRect(rect), ToQColor(brush_->Color())); });
+    if (painter_)
+        qDrawPlainRect(painter_, ToQRect(rect), ToQColor(brush_->Color()));
 }
 
 int TCanvas::TextWidth(const std::string& text) {
@@ -45,19 +43,18 @@ int TCanvas::TextWidth(const std::string& text) {
 }
 
 void TCanvas::TextCentred(const TRect& rect, const std::string& text) {
-    target_->Draw([&](QPainter& painter) {
-        painter.save();
-        painter.setClipRect(ToQRect(rect), Qt::IntersectClip);
-        painter.setFont(ToQFont(*font_));
-        painter.setPen(ToQColor(font_->Color()));
-        painter.drawText(ToQRect(rect), Qt::AlignCenter | Qt::TextSingleLine, FromAnsi(text));
-        painter.restore();
-    });
+    if (!painter_)
+        return;
+    painter_->save();
+    painter_->setClipRect(ToQRect(rect), Qt::IntersectClip);
+    painter_->setFont(ToQFont(*font_));
+    painter_->setPen(ToQColor(font_->Color()));
+    painter_->drawText(ToQRect(rect), Qt::AlignCenter | Qt::TextSingleLine, FromAnsi(text));
+    painter_->restore();
 }
 
 void TCanvas::ButtonFrame(const TRect& rect, bool pushed) {
     const QBrush face(ToQColor(clBtnFace));
-    target_->Draw([&](QPainter& painter) {
-        qDrawWinPanel(&painter, ToQRect(rect), QApplication::palette(), pushed, &face);
-    });
+    if (painter_)
+        qDrawWinPanel(painter_, ToQRect(rect), QApplication::palette(), pushed, &face);
 }

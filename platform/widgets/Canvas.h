@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class QPainter;
+
 // The fill of a canvas.
 class TBrush {
 public:
@@ -30,10 +32,9 @@ private:
     int width_ = 1;
 };
 
-// A drawing surface: a control while it paints (TGraphicControl, TCustomControl) or a
-// bitmap. Coordinates are pixels of that surface; rectangles exclude their right and bottom edges.
-// Texts are Windows-1252 (the degree sign is byte 0xB0). Drawing outside a paint of its control does
-// nothing.
+// The drawing surface of a painted control (TGraphicControl, TCustomControl) while it paints.
+// Coordinates are pixels of the control's client area; rectangles exclude their right and bottom
+// edges. Texts are Windows-1252 (the degree sign is byte 0xB0). Drawing outside a paint does nothing.
 class TCanvas {
 public:
     TCanvas();
@@ -56,13 +57,13 @@ public:
     // A push button's two-pixel edges, raised or (pushed) sunken, around a clBtnFace face.
     void ButtonFrame(const TRect& rect, bool pushed);
 
-    // Platform internals: where drawing goes.
-    struct Target;
-    Target& Surface() const { return *target_; }
+    // Platform internals: the painter of the paint in progress, nullptr outside one.
+    QPainter* Painter() const { return painter_; }
+    void SetPainter(QPainter* value) { painter_ = value; }
 
 private:
     std::unique_ptr<TBrush> brush_;
     std::unique_ptr<TPen> pen_;
     std::unique_ptr<TFont> font_;
-    std::unique_ptr<Target> target_;
+    QPainter* painter_ = nullptr;
 };

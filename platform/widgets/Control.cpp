@@ -293,15 +293,11 @@ void TControlAccess::Paint(TControl* control, QPainter& painter) {
     canvas->Brush()->SetColor(control->Color());
     canvas->Pen()->SetColor(clBlack);
     canvas->Pen()->SetWidth(1);
-    TCanvas::Target& target = canvas->Surface();
-    target.Painter = &painter;
-    try {
-        control->Paint();
-    } catch (...) {
-        target.Painter = nullptr;
-        throw;
-    }
-    target.Painter = nullptr;
+    canvas->SetPainter(&painter);
+    // The painter is the canvas's only while the paint lasts, also when it fails.
+    const std::unique_ptr<TCanvas, void (*)(TCanvas*)> painting(canvas,
+                                                                [](TCanvas* c) { c->SetPainter(nullptr); });
+    control->Paint();
 }
 
 void TControlAccess::Mouse(TControl* control, QWidget* receiver, const QMouseEvent& event) {

@@ -43,5 +43,8 @@ private:
     std::unique_ptr<Pixels> pixels_;
 };
 
+// A picture that an image shows.
+class TBitmap : public TGraphic {};
+
 // An icon: a small picture whose transparent pixels are left out when drawn.
 class TIcon : public TGraphic {};

@@ -65,7 +65,8 @@ void TImage::SetVisible(bool value) {
 
 void TImage::Paint() {
     const TBitmap* bitmap = picture_->Bitmap();
-    if (bitmap->Empty())
+    QPainter* painter = Canvas()->Painter();
+    if (bitmap->Empty() || !painter)
         return;
     const QImage& decoded = bitmap->Data().Decoded();
     if (transparent_) {
@@ -76,10 +77,8 @@ void TImage::Paint() {
             *masked_ = {WithoutColor(decoded, key), decoded.cacheKey(), key};
     }
     const QImage& image = transparent_ ? masked_->Image : decoded;
-    Canvas()->Surface().Draw([&](QPainter& painter) {
-        if (stretch_)
-            painter.drawImage(QRect(0, 0, ClientWidth(), ClientHeight()), image);
-        else
-            painter.drawImage(QPoint(0, 0), image);
-    });
+    if (stretch_)
+        painter->drawImage(QRect(0, 0, ClientWidth(), ClientHeight()), image);
+    else
+        painter->drawImage(QPoint(0, 0), image);
 }

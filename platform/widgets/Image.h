@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bitmap.h"
 #include "CustomControl.h"
 #include "Events.h"
+#include "Graphic.h"
 #include "Persistent.h"
 
 #include <memory>
@@ -19,7 +19,7 @@ public:
     // Raises EFOpenError when the file or resource cannot be read.
     void LoadFromFile(const std::string& fileName) { bitmap_->LoadFromFile(fileName); }
 
-    // Runs after the picture changed (also after drawing into Bitmap()->Canvas()).
+    // Runs after the picture changed.
     TNotifyEvent OnChange;
 
 private:

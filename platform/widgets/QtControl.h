@@ -52,25 +52,6 @@ struct TGraphic::Pixels {
     void Release();
 };
 
-struct TCanvas::Target {
-    // Set while a control paints.
-    QPainter* Painter = nullptr;
-    // A bitmap's canvas draws into the bitmap's pixels.
-    TGraphic* Graphic = nullptr;
-
-    // Runs draw with a painter on the surface; nothing when there is none.
-    template <class F> void Draw(F draw) {
-        if (Painter) {
-            draw(*Painter);
-        } else if (Graphic && !Graphic->Empty()) {
-            QPainter painter(&Graphic->Data().Decoded());
-            draw(painter);
-            painter.end();
-            Graphic->Changed();
-        }
-    }
-};
-
 // A widget that its control paints on the control's canvas (pictures, the calendar grid).
 class PaintedWidget : public QWidget {
 public:

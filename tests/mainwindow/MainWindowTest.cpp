@@ -2063,10 +2063,9 @@ TEST_F(MainWindow, EveryLabelHasItsPlaceFontAndColour) {
 
 // The width a text takes in a control's font.
 int TextWidthIn(const TControl* control, const std::string& text) {
-    TBitmap bitmap;
-    bitmap.SetSize(1, 1);
-    bitmap.Canvas()->Font()->Assign(control->Font());
-    return bitmap.Canvas()->TextWidth(text);
+    TCanvas canvas;
+    canvas.Font()->Assign(control->Font());
+    return canvas.TextWidth(text);
 }
 
 // Each text keeps its last character inside its place: the help lines inside the panel, the

@@ -1,26 +1,52 @@
 #include "Canvas.h"
-#include "Bitmap.h"
 #include "Color.h"
+#include "ControlTesting.h"
+#include "CustomControl.h"
+#include "Form.h"
 #include "Geometry.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace {
 
-// A white bitmap to draw on.
+// A white painted control of a shown form to draw on; Draw paints it and keeps what it shows.
 struct Surface {
-    TBitmap Bitmap;
-    explicit Surface(int width = 60, int height = 40) { Bitmap.SetSize(width, height); }
-    TCanvas* Canvas() { return Bitmap.Canvas(); }
-    TColor At(int x, int y) const { return Bitmap.Pixel(x, y); }
+    struct Sheet : TCustomControl {
+        using TCustomControl::TCustomControl;
+        std::function<void(TCanvas*)> Drawing;
+        void Paint() override {
+            Canvas()->Brush()->SetColor(clWhite);
+            Canvas()->FillRect(ClientRect());
+            Canvas()->Font()->SetColor(clBlack);
+            if (Drawing)
+                Drawing(Canvas());
+        }
+    };
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    Sheet* Control = new Sheet(Form.get());
+    std::unique_ptr<TBitmap> Bitmap;
+    explicit Surface(int width = 60, int height = 40) {
+        Form->FinishCreation();
+        Control->SetParent(Form.get());
+        Control->SetBounds(0, 0, width, height);
+        ShowForm(Form.get());
+    }
+    void Draw(std::function<void(TCanvas*)> drawing) {
+        Control->Drawing = std::move(drawing);
+        Bitmap = RenderControl(Control);
+    }
+    TCanvas* Canvas() { return Control->Canvas(); }
+    TColor At(int x, int y) const { return Bitmap->Pixel(x, y); }
     // The smallest rectangle holding every pixel that differs from background.
     TRect Ink(TColor background = clWhite) const {
-        TRect ink{Bitmap.Width(), Bitmap.Height(), -1, -1};
-        for (int y = 0; y < Bitmap.Height(); ++y)
-            for (int x = 0; x < Bitmap.Width(); ++x)
-                if (Bitmap.Pixel(x, y) != background) {
+        TRect ink{Bitmap->Width(), Bitmap->Height(), -1, -1};
+        for (int y = 0; y < Bitmap->Height(); ++y)
+            for (int x = 0; x < Bitmap->Width(); ++x)
+                if (Bitmap->Pixel(x, y) != background) {
                     ink.Left = std::min(ink.Left, x);
                     ink.Top = std::min(ink.Top, y);
                     ink.Right = std::max(ink.Right, x + 1);
@@ -62,18 +88,22 @@ TEST(Color, SystemColoursComeFromOneFixedPalette) {
 
 TEST(Canvas, FillRectCoversTheRectangleWithoutItsRightAndBottomEdges) {
     Surface s;
-    s.Canvas()->Brush()->SetColor(clHighlight);
-    s.Canvas()->FillRect(Rect(2, 3, 10, 8));
+    s.Draw([](TCanvas* c) {
+        c->Brush()->SetColor(clHighlight);
+        c->FillRect(Rect(2, 3, 10, 8));
+    });
     EXPECT_EQ(s.Ink(), Rect(2, 3, 10, 8));
     EXPECT_EQ(s.At(2, 3), RGB(0, 0, 128));
 }
 
 TEST(Canvas, RectangleHasItsOutlineInThePenAndItsInsideInTheBrush) {
     Surface s;
-    s.Canvas()->Pen()->SetColor(clRed);
-    s.Canvas()->Pen()->SetWidth(2);
-    s.Canvas()->Brush()->SetColor(clLime);
-    s.Canvas()->Rectangle(Rect(5, 5, 25, 15));
+    s.Draw([](TCanvas* c) {
+        c->Pen()->SetColor(clRed);
+        c->Pen()->SetWidth(2);
+        c->Brush()->SetColor(clLime);
+        c->Rectangle(Rect(5, 5, 25, 15));
+    });
     EXPECT_EQ(s.Ink(), Rect(5, 5, 25, 15));
     for (TPoint p : {TPoint{5, 5}, TPoint{6, 6}, TPoint{24, 14}, TPoint{23, 13}, TPoint{15, 5}})
         EXPECT_EQ(s.At(p.X, p.Y), clRed) << p.X << "," << p.Y;
@@ -83,8 +113,10 @@ TEST(Canvas, RectangleHasItsOutlineInThePenAndItsInsideInTheBrush) {
 
 TEST(Canvas, FrameRectIsAOnePixelOutlineInTheBrush) {
     Surface s;
-    s.Canvas()->Brush()->SetColor(clRed);
-    s.Canvas()->FrameRect(Rect(0, 0, 10, 10));
+    s.Draw([](TCanvas* c) {
+        c->Brush()->SetColor(clRed);
+        c->FrameRect(Rect(0, 0, 10, 10));
+    });
     EXPECT_EQ(s.Ink(), Rect(0, 0, 10, 10));
     EXPECT_EQ(s.At(0, 0), clRed);
     EXPECT_EQ(s.At(9, 9), clRed);
@@ -93,8 +125,7 @@ TEST(Canvas, FrameRectIsAOnePixelOutlineInTheBrush) {
 
 TEST(Canvas, CentredTextSitsInTheMiddleOfTheRectangle) {
     Surface s(80, 40);
-    s.Canvas()->Font()->SetColor(clBlack);
-    s.Canvas()->TextCentred(Rect(0, 0, 80, 40), "88");
+    s.Draw([](TCanvas* c) { c->TextCentred(Rect(0, 0, 80, 40), "88"); });
     const TRect ink = s.Ink();
     ASSERT_GT(ink.Width(), 0);
     EXPECT_NEAR(ink.Left + ink.Right, 80, 3);
@@ -103,7 +134,7 @@ TEST(Canvas, CentredTextSitsInTheMiddleOfTheRectangle) {
 
 TEST(Canvas, CentredTextIsClippedToItsRectangle) {
     Surface s(80, 40);
-    s.Canvas()->TextCentred(Rect(10, 10, 40, 30), "WWWWWWWWWWWWWW");
+    s.Draw([](TCanvas* c) { c->TextCentred(Rect(10, 10, 40, 30), "WWWWWWWWWWWWWW"); });
     const TRect ink = s.Ink();
     EXPECT_GE(ink.Left, 10);
     EXPECT_LE(ink.Right, 40);
@@ -112,16 +143,16 @@ TEST(Canvas, CentredTextIsClippedToItsRectangle) {
 
 TEST(Canvas, CentredTextDrawsTheAmpersandItself) {
     Surface ampersand, letter;
-    ampersand.Canvas()->TextCentred(Rect(0, 0, 60, 40), "&A");
-    letter.Canvas()->TextCentred(Rect(0, 0, 60, 40), "A");
+    ampersand.Draw([](TCanvas* c) { c->TextCentred(Rect(0, 0, 60, 40), "&A"); });
+    letter.Draw([](TCanvas* c) { c->TextCentred(Rect(0, 0, 60, 40), "A"); });
     EXPECT_GT(ampersand.Ink().Width(), letter.Ink().Width());
 }
 
 TEST(Canvas, TextsAreWindows1252) {
     // The degree sign is one byte, 0xB0; drawn it is not the '?' of an unknown character.
     Surface degree, question;
-    degree.Canvas()->TextCentred(Rect(0, 0, 60, 40), "\xB0");
-    question.Canvas()->TextCentred(Rect(0, 0, 60, 40), "?");
+    degree.Draw([](TCanvas* c) { c->TextCentred(Rect(0, 0, 60, 40), "\xB0"); });
+    question.Draw([](TCanvas* c) { c->TextCentred(Rect(0, 0, 60, 40), "?"); });
     EXPECT_NE(degree.Ink(), question.Ink());
     EXPECT_EQ(degree.Canvas()->TextWidth("59\xB0N"), degree.Canvas()->TextWidth("59") +
                                                          degree.Canvas()->TextWidth("\xB0") +
@@ -130,7 +161,7 @@ TEST(Canvas, TextsAreWindows1252) {
 
 TEST(Canvas, RaisedButtonIsLightTopLeftAndDarkBottomRight) {
     Surface s(30, 20);
-    s.Canvas()->ButtonFrame(Rect(0, 0, 30, 20), false);
+    s.Draw([](TCanvas* c) { c->ButtonFrame(Rect(0, 0, 30, 20), false); });
     EXPECT_EQ(s.At(0, 0), clWhite);
     EXPECT_EQ(s.At(1, 1), RGB(223, 223, 223));
     EXPECT_EQ(s.At(29, 19), clBlack);
@@ -140,7 +171,7 @@ TEST(Canvas, RaisedButtonIsLightTopLeftAndDarkBottomRight) {
 
 TEST(Canvas, PushedButtonIsDarkTopLeft) {
     Surface s(30, 20);
-    s.Canvas()->ButtonFrame(Rect(0, 0, 30, 20), true);
+    s.Draw([](TCanvas* c) { c->ButtonFrame(Rect(0, 0, 30, 20), true); });
     EXPECT_EQ(s.At(0, 0), RGB(128, 128, 128));
     EXPECT_EQ(s.At(1, 1), clBlack);
     EXPECT_EQ(s.At(29, 19), clWhite);

@@ -1,16 +1,16 @@
 #include "Application.h"
 #include "ControlTesting.h"
+#include "CustomControl.h"
 #include "Exceptions.h"
 #include "Form.h"
-#include "CustomControl.h"
 #include "Image.h"
 #include "Label.h"
 #include "ListBox.h"
 #include "MessageBoxService.h"
-#include "QtControl.h"
 #include "Panel.h"
 #include "PopupMenu.h"
 #include "PopupMenuService.h"
+#include "QtControl.h"
 #include "Screen.h"
 #include "TestServices.h"
 
@@ -52,8 +52,7 @@ protected:
         image->SetBounds(left, top, width, height);
         TBitmap bitmap;
         bitmap.SetSize(width, height);
-        bitmap.Canvas()->Brush()->SetColor(color);
-        bitmap.Canvas()->FillRect(Rect(0, 0, width, height));
+        bitmap.Data().Image.fill(ToQColor(color));
         image->Picture()->SetBitmap(&bitmap);
         return image;
     }

@@ -1,7 +1,6 @@
-#include "Bitmap.h"
 #include "Graphic.h"
-#include "QtControl.h"
 #include "Image.h"
+#include "QtControl.h"
 #include "ResourcePages.h"
 #include "StreamErrors.h"
 
@@ -126,8 +125,8 @@ TEST(Bitmap, ChangesRunOnChange) {
     int changes = 0;
     bitmap.OnChange = [&](TObject*) { ++changes; };
     bitmap.SetSize(5, 5);
-    bitmap.Canvas()->FillRect(Rect(0, 0, 2, 2));
     bitmap.SetPixel(0, 0, clRed);
+    bitmap.Rotate180();
     EXPECT_EQ(changes, 3);
 }
 

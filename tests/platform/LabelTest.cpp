@@ -113,7 +113,7 @@ TEST_F(PictureControlsTest, LabelOfADescriptionSizesItselfWhenLoaded) {
         EXPECT_EQ(label->Width(), 26);
     }
     EXPECT_EQ(label->Left() + label->Width(), 671);
-    EXPECT_EQ(label->Width(), TBitmap().Canvas()->TextWidth("-----"));
+    EXPECT_EQ(label->Width(), TCanvas().TextWidth("-----"));
 }
 
 TEST_F(PictureControlsTest, TransparentLabelLeavesTheBackgroundUnpainted) {
@@ -153,8 +153,7 @@ TEST_F(PictureControlsTest, UnderlinedLabelHasALineUnderItsText) {
 std::unique_ptr<TBitmap> Sprite() {
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(10, 10);
-    bitmap->Canvas()->Brush()->SetColor(clRed);
-    bitmap->Canvas()->FillRect(Rect(0, 0, 10, 10));
+    bitmap->Data().Image.fill(Qt::red);
     bitmap->SetPixel(0, 9, clLime);
     bitmap->SetPixel(9, 0, clLime);
     return bitmap;
@@ -261,7 +260,8 @@ TEST_F(PictureControlsTest, HiddenImageDropsOnlyPixelsItCanReadAgain) {
         image->SetVisible(true);
         auto after = RenderControl(image);
         const bool turned = c.turnBeforeRead != c.turnAfterRead;
-        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{150, 150}, std::pair{40, 260}, std::pair{299, 1}}) {
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{150, 150}, std::pair{40, 260}, std::pair{299, 1}}) {
             EXPECT_EQ(after->Pixel(x, y), before->Pixel(x, y)) << c.what << " " << x << "," << y;
             if (!c.draw) {
                 EXPECT_EQ(after->Pixel(x, y), turned ? upright.Pixel(299 - x, 299 - y) : upright.Pixel(x, y))

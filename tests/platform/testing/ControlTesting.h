@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bitmap.h"
 #include "Control.h"
 #include "Form.h"
+#include "Graphic.h"
 #include "Input.h"
 #include "WinControl.h"
 

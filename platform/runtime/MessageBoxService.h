@@ -7,6 +7,6 @@
 class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
-    // An empty caption stands for the application's title; error adds the error icon.
-    virtual void Show(const std::string& text, const std::string& caption, bool error) = 0;
+    // The caption is the application's title; error adds the error icon.
+    virtual void Show(const std::string& text, bool error) = 0;
 };

@@ -97,7 +97,7 @@ void TApplication::ShowException(const std::exception& error) {
         return;
     showingException_ = true;
     try {
-        Messages().Show(error.what(), title_, true);
+        Messages().Show(error.what(), true);
     } catch (...) {
         showingException_ = false;
         throw;
@@ -106,7 +106,7 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 void ShowMessage(const std::string& text) {
-    Application->Messages().Show(text, std::string(), false);
+    Application->Messages().Show(text, false);
 }
 
 bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) {

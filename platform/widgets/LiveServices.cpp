@@ -40,9 +40,9 @@ void QtTimerService::StopTimer(int id) {
     timers_.erase(found);
 }
 
-void QtMessageBoxService::Show(const std::string& text, const std::string& caption, bool error) {
-    const QString title = FromAnsi(caption.empty() ? Application->Title() : caption);
-    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, title, FromAnsi(text), QMessageBox::Ok);
+void QtMessageBoxService::Show(const std::string& text, bool error) {
+    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, FromAnsi(Application->Title()),
+                    FromAnsi(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

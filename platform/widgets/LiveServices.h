@@ -30,7 +30,7 @@ private:
 // A modal QMessageBox.
 class QtMessageBoxService : public MessageBoxService {
 public:
-    void Show(const std::string& text, const std::string& caption, bool error) override;
+    void Show(const std::string& text, bool error) override;
 };
 
 // The desktop's opener (QDesktopServices, for links, mail and documents) and detached processes

@@ -299,8 +299,8 @@ TEST_F(ControlTest, ErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
 // A box whose modal loop lets another error happen, as a ticking timer would.
 class ReenteringMessageBoxService : public RecordingMessageBoxService {
 public:
-    void Show(const std::string& text, const std::string& caption, bool error) override {
-        RecordingMessageBoxService::Show(text, caption, error);
+    void Show(const std::string& text, bool error) override {
+        RecordingMessageBoxService::Show(text, error);
         if (Texts().size() == 1)
             Application->ShowException(EConvertError("again"));
     }

@@ -16,23 +16,19 @@
 
 namespace {
 
-TEST(RecordingMessageBox, RecordsTextsCaptionsAndTheErrorIcon) {
+TEST(RecordingMessageBox, RecordsTextsAndTheErrorIcon) {
     RecordingMessageBoxService boxes;
     SetMessageBoxService(&boxes);
-    const std::string title = Application->Title();
-    Application->SetTitle("Nivara");
     Application->ShowException(Exception("Overwrite?"));
-    Application->SetTitle(title);
     SetMessageBoxService(nullptr);
 
     ASSERT_EQ(1u, boxes.Entries().size());
     EXPECT_EQ("Overwrite?", boxes.Entries()[0].Text);
-    EXPECT_EQ("Nivara", boxes.Entries()[0].Caption);
     EXPECT_TRUE(boxes.Entries()[0].Error);
     EXPECT_THROW(ShowMessage("Lost"), Exception) << "none given";
 }
 
-TEST(RecordingMessageBox, ShowMessageUsesTheApplicationsTitleAndAnOkButton) {
+TEST(RecordingMessageBox, ShowMessageShowsTheTextWithoutTheErrorIcon) {
     RecordingMessageBoxService boxes;
     SetMessageBoxService(&boxes);
     ShowMessage("An error occurred while loading preferences");
@@ -43,10 +39,8 @@ TEST(RecordingMessageBox, ShowMessageUsesTheApplicationsTitleAndAnOkButton) {
     EXPECT_EQ((std::vector<std::string>{"An error occurred while loading preferences", "Settings saved",
                                         "Temperature \xB0"}),
               boxes.Texts());
-    for (const auto& entry : boxes.Entries()) {
-        EXPECT_EQ("", entry.Caption);
+    for (const auto& entry : boxes.Entries())
         EXPECT_FALSE(entry.Error);
-    }
     boxes.Clear();
     EXPECT_TRUE(boxes.Texts().empty());
 }
@@ -61,27 +55,27 @@ struct SeenBox {
     Qt::TextFormat Format = Qt::AutoText;
 };
 
-TEST(QtMessageBox, ShowsAModalBoxWithTheTextsAnOkButtonAndTheIcon) {
+TEST(QtMessageBox, ShowsAModalBoxWithTheTitleTheTextAnOkButtonAndTheIcon) {
     EnsureQtApplication();
     QtMessageBoxService desktop;
     SetMessageBoxService(&desktop);
     const std::string title = Application->Title();
-    Application->SetTitle("Nivara 3.3 - the Southern Hemisphere");
     const struct {
         std::string Text;
-        std::string Caption;
+        std::string Title; // the application's
         bool Error;
-        const char* Title;
+        const char* ShownTitle;
         const char* Shown;
         QMessageBox::Icon Icon;
     } cases[] = {
-        {"Settings saved", "", false, "Nivara 3.3 - the Southern Hemisphere", "Settings saved",
-         QMessageBox::NoIcon},
-        {"59\xB0N <b>", "Nivara", false, "Nivara", "59\u00B0N <b>", QMessageBox::NoIcon},
+        {"Settings saved", "Nivara 3.3 - the Southern Hemisphere", false, "Nivara 3.3 - the Southern Hemisphere",
+         "Settings saved", QMessageBox::NoIcon},
+        {"59\xB0N <b>", "Nivara \xB0", false, "Nivara \u00B0", "59\u00B0N <b>", QMessageBox::NoIcon},
         {"Day error, please choose day manually", "x", true, "x", "Day error, please choose day manually",
          QMessageBox::Critical},
     };
     for (const auto& c : cases) {
+        Application->SetTitle(c.Title);
         SeenBox seen;
         bool found = false;
         // Runs inside the box's own message loop, as the user's answer would.
@@ -97,10 +91,10 @@ TEST(QtMessageBox, ShowsAModalBoxWithTheTextsAnOkButtonAndTheIcon) {
                 box->button(QMessageBox::Ok)->click();
             },
             Qt::QueuedConnection);
-        desktop.Show(c.Text, c.Caption, c.Error);
+        desktop.Show(c.Text, c.Error);
         ASSERT_TRUE(found) << c.Text;
         EXPECT_TRUE(seen.Modal);
-        EXPECT_EQ(seen.Title, QString::fromUtf8(c.Title));
+        EXPECT_EQ(seen.Title, QString::fromUtf8(c.ShownTitle));
         EXPECT_EQ(seen.Text, QString::fromUtf8(c.Shown));
         EXPECT_EQ(seen.Format, Qt::PlainText); // never read as markup
         EXPECT_EQ(seen.Icon, c.Icon) << c.Text;

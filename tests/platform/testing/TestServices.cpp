@@ -55,8 +55,8 @@ void SetCursorService(CursorService* service) {
 
 // ---- message boxes, shell
 
-void RecordingMessageBoxService::Show(const std::string& text, const std::string& caption, bool error) {
-    entries_.push_back({text, caption, error});
+void RecordingMessageBoxService::Show(const std::string& text, bool error) {
+    entries_.push_back({text, error});
 }
 
 std::vector<std::string> RecordingMessageBoxService::Texts() const {

@@ -31,11 +31,10 @@ class RecordingMessageBoxService : public MessageBoxService {
 public:
     struct Entry {
         std::string Text;
-        std::string Caption;
         bool Error = false;
     };
 
-    void Show(const std::string& text, const std::string& caption, bool error) override;
+    void Show(const std::string& text, bool error) override;
 
     const std::vector<Entry>& Entries() const { return entries_; }
     // Only the texts, in the order shown.

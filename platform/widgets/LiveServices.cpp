@@ -51,10 +51,6 @@ void QtPopupMenuService::Popup(TPopupMenu& menu, TPoint at) {
     menu.NativeMenu()->popup(QPoint(at.X, at.Y));
 }
 
-void QtPopupMenuService::Forget(TPopupMenu& menu) {
-    menu.NativeMenu()->hide();
-}
-
 std::string QtClipboard::GetAsText() const {
     if (!QGuiApplication::instance())
         return std::string();

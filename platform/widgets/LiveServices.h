@@ -64,7 +64,8 @@ public:
 class QtPopupMenuService : public PopupMenuService {
 public:
     void Popup(TPopupMenu& menu, TPoint at) override;
-    void Forget(TPopupMenu& menu) override;
+    // A freed menu closes its QMenu itself.
+    void Forget(TPopupMenu&) override {}
 };
 
 // The desktop's clipboard.

@@ -45,7 +45,7 @@ private:
     std::vector<Entry> entries_;
 };
 
-// Records every call in order and answers with the chosen result.
+// Records every call in order and answers with the result SetResult chose (success by default).
 class RecordingShellService : public ShellService {
 public:
     struct Call {
@@ -62,7 +62,6 @@ public:
         bool operator==(const Program&) const = default;
     };
 
-    explicit RecordingShellService(int result = SHELL_EXECUTE_SUCCESS) : result_(result) {}
     int ShellExecute(const std::string& operation, const std::string& file, const std::string& parameters,
                      const std::string& directory, int showCommand) override;
     // Records the program and answers as SetResult chose: started when the result is above 32.
@@ -77,7 +76,7 @@ public:
     }
 
 private:
-    int result_;
+    int result_ = SHELL_EXECUTE_SUCCESS;
     std::vector<Call> calls_;
     std::vector<Program> programs_;
 };

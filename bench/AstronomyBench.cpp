@@ -38,12 +38,19 @@ void BM_SixEventTimes(benchmark::State& state) {
 }
 BENCHMARK(BM_SixEventTimes)->Unit(benchmark::kMicrosecond);
 
-// The moon trend of a day takes 72 of these (24 hours of three days).
+// The moon trend of a day estimates 72 fractions (24 hours of three days) and computes those of the
+// hours that can hold a day's minimum, usually one a day.
 void BM_MoonIlluminatedFraction(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(MoonIlluminatedFraction(kDay));
 }
 BENCHMARK(BM_MoonIlluminatedFraction)->Unit(benchmark::kMicrosecond);
+
+void BM_MoonIlluminatedFractionEstimate(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MoonIlluminatedFractionEstimate(kDay));
+}
+BENCHMARK(BM_MoonIlluminatedFractionEstimate)->Unit(benchmark::kMicrosecond);
 
 void BM_MoonPosition(benchmark::State& state) {
     TBodyPosition position;

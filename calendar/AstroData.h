@@ -43,7 +43,8 @@ struct TSkyData {
 
 // Days to add to a UT date-time for a zone of timeZone hours (east positive); exactly 0 for zone 0.
 long double ZoneShift(long double timeZone);
-// The smallest illuminated fraction at the 24 whole UT hours of date's UT day.
+// The smallest illuminated fraction at the 24 whole UT hours of date's UT day (computed only for the
+// hours whose estimate can be the smallest).
 long double DailyMinimumFraction(TDateTime date);
 // The trend code of a day from the daily minima of the day before, the day and the day after:
 // 0 a minimum below both neighbours (new moon), 2 a rise that turns (full moon), 1 rising, 3 falling.
@@ -66,7 +67,7 @@ TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitu
 // The same, taking the trend's daily minima from minima and adding those it computes.
 TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
                         TSkyMethod method, TDailyMinima& minima);
-// The same without the Moon's Trend (left 0), which alone costs 24 to 72 of its places, for callers
-// that do not show it.
+// The same without the Moon's Trend (left 0), which alone costs about as much as all the rest, for
+// callers that do not show it.
 TSkyData ComputeSkyDataWithoutTrend(TDateTime date, long double timeZone, long double latitude,
                                     long double longitude, TSkyMethod method);

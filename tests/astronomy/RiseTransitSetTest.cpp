@@ -188,8 +188,10 @@ TEST(RiseTransitSet, TheThreeInOneAreTheThreeEntryPointsAndRaiseAsThey) {
         TDateTime date;
         long double latitude, longitude;
     } cases[] = {
-        {At(2024, 6, 21, 12), kStockholmLat, kStockholmLon}, {At(2024, 12, 21), 69.65L, -18.96L},
-        {At(1955, 3, 2, 18, 40), -33.87L, -151.21L},         {At(2088, 9, 30, 6), 40.71L, 74.01L},
+        {At(2024, 6, 21, 12), kStockholmLat, kStockholmLon},
+        {At(2024, 12, 21), 69.65L, -18.96L},
+        {At(1955, 3, 2, 18, 40), -33.87L, -151.21L},
+        {At(2088, 9, 30, 6), 40.71L, 74.01L},
         {At(2024, 6, 21), kStockholmLat, 1e12L}, // the correction fails: midnight for all three
     };
     for (const auto& c : cases) {

@@ -216,7 +216,7 @@ TEST(AlmanacDayTest, PreciseTimesAreTheLocalDaysFirstEventsInZoneTime) {
 }
 
 TEST(AlmanacDayTest, SampledDays1600To2999AtPolesCirclesAndTheDateLineGiveFiniteTexts) {
-    // Each call computes the day's phase trend too (72 lunar phases), so a sparse sample: 8 days
+    // Each call computes the day's phase trend too (three days of hourly phases), so a sparse sample: 8 days
     // at each place, moved on by place so that together they cover the range.
     const struct {
         double latitude, longitude, zone;

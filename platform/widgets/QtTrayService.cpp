@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace {
 
@@ -22,24 +23,35 @@ public:
     }
 
     bool Show(const TIcon& icon, const std::string& tip) override {
-        if (tray_.isVisible() || !QSystemTrayIcon::isSystemTrayAvailable())
+        if (Visible() || !QSystemTrayIcon::isSystemTrayAvailable())
             return false;
         Apply(icon, tip);
-        tray_.show();
+        if (hidePending_)
+            hidePending_ = false;
+        else
+            tray_.show();
         return true;
     }
 
     bool Update(const TIcon& icon, const std::string& tip) override {
-        if (!tray_.isVisible())
+        if (!Visible())
             return false;
         Apply(icon, tip);
         return true;
     }
 
+    // The icon goes once the present event is done: one taken down and shown anew in the same
+    // handler (a new phase) only changes its picture, instead of leaving the area and docking again.
     bool Hide() override {
-        if (!tray_.isVisible())
+        if (!Visible())
             return false;
-        tray_.hide();
+        hidePending_ = true;
+        QTimer::singleShot(0, &tray_, [this] {
+            if (hidePending_) {
+                hidePending_ = false;
+                tray_.hide();
+            }
+        });
         return true;
     }
 
@@ -59,6 +71,8 @@ private:
         }
     }
 
+    bool Visible() const { return tray_.isVisible() && !hidePending_; }
+
     void Apply(const TIcon& icon, const std::string& tip) {
         tray_.setIcon(icon.Empty() ? QIcon() : QIcon(QPixmap::fromImage(icon.Data().Decoded())));
         tray_.setToolTip(FromAnsi(tip));
@@ -67,6 +81,7 @@ private:
     // The application exists before the icon is made.
     bool application_ = (EnsureQtApplication(), true);
     QSystemTrayIcon tray_;
+    bool hidePending_ = false;
 };
 
 } // namespace

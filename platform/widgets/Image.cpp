@@ -17,6 +17,19 @@ QImage WithoutColor(const QImage& image, TColor key) {
     return masked;
 }
 
+bool EveryPixelOpaque(const QImage& image) {
+    if (!image.hasAlphaChannel())
+        return true;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 struct TImage::Masked {
@@ -33,7 +46,10 @@ TPicture::TPicture() : bitmap_(std::make_unique<TBitmap>()) {
 }
 
 TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), picture_(std::make_unique<TPicture>()) {
-    picture_->OnChange = [this](TObject*) { Invalidate(); };
+    picture_->OnChange = [this](TObject*) {
+        SetOpaque(false);
+        Invalidate();
+    };
     SetBounds(0, 0, 105, 105);
 }
 
@@ -45,6 +61,7 @@ void TImage::SetStretch(bool value) {
     if (value == stretch_)
         return;
     stretch_ = value;
+    SetOpaque(false);
     Invalidate();
 }
 
@@ -52,6 +69,7 @@ void TImage::SetTransparent(bool value) {
     if (value == transparent_)
         return;
     transparent_ = value;
+    SetOpaque(false);
     Invalidate();
 }
 
@@ -81,4 +99,20 @@ void TImage::Paint() {
         painter->drawImage(QRect(0, 0, ClientWidth(), ClientHeight()), image);
     else
         painter->drawImage(QPoint(0, 0), image);
+    if (transparent_ || (!stretch_ && (image.width() < ClientWidth() || image.height() < ClientHeight())))
+        return;
+    if (checkedSource_ != decoded.cacheKey()) {
+        checkedSource_ = decoded.cacheKey();
+        checkedOpaque_ = EveryPixelOpaque(decoded);
+    }
+    SetOpaque(checkedOpaque_);
+}
+
+void TImage::Resize() {
+    SetOpaque(false);
+}
+
+void TImage::SetOpaque(bool value) {
+    if (Widget()->testAttribute(Qt::WA_OpaquePaintEvent) != value)
+        Widget()->setAttribute(Qt::WA_OpaquePaintEvent, value);
 }

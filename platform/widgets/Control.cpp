@@ -301,8 +301,8 @@ void TControlAccess::Paint(TControl* control, QPainter& painter) {
 }
 
 void TControlAccess::Mouse(TControl* control, QWidget* receiver, const QMouseEvent& event) {
-    const QPoint client = receiver->mapTo(control->widget_->window(), event.position().toPoint()) -
-                          control->widget_->mapTo(control->widget_->window(), ClientOrigin(control));
+    const QPoint client =
+        receiver->mapTo(control->widget_, event.position().toPoint()) - ClientOrigin(control);
     const int x = client.x(), y = client.y();
     const TShiftState shift = ShiftStateOf(event.modifiers(), event.buttons());
     if (event.type() == QEvent::MouseMove) {

@@ -23,10 +23,10 @@ struct TControlAccess;
 enum TControlStyleItem { csClickEvents };
 using TControlStyle = TSet<TControlStyleItem>;
 
-// A visible element with a place inside its parent, on a Qt widget of its own. Left and Top are pixels relative to the
-// parent's client area, Width and Height the outer size. A control is shown when it and all its
-// parents are visible; among the controls of one parent a later one (by SetParent) is drawn
-// above an earlier one, and a parent clips its controls.
+// A visible element with a place inside its parent, on a Qt widget of its own. Left and Top are pixels
+// relative to the parent's client area, Width and Height the outer size. A control is shown when it and all
+// its parents are visible; among the controls of one parent a later one (by SetParent) is drawn above an
+// earlier one, and a parent clips its controls.
 //
 // Mouse: the control that receives a button press receives the moves and the release that follow,
 // wherever the pointer is; with csClickEvents the release of the left button raises Click (before
@@ -50,7 +50,6 @@ public:
     void SetWidth(int value) { SetBounds(left_, top_, value, height_); }
     void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
-    TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
 
     // The inside of the control (the outer size less any border). Mouse coordinates and the
     // canvas of Paint are relative to the inside's top-left corner.
@@ -96,7 +95,6 @@ public:
     void SetColor(TColor value);
     // The owned font; changing it repaints the control.
     TFont* Font() const { return font_.get(); }
-    void SetFont(const TFont* value) { font_->Assign(value); }
 
     TControlStyle ControlStyle() const { return controlStyle_; }
     void SetControlStyle(TControlStyle value) { controlStyle_ = value; }

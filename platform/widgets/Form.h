@@ -30,11 +30,8 @@ public:
     // TApplication::CreateForm; does nothing the second time.
     void FinishCreation();
 
-    TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle value);
-    TBorderIcons BorderIcons() const { return borderIcons_; }
     void SetBorderIcons(TBorderIcons value);
-    TPosition Position() const { return position_; }
     void SetPosition(TPosition value) { position_ = value; }
     TWindowState WindowState() const { return windowState_; }
     void SetWindowState(TWindowState value);

@@ -35,22 +35,18 @@ QAccessibleInterface* PaintedAccessibleOf(const QString&, QObject* object) {
 } // namespace
 
 void EnsureQtApplication() {
-    if (!QCoreApplication::instance()) {
-        // Lives for the whole process; widgets may be freed as late as the end of main.
-        static int argc = 1;
-        static char name[] = "nivara";
-        static char* argv[] = {name, nullptr};
-        // The shown window repaints a few pixels ten times a second (the map's drifting dashes).
-        // Through X shared memory each such repaint first waits for the server to have read the
-        // last one; sent over the connection, it need not.
-        if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-            qputenv("QT_XCB_NO_MITSHM", "1");
-        new QApplication(argc, argv);
-    }
-    static bool configured = false;
-    if (configured)
+    if (QCoreApplication::instance())
         return;
-    configured = true;
+    // Lives for the whole process; widgets may be freed as late as the end of main.
+    static int argc = 1;
+    static char name[] = "nivara";
+    static char* argv[] = {name, nullptr};
+    // The shown window repaints a few pixels ten times a second (the map's drifting dashes).
+    // Through X shared memory each such repaint first waits for the server to have read the
+    // last one; sent over the connection, it need not.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    new QApplication(argc, argv);
     // The program lives on in the notification area when its window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the windows with the installed entry and its icon (Wayland's app id).

@@ -38,15 +38,8 @@ struct TImage::Masked {
     TColor Key = clNone;
 };
 
-TPicture::TPicture() : bitmap_(std::make_unique<TBitmap>()) {
-    bitmap_->OnChange = [this](TObject*) {
-        if (OnChange)
-            OnChange(this);
-    };
-}
-
 TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), picture_(std::make_unique<TPicture>()) {
-    picture_->OnChange = [this](TObject*) {
+    picture_->Bitmap()->OnChange = [this](TObject*) {
         SetOpaque(false);
         Invalidate();
     };
@@ -54,7 +47,7 @@ TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), picture_(std::make
 }
 
 TImage::~TImage() {
-    picture_->OnChange = nullptr;
+    picture_->Bitmap()->OnChange = nullptr;
 }
 
 void TImage::SetStretch(bool value) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CustomControl.h"
-#include "Events.h"
 #include "Graphic.h"
 #include "Persistent.h"
 
@@ -10,7 +9,7 @@
 // What a TImage shows: one bitmap (an icon or other picture is converted when loaded).
 class TPicture : public TPersistent {
 public:
-    TPicture();
+    TPicture() : bitmap_(std::make_unique<TBitmap>()) {}
 
     // Never null; an empty bitmap when nothing was loaded.
     TBitmap* Bitmap() const { return bitmap_.get(); }
@@ -18,9 +17,6 @@ public:
     void SetBitmap(const TBitmap* value) { bitmap_->Assign(value); }
     // Raises EFOpenError when the file or resource cannot be read.
     void LoadFromFile(const std::string& fileName) { bitmap_->LoadFromFile(fileName); }
-
-    // Runs after the picture changed.
-    TNotifyEvent OnChange;
 
 private:
     std::unique_ptr<TBitmap> bitmap_;

@@ -112,6 +112,8 @@ protected:
     // A control on a Qt widget of another kind (a list, a box), which it then owns.
     TControl(TComponent* AOwner, QWidget* widget);
     QWidget* Widget() const { return widget_; }
+    // The widget as the Qt class it is, for the files that know that class.
+    template <class W> W* WidgetAs() const { return static_cast<W*>(widget_); }
 
     // Raise the events; overrides call the inherited version where they want the event.
     virtual void Click();

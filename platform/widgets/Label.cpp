@@ -6,17 +6,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-namespace {
-
-QLabel* LabelOf(const TControl* control) {
-    return static_cast<QLabel*>(TControlAccess::WidgetOf(control));
-}
-
-} // namespace
-
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, NewWidget<QLabel>()) {
-    LabelOf(this)->setTextFormat(Qt::PlainText);
-    LabelOf(this)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    WidgetAs<QLabel>()->setTextFormat(Qt::PlainText);
+    WidgetAs<QLabel>()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetBounds(0, 0, 65, 17);
     AdjustBounds();
 }
@@ -25,7 +17,8 @@ void TLabel::SetAlignment(TAlignment value) {
     if (value == alignment_)
         return;
     alignment_ = value;
-    LabelOf(this)->setAlignment((value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    WidgetAs<QLabel>()->setAlignment((value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) |
+                                     Qt::AlignTop);
 }
 
 void TLabel::SetTransparent(bool value) {
@@ -37,7 +30,7 @@ void TLabel::SetTransparent(bool value) {
 
 void TLabel::TextChanged() {
     // An '&' is text, not a mnemonic.
-    LabelOf(this)->setText(FromAnsi(Caption()));
+    WidgetAs<QLabel>()->setText(FromAnsi(Caption()));
     AdjustBounds();
 }
 

@@ -8,7 +8,7 @@
 
 TMemo::TMemo(TComponent* AOwner)
     : TWinControl(AOwner, NewWidget<QPlainTextEdit>()), lines_(std::make_unique<TStrings>()) {
-    auto* edit = static_cast<QPlainTextEdit*>(Widget());
+    auto* edit = WidgetAs<QPlainTextEdit>();
     edit->setReadOnly(true);
     SetTabStop(true);
     SetAcceptsFocus(true);

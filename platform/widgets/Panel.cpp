@@ -11,7 +11,7 @@ TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, NewWidget<QFrame>()) {
 
 void TPanel::SetBevelOuter(TPanelBevel value) {
     bevelOuter_ = value;
-    auto* frame = static_cast<QFrame*>(Widget());
+    auto* frame = WidgetAs<QFrame>();
     frame->setLineWidth(1);
     frame->setFrameStyle(value == bvNone ? QFrame::NoFrame : QFrame::Panel | QFrame::Raised);
 }

@@ -56,7 +56,7 @@ TRect TRadioGroup::ItemRect(int index) const {
 }
 
 void TRadioGroup::TextChanged() {
-    static_cast<QGroupBox*>(Widget())->setTitle(FromAnsi(Caption()));
+    WidgetAs<QGroupBox>()->setTitle(FromAnsi(Caption()));
 }
 
 void TRadioGroup::Resize() {

@@ -76,14 +76,9 @@ ControlEvents& Events() {
     return *events;
 }
 
-QWidget* NewPaintedWidget(TControl* control) {
-    EnsureQtApplication();
-    return new PaintedWidget(control);
-}
-
 } // namespace
 
-TControl::TControl(TComponent* AOwner) : TControl(AOwner, NewPaintedWidget(this)) {
+TControl::TControl(TComponent* AOwner) : TControl(AOwner, NewWidget<PaintedWidget>()) {
     canvas_ = std::make_unique<TCanvas>();
 }
 
@@ -107,9 +102,8 @@ TControl::TControl(TComponent* AOwner, QWidget* widget)
 
 TControl::~TControl() {
     SetParent(nullptr);
+    // The widget's last events find no control.
     widget_->setProperty(kControlProperty, QVariant());
-    if (auto* painted = dynamic_cast<PaintedWidget*>(widget_))
-        painted->Detach();
     delete widget_;
 }
 
@@ -315,9 +309,6 @@ void TControlAccess::Mouse(TControl* control, QWidget* receiver, const QMouseEve
     const bool clickEvents = control->controlStyle_.Contains(csClickEvents);
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-        // A press gives the focus to a control that takes it.
-        if (control->widget_->focusPolicy() & Qt::ClickFocus)
-            control->widget_->setFocus(Qt::MouseFocusReason);
         if (button == mbLeft && clickEvents)
             control->clicked_ = true;
         control->MouseDown(button, shift, x, y);

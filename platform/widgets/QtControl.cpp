@@ -161,11 +161,12 @@ void TGraphic::Pixels::Release() {
 }
 
 void PaintedWidget::paintEvent(QPaintEvent*) {
-    if (!control_)
+    TControl* control = TControlAccess::ControlOf(this);
+    if (!control)
         return;
     QPainter painter(this);
     try {
-        TControlAccess::Paint(control_, painter);
+        TControlAccess::Paint(control, painter);
     } catch (const std::exception& error) {
         ReportExceptionLater(error);
     }

@@ -54,15 +54,8 @@ struct TGraphic::Pixels {
 
 // A widget that its control paints on the control's canvas (pictures, the calendar grid).
 class PaintedWidget : public QWidget {
-public:
-    explicit PaintedWidget(TControl* control) : control_(control) {}
-    void Detach() { control_ = nullptr; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    TControl* control_;
 };
 
 // Reaches the protected parts of controls for the widgets and the test helpers.

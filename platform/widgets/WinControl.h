@@ -18,7 +18,6 @@ public:
     // The controls whose parent this is, in drawing order.
     TControl* Controls(int index) const;
 
-    bool TabStop() const { return tabStop_; }
     void SetTabStop(bool value);
 
     bool CanFocus() const;

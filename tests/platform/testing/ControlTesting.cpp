@@ -109,6 +109,12 @@ void UserMouseDown(TControl* control, int X, int Y, TMouseButton button, TShiftS
         held = Qt::NoButton;
     }
     held |= QtButton(button);
+    // The window system gives the focus to the first widget from there up that takes it by a click.
+    for (QWidget* w = Grabber(); w && !w->isWindow(); w = w->parentWidget())
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+            w->setFocus(Qt::MouseFocusReason);
+            break;
+        }
     Send(Grabber(), QEvent::MouseButtonPress, window, point, QtButton(button), Modifiers(shift));
 }
 

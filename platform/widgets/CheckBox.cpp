@@ -7,6 +7,7 @@
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, NewWidget<QCheckBox>()) {
     SetControlStyle(ControlStyle() >> csClickEvents);
+    Widget()->setAutoFillBackground(true);
     QObject::connect(WidgetAs<QCheckBox>(), &QCheckBox::toggled, [this] { Guarded([this] { Click(); }); });
     SetTabStop(true);
     SetAcceptsFocus(true);

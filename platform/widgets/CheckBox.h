@@ -13,5 +13,4 @@ public:
 
 protected:
     void TextChanged() override;
-    bool FillsBackground() const override { return true; }
 };

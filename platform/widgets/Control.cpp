@@ -224,7 +224,6 @@ void TControl::ApplyLook() {
     // Buttons and boxes draw on the button roles unless told otherwise.
     widget_->setBackgroundRole(QPalette::Window);
     widget_->setForegroundRole(QPalette::WindowText);
-    widget_->setAutoFillBackground(FillsBackground());
     widget_->setFont(ToQFont(*font_));
     Invalidate();
 }

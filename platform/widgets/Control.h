@@ -91,6 +91,7 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& value);
 
+    // The background, which forms, panels, boxes and labels that are not transparent fill.
     TColor Color() const { return color_; }
     void SetColor(TColor value);
     // The owned font; changing it repaints the control.
@@ -130,8 +131,6 @@ protected:
     virtual void FontChanged();
     // Pixels of sunken border that a painted control draws on each side around its client area.
     virtual int BorderSize() const { return 0; }
-    // Whether the widget fills its background with Color (forms, panels, boxes do).
-    virtual bool FillsBackground() const { return false; }
     // Hands Color and Font to the widget's palette and font.
     virtual void ApplyLook();
 

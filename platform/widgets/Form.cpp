@@ -4,10 +4,10 @@
 #include "Application.h"
 #include "QtControl.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QCloseEvent>
 #include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -34,7 +34,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 void SetSkipTaskBar(QWidget* window, bool skip, bool mapped) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_connection_t* connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskBar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
@@ -72,6 +73,7 @@ TForm::TForm(TComponent* AOwner)
     : TWinControl(AOwner), reader_(std::make_unique<TReader>(this)), icon_(std::make_unique<TIcon>()) {
     reader_->Add(this);
     SetVisible(false);
+    Widget()->setAutoFillBackground(true);
     SetControlStyle(ControlStyle() >> csClickEvents);
     icon_->OnChange = [this](TObject*) {
         QWidget* widget = Widget();
@@ -174,7 +176,8 @@ void TForm::ApplyWindowFlags() {
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (borderIcons_.Contains(biSystemMenu) && borderIcons_.Contains(biMinimize))
             flags |= Qt::WindowMinimizeButtonHint;
-        if (borderIcons_.Contains(biSystemMenu) && borderIcons_.Contains(biMaximize) && borderStyle_ == bsSizeable)
+        if (borderIcons_.Contains(biSystemMenu) && borderIcons_.Contains(biMaximize) &&
+            borderStyle_ == bsSizeable)
             flags |= Qt::WindowMaximizeButtonHint;
     }
     widget->setWindowFlags(flags);
@@ -258,7 +261,6 @@ TWinControl* TForm::ActiveControl() const {
             return control;
     return nullptr;
 }
-
 
 void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
     for (auto next = order.begin(); next != order.end() && next + 1 != order.end(); ++next)

@@ -54,7 +54,6 @@ public:
     TNotifyEvent OnWindowStateChange;
 
 protected:
-    bool FillsBackground() const override { return true; }
     void TextChanged() override;
 
 private:

@@ -9,6 +9,7 @@
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, NewWidget<QLabel>()) {
     WidgetAs<QLabel>()->setTextFormat(Qt::PlainText);
     WidgetAs<QLabel>()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Widget()->setAutoFillBackground(true);
     SetBounds(0, 0, 65, 17);
     AdjustBounds();
 }
@@ -25,7 +26,7 @@ void TLabel::SetTransparent(bool value) {
     if (value == transparent_)
         return;
     transparent_ = value;
-    ApplyLook();
+    Widget()->setAutoFillBackground(!value);
 }
 
 void TLabel::TextChanged() {

@@ -23,7 +23,6 @@ public:
 protected:
     void TextChanged() override;
     void FontChanged() override;
-    bool FillsBackground() const override { return !transparent_; }
 
 private:
     void AdjustBounds();

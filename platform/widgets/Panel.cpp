@@ -5,6 +5,7 @@
 #include <QFrame>
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, NewWidget<QFrame>()) {
+    Widget()->setAutoFillBackground(true);
     SetBevelOuter(bvRaised);
     SetBounds(0, 0, 185, 41);
 }

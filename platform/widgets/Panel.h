@@ -13,9 +13,6 @@ public:
     TPanelBevel BevelOuter() const { return bevelOuter_; }
     void SetBevelOuter(TPanelBevel value);
 
-protected:
-    bool FillsBackground() const override { return true; }
-
 private:
     TPanelBevel bevelOuter_ = bvRaised;
 };

@@ -23,6 +23,7 @@ QList<QRadioButton*> ButtonsOf(const TControl* group) {
 TRadioGroup::TRadioGroup(TComponent* AOwner)
     : TWinControl(AOwner, NewWidget<QGroupBox>()), items_(std::make_unique<TStrings>()) {
     SetControlStyle(ControlStyle() >> csClickEvents);
+    Widget()->setAutoFillBackground(true);
     SetTabStop(true);
     SetAcceptsFocus(true);
     items_->OnChange = [this](TObject*) { ItemsChanged(); };

@@ -22,7 +22,6 @@ public:
 protected:
     void TextChanged() override;
     void Resize() override;
-    bool FillsBackground() const override { return true; }
 
 private:
     void ItemsChanged();

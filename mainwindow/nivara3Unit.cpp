@@ -275,9 +275,10 @@ void TForm1::CreateLocationLists() {
     Listlongdeg->OnClick = [this](TObject* Sender) { ListlongdegClick(Sender); };
 
     RadioGroup1 = Create<TRadioGroup>(this, this, "RadioGroup1", 176, 415, 133, 59);
+    // Its font first: a caption set before it is measured in the default font, loaded for that alone.
+    UseFont(RadioGroup1, clBlack, false);
     RadioGroup1->SetCaption("Show Lat. / Long.");
     RadioGroup1->SetColor(clWhite);
-    UseFont(RadioGroup1, clBlack, false);
     RadioGroup1->Items()->Add("Decimal Degrees");
     RadioGroup1->Items()->Add("Degrees, Minutes");
     RadioGroup1->SetItemIndex(0);

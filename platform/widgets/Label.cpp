@@ -11,7 +11,10 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, NewWidget<QLabel>()) {
     WidgetAs<QLabel>()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Widget()->setAutoFillBackground(true);
     SetBounds(0, 0, 65, 17);
-    AdjustBounds();
+    // One made while its form is read is measured once it has its font and caption, at the latest
+    // when loaded: measured now, in the default font, it would load a font it may never show.
+    if (!ComponentState().Contains(csLoading))
+        AdjustBounds();
 }
 
 void TLabel::SetAlignment(TAlignment value) {

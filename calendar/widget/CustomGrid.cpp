@@ -6,7 +6,6 @@ TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner) {
     SetControlStyle(ControlStyle() >> csClickEvents);
     SetColor(clWindow);
     SetTabStop(true);
-    SetAcceptsFocus(true);
     SetBounds(0, 0, 320, 120);
 }
 

@@ -10,7 +10,6 @@ TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, NewWidget<QCheckB
     Widget()->setAutoFillBackground(true);
     QObject::connect(WidgetAs<QCheckBox>(), &QCheckBox::toggled, [this] { Guarded([this] { Click(); }); });
     SetTabStop(true);
-    SetAcceptsFocus(true);
     SetBounds(0, 0, 97, 17);
 }
 

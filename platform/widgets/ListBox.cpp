@@ -136,7 +136,6 @@ TListBox::TListBox(TComponent* AOwner)
     items_->OnChange = [list](TObject*) { list->Stale(); };
     SetColor(clWindow);
     SetTabStop(true);
-    SetAcceptsFocus(true);
     ApplyLook();
     SetBounds(0, 0, 121, 97);
 }

@@ -45,7 +45,6 @@ TMemo::TMemo(TComponent* AOwner)
     edit->setReadOnly(true);
     edit->Watch(lines_.get());
     SetTabStop(true);
-    SetAcceptsFocus(true);
     lines_->OnChange = [edit](TObject*) { edit->Stale(); };
     SetBounds(0, 0, 185, 89);
 }

@@ -25,7 +25,6 @@ TRadioGroup::TRadioGroup(TComponent* AOwner)
     SetControlStyle(ControlStyle() >> csClickEvents);
     Widget()->setAutoFillBackground(true);
     SetTabStop(true);
-    SetAcceptsFocus(true);
     items_->OnChange = [this](TObject*) { ItemsChanged(); };
     SetBounds(0, 0, 185, 105);
 }

@@ -25,17 +25,11 @@ TControl* TWinControl::Controls(int index) const {
 }
 
 void TWinControl::SetTabStop(bool value) {
-    tabStop_ = value;
-    SetAcceptsFocus(acceptsFocus_);
-}
-
-void TWinControl::SetAcceptsFocus(bool value) {
-    acceptsFocus_ = value;
-    Widget()->setFocusPolicy(!acceptsFocus_ ? Qt::NoFocus : tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
+    Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 bool TWinControl::CanFocus() const {
-    if (!acceptsFocus_)
+    if (Widget()->focusPolicy() == Qt::NoFocus)
         return false;
     for (const TControl* control = this; control; control = control->Parent())
         if (!control->Visible() || !control->Enabled())

@@ -18,6 +18,8 @@ public:
     // The controls whose parent this is, in drawing order.
     TControl* Controls(int index) const;
 
+    // Whether Tab reaches the control; set by the controls that take the focus (lists, boxes, grids),
+    // which a click focuses either way. Panels and forms take no focus.
     void SetTabStop(bool value);
 
     bool CanFocus() const;
@@ -31,13 +33,9 @@ protected:
     // Key handling: KeyDown raises OnKeyDown; a control's own key handling follows the inherited
     // call and sees the Key the handler left (0 when handled).
     virtual void KeyDown(Word& Key, TShiftState Shift);
-    // Whether the control takes the focus when clicked (lists, boxes, grids do; panels do not).
-    void SetAcceptsFocus(bool value);
 
 private:
     friend class TControl;
     friend struct TControlAccess;
     std::vector<TControl*> controls_;
-    bool tabStop_ = false;
-    bool acceptsFocus_ = false;
 };

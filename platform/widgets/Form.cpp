@@ -76,11 +76,8 @@ TForm::TForm(TComponent* AOwner)
     Widget()->setAutoFillBackground(true);
     SetControlStyle(ControlStyle() >> csClickEvents);
     icon_->OnChange = [this](TObject*) {
-        QWidget* widget = Widget();
-        if (icon_->Empty())
-            widget->setWindowIcon(QIcon());
-        else
-            widget->setWindowIcon(QIcon(QPixmap::fromImage(icon_->Data().Decoded())));
+        Widget()->setWindowIcon(icon_->Empty() ? QIcon()
+                                               : QIcon(QPixmap::fromImage(icon_->Data().Decoded())));
     };
     SetBounds(0, 0, 320, 240);
     ApplyWindowFlags();

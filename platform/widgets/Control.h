@@ -39,7 +39,7 @@ public:
 
     TWinControl* Parent() const { return parent_; }
     // Moves the control into another parent's list, on top of its controls; nullptr removes it.
-    virtual void SetParent(TWinControl* value);
+    void SetParent(TWinControl* value);
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -69,7 +69,7 @@ public:
     bool Showing() const;
 
     bool Enabled() const { return enabled_; }
-    virtual void SetEnabled(bool value);
+    void SetEnabled(bool value);
 
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor value);
@@ -87,7 +87,7 @@ public:
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* value) { popupMenu_ = value; }
 
-    // Windows-1252 text: the caption of a label, button, box or form.
+    // Windows-1252 text: the caption of a label, box, group or form.
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& value);
 
@@ -101,7 +101,7 @@ public:
     void SetControlStyle(TControlStyle value) { controlStyle_ = value; }
 
     // Repaints the control soon (at once when Repaint is used).
-    virtual void Invalidate();
+    void Invalidate();
     void Repaint();
 
     TNotifyEvent OnClick;

@@ -550,8 +550,9 @@ void TForm1::CreateHiddenComponents() {
 }
 
 void TForm1::SetFocusOrder() {
-    SetTabOrder({ListBox1, ListBox2, VelCalendar, Checkfiske, ListBox3, Checksommar, Check05, ListLat1, ListLat2,
-                 ListLong1, ListLong2, CheckStart, RadioGroup1, Listlatdeg, Listlongdeg, Checkmetod});
+    SetTabOrder({ListBox1, ListBox2, VelCalendar, Checkfiske, ListBox3, Checksommar, Check05, ListLat1,
+                 ListLat2, ListLong1, ListLong2, CheckStart, RadioGroup1, Listlatdeg, Listlongdeg,
+                 Checkmetod});
 }
 
 // ---------------------------------------------------------------- start-up and preferences

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner) {
-    SetControlStyle(ControlStyle() >> csClickEvents);
+    SetClickEvents(false);
     SetColor(clWindow);
     SetTabStop(true);
     SetBounds(0, 0, 320, 120);

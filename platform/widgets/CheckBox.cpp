@@ -6,7 +6,7 @@
 #include <QCheckBox>
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, NewWidget<QCheckBox>()) {
-    SetControlStyle(ControlStyle() >> csClickEvents);
+    SetClickEvents(false);
     Widget()->setAutoFillBackground(true);
     QObject::connect(WidgetAs<QCheckBox>(), &QCheckBox::toggled, [this] { Guarded([this] { Click(); }); });
     SetTabStop(true);

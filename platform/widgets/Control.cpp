@@ -83,7 +83,7 @@ TControl::TControl(TComponent* AOwner) : TControl(AOwner, NewWidget<PaintedWidge
 }
 
 TControl::TControl(TComponent* AOwner, QWidget* widget)
-    : TComponent(AOwner), widget_(widget), font_(std::make_unique<TFont>()), controlStyle_{csClickEvents} {
+    : TComponent(AOwner), widget_(widget), font_(std::make_unique<TFont>()) {
     widget_->hide();
     widget_->setFocusPolicy(Qt::NoFocus);
     widget_->setMouseTracking(true);
@@ -305,10 +305,9 @@ void TControlAccess::Mouse(TControl* control, QWidget* receiver, const QMouseEve
     TMouseButton button;
     if (!ButtonOf(event.button(), button))
         return;
-    const bool clickEvents = control->controlStyle_.Contains(csClickEvents);
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-        if (button == mbLeft && clickEvents)
+        if (button == mbLeft && control->clickEvents_)
             control->clicked_ = true;
         control->MouseDown(button, shift, x, y);
         break;

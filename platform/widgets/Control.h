@@ -6,7 +6,6 @@
 #include "Events.h"
 #include "Font.h"
 #include "Geometry.h"
-#include "Set.h"
 
 #include <memory>
 #include <string>
@@ -17,20 +16,16 @@ class TWinControl;
 class TPopupMenu;
 struct TControlAccess;
 
-// csClickEvents: a left button press and release over the control raises Click (controls that
-// raise Click their own way, like lists and grids, leave it out). The second press of a double
-// click is a MouseDown with ssDouble and raises no Click.
-enum TControlStyleItem { csClickEvents };
-using TControlStyle = TSet<TControlStyleItem>;
-
 // A visible element with a place inside its parent, on a Qt widget of its own. Left and Top are pixels
 // relative to the parent's client area, Width and Height the outer size. A control is shown when it and all
 // its parents are visible; among the controls of one parent a later one (by SetParent) is drawn above an
 // earlier one, and a parent clips its controls.
 //
 // Mouse: the control that receives a button press receives the moves and the release that follow,
-// wherever the pointer is; with csClickEvents the release of the left button raises Click (before
-// MouseUp) only when the pointer is still over the control. X and Y are in the control's pixels.
+// wherever the pointer is; the release of the left button raises Click (before MouseUp) only when
+// the pointer is still over the control, unless the control raises Click its own way. The second
+// press of a double click is a MouseDown with ssDouble and raises no Click. X and Y are in the
+// control's pixels.
 class TControl : public TComponent {
 public:
     // A control that paints itself (Paint).
@@ -97,9 +92,6 @@ public:
     // The owned font; changing it repaints the control.
     TFont* Font() const { return font_.get(); }
 
-    TControlStyle ControlStyle() const { return controlStyle_; }
-    void SetControlStyle(TControlStyle value) { controlStyle_ = value; }
-
     // Repaints the control soon (at once when Repaint is used).
     void Invalidate();
     void Repaint();
@@ -113,6 +105,8 @@ protected:
     // A control on a Qt widget of another kind (a list, a box), which it then owns.
     TControl(TComponent* AOwner, QWidget* widget);
     QWidget* Widget() const { return widget_; }
+    // Off for controls that raise Click their own way (lists, boxes, grids).
+    void SetClickEvents(bool value) { clickEvents_ = value; }
     // The widget as the Qt class it is, for the files that know that class.
     template <class W> W* WidgetAs() const { return static_cast<W*>(widget_); }
 
@@ -154,6 +148,6 @@ private:
     std::string caption_;
     TColor color_ = clBtnFace;
     std::unique_ptr<TFont> font_;
-    TControlStyle controlStyle_;
+    bool clickEvents_ = true;
     bool clicked_ = false;
 };

@@ -74,7 +74,7 @@ TForm::TForm(TComponent* AOwner)
     reader_->Add(this);
     SetVisible(false);
     Widget()->setAutoFillBackground(true);
-    SetControlStyle(ControlStyle() >> csClickEvents);
+    SetClickEvents(false);
     icon_->OnChange = [this](TObject*) {
         Widget()->setWindowIcon(icon_->Empty() ? QIcon()
                                                : QIcon(QPixmap::fromImage(icon_->Data().Decoded())));

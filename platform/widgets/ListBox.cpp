@@ -115,7 +115,7 @@ ListWidget* ListOf(const TListBox* list) {
 
 TListBox::TListBox(TComponent* AOwner)
     : TWinControl(AOwner, NewWidget<ListWidget>()), items_(std::make_unique<TStrings>()) {
-    SetControlStyle(ControlStyle() >> csClickEvents);
+    SetClickEvents(false);
     auto* list = static_cast<ListWidget*>(Widget());
     list->Watch(items_.get());
     list->setItemDelegate(new RowDelegate(list, kItemHeight));

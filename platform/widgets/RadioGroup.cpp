@@ -22,7 +22,7 @@ QList<QRadioButton*> ButtonsOf(const TControl* group) {
 
 TRadioGroup::TRadioGroup(TComponent* AOwner)
     : TWinControl(AOwner, NewWidget<QGroupBox>()), items_(std::make_unique<TStrings>()) {
-    SetControlStyle(ControlStyle() >> csClickEvents);
+    SetClickEvents(false);
     Widget()->setAutoFillBackground(true);
     SetTabStop(true);
     items_->OnChange = [this](TObject*) { ItemsChanged(); };

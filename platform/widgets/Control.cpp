@@ -288,8 +288,10 @@ void TControlAccess::Paint(TControl* control, QPainter& painter) {
     canvas->Pen()->SetWidth(1);
     canvas->SetPainter(&painter);
     // The painter is the canvas's only while the paint lasts, also when it fails.
-    const std::unique_ptr<TCanvas, void (*)(TCanvas*)> painting(canvas,
-                                                                [](TCanvas* c) { c->SetPainter(nullptr); });
+    const struct Unset {
+        TCanvas* Canvas;
+        ~Unset() { Canvas->SetPainter(nullptr); }
+    } unset{canvas};
     control->Paint();
 }
 

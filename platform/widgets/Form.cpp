@@ -28,10 +28,10 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 }
 
 // Under X11 the window manager leaves a window out of the task bar while its _NET_WM_STATE holds
-// _NET_WM_STATE_SKIP_TASKBAR. A window not mapped yet carries the state itself (Qt adds its own
-// states to it when it maps the window); for a shown one the window manager, which keeps the
-// property from then on, is asked through the root window.
-void SetSkipTaskBar(QWidget* window, bool skip, bool mapped) {
+// _NET_WM_STATE_SKIP_TASKBAR. A window not shown yet carries the state itself (Qt adds its own
+// states to it when it maps the window); for a shown one, minimised too, the window manager, which
+// keeps the property from then on, is asked through the root window.
+void SetSkipTaskBar(QWidget* window, bool skip, bool shown) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     xcb_connection_t* connection =
@@ -39,7 +39,7 @@ void SetSkipTaskBar(QWidget* window, bool skip, bool mapped) {
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskBar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (mapped) {
+    if (shown) {
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;

@@ -917,8 +917,8 @@ void TForm1::mapClick(TObject* Sender) {
         ButtonsnurraClick(Sender);
     }
 
-    VelCalendar->SetLatitude(CalendarLatitude(latitudeRow, MapLatitude, latitudeHundredths));
-    VelCalendar->SetLongitude(CalendarLongitude(longitudeRow, MapLongitude, longitudeHundredths));
+    VelCalendar->SetPlace(CalendarLatitude(latitudeRow, MapLatitude, latitudeHundredths),
+                          CalendarLongitude(longitudeRow, MapLongitude, longitudeHundredths));
     latlongdec->SetCaption(
         DecimalReadout(latitudeRow, latitudeHundredths, longitudeRow, longitudeHundredths));
     Listlatdeg->SetItemIndex(MinutesFromHundredths(latitudeHundredths));

@@ -137,6 +137,13 @@ void TVelCalendar::SetLongitude(float value) {
     }
 }
 
+void TVelCalendar::SetPlace(float latitude, float longitude) {
+    const bool latitudeChanged = Store(latitude_, latitude);
+    if (Store(longitude_, longitude) || latitudeChanged) {
+        UpdateCalendar(0);
+    }
+}
+
 void TVelCalendar::SetSkyMethod(TSkyMethod value) {
     if (Store(skyMethod_, value)) {
         PrepareNewYear();

@@ -70,6 +70,8 @@ public:
     // Degrees, WEST positive (east negative).
     float Longitude() const { return longitude_; }
     void SetLongitude(float value);
+    // Both at once: SetLatitude then SetLongitude without the update for the place between them.
+    void SetPlace(float latitude, float longitude);
     // How rise, set and transit and the season starts are computed (Precise by default); a change
     // recomputes like a change of place.
     TSkyMethod SkyMethod() const { return skyMethod_; }

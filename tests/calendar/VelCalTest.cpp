@@ -494,6 +494,28 @@ TEST_F(VelCalendarTest, PlaceSettersRecomputeOnlyOnChange) {
     EXPECT_EQ(expected.Moon.SetTime, calendar_->MoonSetTime());
 }
 
+// Both coordinates at once end as the two setters do, with one update, and none without a change.
+TEST_F(VelCalendarTest, SetPlaceUpdatesOnceWhenEitherCoordinateChanges) {
+    const struct {
+        float latitude, longitude;
+        int updates;
+    } steps[] = {
+        {60.0f, -7.5f, 1}, {60.0f, -7.5f, 0}, {61.0f, -7.5f, 1}, {61.0f, 18.0f, 1}, {-33.9f, -151.2f, 1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.latitude << ", " << step.longitude);
+        log_.clear();
+        calendar_->SetPlace(step.latitude, step.longitude);
+        EXPECT_EQ(Events(step.updates, "Update"), log_);
+        EXPECT_EQ(step.latitude, calendar_->Latitude());
+        EXPECT_EQ(step.longitude, calendar_->Longitude());
+        const TSkyData expected =
+            ComputeSkyData(calendar_->SelectedDate(), 0, step.latitude, step.longitude, TSkyMethod::Precise);
+        EXPECT_EQ(expected.Sun.RiseTime, calendar_->SunRiseTime());
+        EXPECT_EQ(expected.Moon.SetTime, calendar_->MoonSetTime());
+        EXPECT_EQ(expected.Moon.DistanceKm, calendar_->MoonDistanceKm());
+    }
+}
+
 TEST_F(VelCalendarTest, TheMethodSetterRecomputesOnlyOnChange) {
     EXPECT_EQ(TSkyMethod::Precise, calendar_->SkyMethod());
     calendar_->SetSkyMethod(TSkyMethod::Classic);

@@ -3,10 +3,13 @@
 #include "Cp1252.h"
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <langinfo.h>
 #include <locale.h>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -39,10 +42,28 @@ private:
     locale_t handle_;
 };
 
+// The locale of the environment's settings, made anew only when they change: making one reads
+// the locale's files, which would cost more than the texts asked of it.
+const TimeLocale& UsersTimeLocale() {
+    static std::string settings;
+    static std::unique_ptr<TimeLocale> locale;
+    std::string current;
+    for (const char* name : {"LC_ALL", "LC_TIME", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        current += value ? value : "";
+        current += '\n';
+    }
+    if (!locale || current != settings) {
+        locale = std::make_unique<TimeLocale>();
+        settings = current;
+    }
+    return *locale;
+}
+
 } // namespace
 
 std::array<std::string, 7> ShortDayNames() {
-    const TimeLocale locale;
+    const TimeLocale& locale = UsersTimeLocale();
     const nl_item items[7] = {ABDAY_1, ABDAY_2, ABDAY_3, ABDAY_4, ABDAY_5, ABDAY_6, ABDAY_7};
     std::array<std::string, 7> names;
     for (int i = 0; i < 7; ++i)
@@ -51,7 +72,7 @@ std::array<std::string, 7> ShortDayNames() {
 }
 
 std::string LongTimeFormat() {
-    return TimeLocale().Text(T_FMT);
+    return UsersTimeLocale().Text(T_FMT);
 }
 
 std::string TimeToStr(TDateTime value) {
@@ -63,7 +84,7 @@ std::string TimeToStr(TDateTime value) {
     time.tm_sec = second;
     time.tm_mday = 1;
     time.tm_year = 100;
-    const TimeLocale locale;
+    const TimeLocale& locale = UsersTimeLocale();
     char buffer[128];
     const std::size_t length = strftime_l(buffer, sizeof buffer, "%X", &time, locale.Handle());
     return locale.ToAnsi(std::string(buffer, length).c_str());

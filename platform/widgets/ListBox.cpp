@@ -8,23 +8,10 @@
 #include <QEvent>
 #include <QListView>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace {
-
-// Rows of the list box's height, whatever the font.
-class RowDelegate : public QStyledItemDelegate {
-public:
-    RowDelegate(QObject* parent, int height) : QStyledItemDelegate(parent), height_(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
-    }
-
-private:
-    int height_;
-};
 
 // The control's lines as Qt's rows, read where they are: a row costs no copy of its text.
 class LinesModel : public QAbstractListModel {
@@ -43,10 +30,14 @@ public:
         return parent.isValid() || !lines_ ? 0 : lines_->Count();
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !lines_ || index.row() < 0 || index.row() >= lines_->Count())
+        if (!lines_ || index.row() < 0 || index.row() >= lines_->Count())
             return QVariant();
-        return FromAnsi(lines_->Strings(index.row()));
+        // Rows of the list box's height, whatever the font.
+        if (role == Qt::SizeHintRole)
+            return QSize(0, RowHeight);
+        return role == Qt::DisplayRole ? QVariant(FromAnsi(lines_->Strings(index.row()))) : QVariant();
     }
+    int RowHeight = 0;
 
 private:
     const TStrings* lines_ = nullptr;
@@ -61,6 +52,7 @@ public:
         setModel(model_);
     }
     void Watch(const TStrings* lines) { model_->Watch(lines); }
+    LinesModel* Model() const { return model_; }
     void Stale() { stale_ = true; }
     // Shows the lines anew when they changed; a user's row stays chosen only while it still exists.
     void Sync() {
@@ -118,7 +110,7 @@ TListBox::TListBox(TComponent* AOwner)
     SetClickEvents(false);
     auto* list = static_cast<ListWidget*>(Widget());
     list->Watch(items_.get());
-    list->setItemDelegate(new RowDelegate(list, kItemHeight));
+    list->Model()->RowHeight = kItemHeight;
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

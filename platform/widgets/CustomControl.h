@@ -3,13 +3,6 @@
 #include "Canvas.h"
 #include "WinControl.h"
 
-// A control without a window handle (labels, pictures): it cannot take the focus and paints with
-// Canvas during Paint.
-class TGraphicControl : public TControl {
-public:
-    explicit TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
-};
-
 // A windowed control that paints itself with Canvas during Paint.
 class TCustomControl : public TWinControl {
 public:

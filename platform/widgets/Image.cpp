@@ -38,7 +38,7 @@ struct TImage::Masked {
     TColor Key = clNone;
 };
 
-TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), picture_(std::make_unique<TPicture>()) {
+TImage::TImage(TComponent* AOwner) : TControl(AOwner), picture_(std::make_unique<TPicture>()) {
     picture_->Bitmap()->OnChange = [this](TObject*) {
         SetOpaque(false);
         Invalidate();
@@ -67,7 +67,7 @@ void TImage::SetTransparent(bool value) {
 }
 
 void TImage::SetVisible(bool value) {
-    TGraphicControl::SetVisible(value);
+    TControl::SetVisible(value);
     if (value)
         return;
     picture_->Bitmap()->Data().Release();

@@ -25,7 +25,7 @@ private:
 // Shows a picture at its natural size from the top-left corner, or scaled to the control with
 // Stretch. With Transparent every pixel of the colour of the bitmap's bottom-left pixel is left out.
 // An image without a picture draws nothing but still receives the mouse.
-class TImage : public TGraphicControl {
+class TImage : public TControl {
 public:
     explicit TImage(TComponent* AOwner);
     ~TImage() override;

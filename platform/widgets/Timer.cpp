@@ -34,16 +34,14 @@ void TTimer::Loaded() {
     UpdateTimer();
 }
 
-void TTimer::Timer() {
-    if (OnTimer)
-        OnTimer(this);
-}
-
 void TTimer::UpdateTimer() {
     if (id_ != 0 || !enabled_ || interval_ <= 0 || ComponentState().Contains(csLoading))
         return;
     service_ = &Application->Timers();
-    id_ = service_->StartTimer(interval_, [this] { Timer(); });
+    id_ = service_->StartTimer(interval_, [this] {
+        if (OnTimer)
+            OnTimer(this);
+    });
 }
 
 void TTimer::Stop() {

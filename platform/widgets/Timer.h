@@ -25,10 +25,6 @@ public:
 
     void Loaded() override;
 
-protected:
-    // Raises OnTimer.
-    virtual void Timer();
-
 private:
     void UpdateTimer();
     void Stop();

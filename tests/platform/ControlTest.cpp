@@ -366,9 +366,9 @@ TEST_F(ControlTest, ErrorWhileAnErrorBoxIsOpenIsNotShownOnTop) {
 }
 
 // A control whose painting fails.
-class TFailingPaint : public TGraphicControl {
+class TFailingPaint : public TControl {
 public:
-    using TGraphicControl::TGraphicControl;
+    using TControl::TControl;
 
 protected:
     void Paint() override { throw EConvertError("paint failed"); }
@@ -452,8 +452,8 @@ TEST_F(ControlTest, CursorComesFromTheScreensTable) {
 }
 
 TEST_F(ControlTest, ResizeRunsOnlyWhenTheSizeChanges) {
-    struct Sized : TGraphicControl {
-        using TGraphicControl::TGraphicControl;
+    struct Sized : TControl {
+        using TControl::TControl;
         int Resized = 0;
         void Resize() override { ++Resized; }
     };

@@ -171,11 +171,6 @@ void TForm::ApplyWindowFlags() {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (borderIcons_.Contains(biSystemMenu))
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (borderIcons_.Contains(biSystemMenu) && borderIcons_.Contains(biMinimize))
-            flags |= Qt::WindowMinimizeButtonHint;
-        if (borderIcons_.Contains(biSystemMenu) && borderIcons_.Contains(biMaximize) &&
-            borderStyle_ == bsSizeable)
-            flags |= Qt::WindowMaximizeButtonHint;
     }
     widget->setWindowFlags(flags);
     // Only sizeable borders let the user change the size.

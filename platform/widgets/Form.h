@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <memory>
 
-enum TBorderIcon { biSystemMenu, biMinimize, biMaximize };
+enum TBorderIcon { biSystemMenu };
 using TBorderIcons = TSet<TBorderIcon>;
 enum TPosition { poDesigned, poScreenCenter };
 enum TWindowState { wsNormal, wsMinimized };
@@ -18,9 +18,9 @@ enum TWindowState { wsNormal, wsMinimized };
 // every component it owns that is created meanwhile are loading until TApplication::CreateForm
 // (or FinishCreation, or the first Show) ends it, calls Loaded on them and then runs OnCreate. Left/Top are
 // screen pixels; Width/Height equal the client size (the window manager's frame is not counted). With
-// bsSingle the size is fixed; BorderIcons [biSystemMenu] gives a close box only. Closing (Close, or the close
-// box) runs OnClose with caHide; caNone keeps the form open; closing the application's
-// main form ends the application.
+// bsSingle the size is fixed; BorderIcons [biSystemMenu] (the default) gives a close box. Closing (Close, or
+// the close box) runs OnClose with caHide; caNone keeps the form open; closing the application's main form
+// ends the application.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);
@@ -67,7 +67,7 @@ private:
 
     std::unique_ptr<TReader> reader_;
     TFormBorderStyle borderStyle_ = bsSizeable;
-    TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
+    TBorderIcons borderIcons_{biSystemMenu};
     TPosition position_ = poDesigned;
     TWindowState windowState_ = wsNormal;
     std::unique_ptr<TIcon> icon_;

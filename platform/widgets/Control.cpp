@@ -246,11 +246,6 @@ void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
         OnMouseDown(this, Button, Shift, X, Y);
 }
 
-void TControl::MouseMove(TShiftState Shift, int X, int Y) {
-    if (OnMouseMove)
-        OnMouseMove(this, Shift, X, Y);
-}
-
 void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (OnMouseUp)
         OnMouseUp(this, Button, Shift, X, Y);
@@ -301,7 +296,8 @@ void TControlAccess::Mouse(TControl* control, QWidget* receiver, const QMouseEve
     const int x = client.x(), y = client.y();
     const TShiftState shift = ShiftStateOf(event.modifiers(), event.buttons());
     if (event.type() == QEvent::MouseMove) {
-        control->MouseMove(shift, x, y);
+        if (control->OnMouseMove)
+            control->OnMouseMove(control, shift, x, y);
         return;
     }
     TMouseButton button;

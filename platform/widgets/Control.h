@@ -113,7 +113,6 @@ protected:
     // Raise the events; overrides call the inherited version where they want the event.
     virtual void Click();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
-    virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     // After every change of the size.
     virtual void Resize() {}

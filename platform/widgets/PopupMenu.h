@@ -23,7 +23,7 @@ public:
 
     // Shows the menu with its top-left corner at the screen point (X, Y), after OnPopup. The
     // chosen item's Click runs once the menu has closed.
-    virtual void Popup(int X, int Y);
+    void Popup(int X, int Y);
 
     // Raised before the menu shows, also when the notification area shows it by itself.
     TNotifyEvent OnPopup;

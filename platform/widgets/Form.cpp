@@ -164,14 +164,9 @@ void TForm::ApplyWindowFlags() {
     const bool wasVisible = widget->isVisible();
     // Wayland has no task-bar hint for a window; a tool window is all that Qt can ask for there.
     const bool tool = SkipsTaskBar() && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
-    if (borderStyle_ == bsNone) {
-        flags |= Qt::FramelessWindowHint;
-    } else {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (borderIcons_.Contains(biSystemMenu))
-            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    }
+    Qt::WindowFlags flags = (tool ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons_.Contains(biSystemMenu))
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     widget->setWindowFlags(flags);
     // Only sizeable borders let the user change the size.
     if (borderStyle_ == bsSizeable) {

@@ -18,9 +18,9 @@ enum TWindowState { wsNormal, wsMinimized };
 // every component it owns that is created meanwhile are loading until TApplication::CreateForm
 // (or FinishCreation, or the first Show) ends it, calls Loaded on them and then runs OnCreate. Left/Top are
 // screen pixels; Width/Height equal the client size (the window manager's frame is not counted). With
-// bsSingle the size is fixed; BorderIcons [biSystemMenu] (the default) gives a close box. Closing (Close, or
-// the close box) runs OnClose with caHide; caNone keeps the form open; closing the application's main form
-// ends the application.
+// bsSingle the size is fixed (a form always has a title bar: bsNone is for controls); BorderIcons
+// [biSystemMenu] (the default) gives a close box. Closing (Close, or the close box) runs OnClose with caHide;
+// caNone keeps the form open; closing the application's main form ends the application.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* AOwner);

@@ -52,27 +52,20 @@ void QtPopupMenuService::Popup(TPopupMenu& menu, TPoint at) {
 }
 
 std::string QtClipboard::GetAsText() const {
-    if (!QGuiApplication::instance())
-        return std::string();
     return ToAnsi(QGuiApplication::clipboard()->text());
 }
 
 void QtClipboard::SetAsText(const std::string& text) {
-    if (QGuiApplication::instance())
-        QGuiApplication::clipboard()->setText(FromAnsi(text));
+    QGuiApplication::clipboard()->setText(FromAnsi(text));
 }
 
 bool QtCursorService::GetCursorPos(TPoint& point) const {
-    if (!QGuiApplication::instance())
-        return false;
     const QPoint position = QCursor::pos();
     point = TPoint{position.x(), position.y()};
     return true;
 }
 
 std::int16_t QtCursorService::GetKeyState(int virtualKey) const {
-    if (!QGuiApplication::instance())
-        return 0;
     const Qt::KeyboardModifier modifier = virtualKey == VK_SHIFT     ? Qt::ShiftModifier
                                           : virtualKey == VK_CONTROL ? Qt::ControlModifier
                                           : virtualKey == VK_MENU    ? Qt::AltModifier

@@ -83,7 +83,7 @@ public:
 };
 
 // The desktop's own services, as the real program runs on them; a program's main() makes one and
-// hands Services() to the application.
+// hands Services() to the application, whose Initialize makes the window system they use.
 struct LiveServices {
     QtTimerService Timers;
     QtMessageBoxService Messages;

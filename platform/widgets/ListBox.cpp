@@ -159,7 +159,6 @@ void TListBox::SetItemIndex(int value) {
         list->clearSelection();
     else
         list->scrollTo(list->Row(value));
-    list->viewport()->update();
 }
 
 int TListBox::TopIndex() const {

@@ -241,4 +241,3 @@ extern bool TurnPending;
 
 // The application's title and the window's caption.
 inline constexpr const char* kProgramTitle = "Nivara 3.3 - the Southern Hemisphere";
-

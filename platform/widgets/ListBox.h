@@ -5,10 +5,10 @@
 
 #include <memory>
 
-// A list of rows of ItemHeight pixels on a QListView over the lines, with a scroll bar when the rows do not fit.
-// ItemIndex is the selected row (-1 none). Selecting from code raises nothing; a user's selection
-// (a press on a row, a drag, the arrow, page and home/end keys, or typing the start of a row's text)
-// raises Click. The selected row is scrolled into view; TopIndex is the first row shown.
+// A list of rows of ItemHeight pixels on a QListView over the lines, with a scroll bar when the rows do not
+// fit. ItemIndex is the selected row (-1 none). Selecting from code raises nothing; a user's selection (a
+// press on a row, a drag, the arrow, page and home/end keys, or typing the start of a row's text) raises
+// Click. The selected row is scrolled into view; TopIndex is the first row shown.
 class TListBox : public TWinControl {
 public:
     explicit TListBox(TComponent* AOwner);

@@ -16,10 +16,11 @@ namespace {
 class QtNotifyIcon : public NotifyIcon {
 public:
     QtNotifyIcon() {
-        QObject::connect(&tray_, &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (OnActivated)
-                Guarded([&] { OnActivated(ActivationOf(reason)); });
-        });
+        QObject::connect(&tray_, &QSystemTrayIcon::activated,
+                         [this](QSystemTrayIcon::ActivationReason reason) {
+                             if (OnActivated)
+                                 Guarded([&] { OnActivated(ActivationOf(reason)); });
+                         });
     }
 
     bool Show(const TIcon& icon, const std::string& tip) override {
@@ -55,7 +56,9 @@ public:
         return true;
     }
 
-    void SetContextMenu(TPopupMenu* menu) override { tray_.setContextMenu(menu ? menu->NativeMenu() : nullptr); }
+    void SetContextMenu(TPopupMenu* menu) override {
+        tray_.setContextMenu(menu ? menu->NativeMenu() : nullptr);
+    }
 
 private:
     static TTrayActivation ActivationOf(QSystemTrayIcon::ActivationReason reason) {

@@ -53,7 +53,8 @@ QCursor ToQCursor(TCursor number) {
     QImage image(shape->Width, shape->Height, QImage::Format_ARGB32);
     for (int y = 0; y < shape->Height; ++y)
         for (int x = 0; x < shape->Width; ++x) {
-            const TCursorPixel pixel = shape->Pixels[std::size_t(y) * std::size_t(shape->Width) + std::size_t(x)];
+            const TCursorPixel pixel =
+                shape->Pixels[std::size_t(y) * std::size_t(shape->Width) + std::size_t(x)];
             image.setPixel(x, y,
                            pixel == TCursorPixel::Transparent ? qRgba(0, 0, 0, 0)
                            : pixel == TCursorPixel::Black     ? qRgb(0, 0, 0)

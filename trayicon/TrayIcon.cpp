@@ -52,7 +52,7 @@ bool TTrayIcon::AddTrayIcon() {
     if (!Ready())
         return false;
     if (!notify_) {
-        notify_ = Application->Tray().CreateIcon();
+        notify_ = Application->Services().Tray().CreateIcon();
         notify_->OnActivated = [this](TTrayActivation activation) { Activated(activation); };
         notify_->SetContextMenu(popupMenu_);
     }
@@ -124,7 +124,7 @@ void TTrayIcon::HideWindows() {
 bool TTrayIcon::InNotificationArea() {
     if (iconVisible_ && !accepted_)
         AddTrayIcon();
-    return accepted_ && Application->Tray().AreaPresent();
+    return accepted_ && Application->Services().Tray().AreaPresent();
 }
 
 void TTrayIcon::PopupAtCursor() {

@@ -11,11 +11,21 @@ class TrayService;
 // The outside world as the components reach it: the program's main() hands the live services to
 // the application once, tests hand it doubles. Not owned; each must outlive its use.
 struct TServices {
-    TimerService* Timers = nullptr;
-    MessageBoxService* Messages = nullptr;
-    ShellService* Shell = nullptr;
-    TrayService* Tray = nullptr;
-    PopupMenuService* Menus = nullptr;
-    TClipboard* Clipboard = nullptr;
-    CursorService* Cursor = nullptr;
+    // What was given; nullptr for a service nobody gave.
+    TimerService* timers = nullptr;
+    MessageBoxService* messages = nullptr;
+    ShellService* shell = nullptr;
+    TrayService* tray = nullptr;
+    PopupMenuService* menus = nullptr;
+    TClipboard* clipboard = nullptr;
+    CursorService* cursor = nullptr;
+
+    // Each raises an error naming the service when none was given.
+    TimerService& Timers() const;
+    MessageBoxService& Messages() const;
+    ShellService& Shell() const;
+    TrayService& Tray() const;
+    PopupMenuService& Menus() const;
+    TClipboard& Clipboard() const;
+    CursorService& Cursor() const;
 };

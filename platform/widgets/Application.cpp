@@ -18,38 +18,6 @@ void TApplication::Initialize(const TServices& services) {
     services_ = services;
 }
 
-namespace {
-
-template <class T> T& Given(T* service, const char* what) {
-    if (!service)
-        throw Exception(std::string("The program gave no ") + what);
-    return *service;
-}
-
-} // namespace
-
-TimerService& TApplication::Timers() const {
-    return Given(services_.Timers, "timers");
-}
-MessageBoxService& TApplication::Messages() const {
-    return Given(services_.Messages, "message boxes");
-}
-ShellService& TApplication::Shell() const {
-    return Given(services_.Shell, "shell");
-}
-TrayService& TApplication::Tray() const {
-    return Given(services_.Tray, "notification area");
-}
-PopupMenuService& TApplication::Menus() const {
-    return Given(services_.Menus, "popup menus");
-}
-TClipboard& TApplication::Clipboard() const {
-    return Given(services_.Clipboard, "clipboard");
-}
-CursorService& TApplication::Cursor() const {
-    return Given(services_.Cursor, "cursor");
-}
-
 void TApplication::FormCreated(TForm* form) {
     if (!mainForm_)
         mainForm_ = form;
@@ -97,7 +65,7 @@ void TApplication::ShowException(const std::exception& error) {
         return;
     showingException_ = true;
     try {
-        Messages().Show(error.what(), true);
+        services_.Messages().Show(error.what(), true);
     } catch (...) {
         showingException_ = false;
         throw;
@@ -106,19 +74,19 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 void ShowMessage(const std::string& text) {
-    Application->Messages().Show(text, false);
+    Application->Services().Messages().Show(text, false);
 }
 
 bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
-    return Application->Shell().StartProgram(path, arguments);
+    return Application->Services().Shell().StartProgram(path, arguments);
 }
 
 bool GetCursorPos(TPoint& point) {
-    return Application->Cursor().GetCursorPos(point);
+    return Application->Services().Cursor().GetCursorPos(point);
 }
 
 std::int16_t GetKeyState(int virtualKey) {
-    return Application->Cursor().GetKeyState(virtualKey);
+    return Application->Services().Cursor().GetKeyState(virtualKey);
 }
 
 void ReportException(const std::exception& error) {

@@ -21,16 +21,8 @@ public:
     // services the components will use: the program's main() calls it once; a test calls it again to
     // replace single ones.
     void Initialize(const TServices& services);
-    // The services given to Initialize. Each accessor below raises an error naming the service when
-    // none was given.
+    // The services given to Initialize.
     const TServices& Services() const { return services_; }
-    TimerService& Timers() const;
-    MessageBoxService& Messages() const;
-    ShellService& Shell() const;
-    TrayService& Tray() const;
-    PopupMenuService& Menus() const;
-    TClipboard& Clipboard() const;
-    CursorService& Cursor() const;
 
     // Creates a form owned by the application, sets Reference before OnCreate runs, and ends the
     // form's description (Loaded, then OnCreate).

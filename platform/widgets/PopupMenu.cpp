@@ -11,7 +11,7 @@
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), items_(new TMenuItem(this)) {}
 
 TPopupMenu::~TPopupMenu() {
-    if (PopupMenuService* menus = Application->Services().Menus)
+    if (PopupMenuService* menus = Application->Services().menus)
         menus->Forget(*this);
     delete native_;
 }
@@ -20,7 +20,7 @@ void TPopupMenu::Popup(int X, int Y) {
     if (OnPopup)
         OnPopup(this);
     popping_ = true;
-    Application->Menus().Popup(*this, Point(X, Y));
+    Application->Services().Menus().Popup(*this, Point(X, Y));
     popping_ = false;
 }
 

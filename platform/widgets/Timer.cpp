@@ -37,7 +37,7 @@ void TTimer::Loaded() {
 void TTimer::UpdateTimer() {
     if (id_ != 0 || !enabled_ || interval_ <= 0 || ComponentState().Contains(csLoading))
         return;
-    service_ = &Application->Timers();
+    service_ = &Application->Services().Timers();
     id_ = service_->StartTimer(interval_, [this] {
         if (OnTimer)
             OnTimer(this);

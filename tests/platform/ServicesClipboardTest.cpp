@@ -12,13 +12,13 @@ namespace {
 TEST(MemoryClipboard, HoldsTheLastTextSetThroughTheApplicationsClipboard) {
     MemoryClipboard memory;
     SetClipboard(&memory);
-    EXPECT_EQ("", Application->Clipboard().GetAsText());
-    Application->Clipboard().SetAsText("moon@example.org");
-    Application->Clipboard().SetAsText("www.example.org");
-    EXPECT_EQ("www.example.org", Application->Clipboard().GetAsText());
+    EXPECT_EQ("", Application->Services().Clipboard().GetAsText());
+    Application->Services().Clipboard().SetAsText("moon@example.org");
+    Application->Services().Clipboard().SetAsText("www.example.org");
+    EXPECT_EQ("www.example.org", Application->Services().Clipboard().GetAsText());
     SetClipboard(nullptr);
     EXPECT_EQ("www.example.org", memory.GetAsText());
-    EXPECT_THROW(Application->Clipboard(), Exception) << "none given";
+    EXPECT_THROW(Application->Services().Clipboard(), Exception) << "none given";
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "TestServices.h"
 
 ManualTime::ManualTime(TDateTime start)
-    : clock_(start), timers_(clock_), previous_(Application->Services().Timers) {
+    : clock_(start), timers_(clock_), previous_(Application->Services().timers) {
     SetClock(&clock_);
     SetTimerService(&timers_);
 }

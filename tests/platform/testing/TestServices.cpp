@@ -32,25 +32,25 @@ bool ChooseIn(const TPopupMenu& menu, const std::string& caption) {
 } // namespace
 
 void SetTimerService(TimerService* service) {
-    Replace(&TServices::Timers, service);
+    Replace(&TServices::timers, service);
 }
 void SetMessageBoxService(MessageBoxService* service) {
-    Replace(&TServices::Messages, service);
+    Replace(&TServices::messages, service);
 }
 void SetShellService(ShellService* service) {
-    Replace(&TServices::Shell, service);
+    Replace(&TServices::shell, service);
 }
 void SetTrayService(TrayService* service) {
-    Replace(&TServices::Tray, service);
+    Replace(&TServices::tray, service);
 }
 void SetPopupMenuService(PopupMenuService* service) {
-    Replace(&TServices::Menus, service);
+    Replace(&TServices::menus, service);
 }
 void SetClipboard(TClipboard* clipboard) {
-    Replace(&TServices::Clipboard, clipboard);
+    Replace(&TServices::clipboard, clipboard);
 }
 void SetCursorService(CursorService* service) {
-    Replace(&TServices::Cursor, service);
+    Replace(&TServices::cursor, service);
 }
 
 // ---- message boxes, shell

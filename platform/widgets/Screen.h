@@ -3,28 +3,18 @@
 #include "Cursor.h"
 #include "Geometry.h"
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-enum class TCursorPixel : std::uint8_t { Transparent, Black, White };
+class QCursor;
 
-// A two-colour cursor picture.
-struct TCursorShape {
-    int Width = 0; // pixels
-    int Height = 0;
-    std::vector<TCursorPixel> Pixels; // row by row from the top
-    TPoint HotSpot;                   // the pixel that points, from the top-left corner
-};
-
-// A cursor; empty when a load failed.
-using HCURSOR = std::shared_ptr<const TCursorShape>;
+// A cursor picture with its hot spot, as the window system shows it; empty when a load failed.
+using HCURSOR = std::shared_ptr<const QCursor>;
 
 // A two-colour cursor from a picture (a resource path ":/pictures/..." or a file): opaque dark
-// pixels are black, opaque light ones white, transparent ones let the screen through.
-// Empty when the picture cannot be read.
+// pixels are black, opaque light ones white, transparent ones let the screen through; hotSpot is
+// the pixel that points, from the top-left corner. Empty when the picture cannot be read.
 HCURSOR LoadCursor(const std::string& path, TPoint hotSpot);
 
 // The screen: the program's own cursors by number. Assigning one replaces what the number showed;
@@ -37,6 +27,5 @@ struct TScreen {
 // The one screen of the program.
 extern TScreen* const Screen;
 
-class QCursor;
 // What a cursor number shows now, for widgets.
 QCursor ToQCursor(TCursor number);

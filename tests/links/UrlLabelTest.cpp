@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,19 +75,21 @@ TEST_F(UrlLabelTest, LooksLikeALinkUnderTheHandWithItsCopyMenu) {
 
 TEST_F(UrlLabelTest, InstallsTheTwoColourHandAsCursorFive) {
     TUrlLabel label(nullptr);
-    const HCURSOR hand = Screen->Cursors[5];
-    ASSERT_NE(nullptr, hand);
-    EXPECT_EQ(32, hand->Width);
-    EXPECT_EQ(32, hand->Height);
-    EXPECT_EQ((TPoint{5, 0}), hand->HotSpot);
+    ASSERT_NE(nullptr, Screen->Cursors[5]);
+    const QCursor hand = ToQCursor(5); // what the label shows
+    EXPECT_EQ(Qt::BitmapCursor, hand.shape());
+    EXPECT_EQ(QPoint(5, 0), hand.hotSpot());
+    const QImage shown = hand.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(QSize(32, 32), shown.size());
     std::size_t black = 0, white = 0;
-    for (TCursorPixel pixel : hand->Pixels) {
-        black += pixel == TCursorPixel::Black;
-        white += pixel == TCursorPixel::White;
-    }
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            black += shown.pixel(x, y) == qRgb(0, 0, 0);
+            white += shown.pixel(x, y) == qRgb(255, 255, 255);
+        }
     EXPECT_GT(black, 0u);
     EXPECT_GT(white, 0u);
-    EXPECT_EQ(TCursorPixel::Black, hand->Pixels[0 * 32 + 5]) << "the fingertip is at the hot spot";
+    EXPECT_EQ(qRgb(0, 0, 0), shown.pixel(5, 0)) << "the fingertip is at the hot spot";
 }
 
 TEST_F(UrlLabelTest, EveryLabelInstallsCursorFiveAgainAndAllShareIt) {
@@ -91,11 +97,11 @@ TEST_F(UrlLabelTest, EveryLabelInstallsCursorFiveAgainAndAllShareIt) {
     const HCURSOR hand = Screen->Cursors[5];
     // Something else takes number 5 meanwhile.
     Screen->Cursors[5] = LoadCursor(":/pictures/marker_dot.png", {0, 0});
-    ASSERT_NE(hand->Pixels, static_cast<HCURSOR>(Screen->Cursors[5])->Pixels);
+    ASSERT_NE(hand->pixmap().toImage(), Screen->Cursors[5]->pixmap().toImage());
     TUrlLabel second(nullptr);
     const HCURSOR again = Screen->Cursors[5];
-    EXPECT_EQ(hand->Pixels, again->Pixels);
-    EXPECT_EQ(hand->HotSpot, again->HotSpot);
+    EXPECT_EQ(hand->pixmap().toImage(), again->pixmap().toImage());
+    EXPECT_EQ(hand->hotSpot(), again->hotSpot());
     EXPECT_EQ(first.Cursor(), second.Cursor());
 }
 

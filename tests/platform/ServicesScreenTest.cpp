@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
 
 #include <memory>
@@ -12,12 +13,9 @@
 namespace {
 
 HCURSOR Bitmap(int width, int height, TPoint hotSpot) {
-    auto shape = std::make_shared<TCursorShape>();
-    shape->Width = width;
-    shape->Height = height;
-    shape->Pixels.assign(std::size_t(width) * std::size_t(height), TCursorPixel::Black);
-    shape->HotSpot = hotSpot;
-    return shape;
+    QPixmap picture(width, height);
+    picture.fill(Qt::black);
+    return std::make_shared<const QCursor>(picture, hotSpot.X, hotSpot.Y);
 }
 
 // Puts the table back as it was, whatever a test assigned.
@@ -79,23 +77,30 @@ TEST(LoadCursor, AMissingPictureGivesAnEmptyCursor) {
 namespace {
 
 TEST(LoadCursor, TheLinkHandLoadsAsATwoColourBitmapWithItsHotSpot) {
+    EnsureQtApplication();
     const HCURSOR hand = LoadCursor(":/pictures/cursor_hand.png", Point(5, 0));
     ASSERT_TRUE(hand);
-    EXPECT_EQ(32, hand->Width);
-    EXPECT_EQ(32, hand->Height);
-    EXPECT_EQ(Point(5, 0), hand->HotSpot);
-    ASSERT_EQ(32u * 32u, hand->Pixels.size());
-    const auto at = [&](int x, int y) { return hand->Pixels[std::size_t(y) * 32 + std::size_t(x)]; };
-    EXPECT_NE(TCursorPixel::Transparent, at(5, 0)); // the fingertip points
-    EXPECT_EQ(TCursorPixel::Transparent, at(31, 0));
+    EXPECT_EQ(QPoint(5, 0), hand->hotSpot());
+    const QImage shown = hand->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(QSize(32, 32), shown.size());
+    EXPECT_NE(0, qAlpha(shown.pixel(5, 0))); // the fingertip points
+    EXPECT_EQ(0, qAlpha(shown.pixel(31, 0)));
     std::size_t black = 0;
     std::size_t white = 0;
-    for (TCursorPixel pixel : hand->Pixels) {
-        black += pixel == TCursorPixel::Black;
-        white += pixel == TCursorPixel::White;
-    }
+    std::size_t other = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            if (pixel == qRgb(0, 0, 0))
+                ++black;
+            else if (pixel == qRgb(255, 255, 255))
+                ++white;
+            else
+                other += qAlpha(pixel) != 0; // two colours, or nothing
+        }
     EXPECT_GT(black, 0u); // the outline
     EXPECT_GT(white, 0u); // the fill
+    EXPECT_EQ(0u, other);
 }
 
 } // namespace

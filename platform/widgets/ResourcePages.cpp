@@ -1,6 +1,8 @@
 #include "ResourcePages.h"
 
+#include <QCoreApplication>
 #include <QResource>
+#include <QTimer>
 
 #include <link.h>
 #include <sys/mman.h>
@@ -55,6 +57,21 @@ void ReleasePicturePages(const QString& path) {
     const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
     const quintptr begin = (segment.begin + page - 1) & ~(page - 1);
     const quintptr end = segment.end & ~(page - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    if (end <= begin)
+        return;
+    const auto release = [begin, end] { madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED); };
+    // Once the present event is done: the many pictures read one after another at start-up (or in
+    // one paint) then map the segment once, instead of faulting it back in after every picture.
+    static bool pending = false;
+    if (!QCoreApplication::instance()) {
+        release();
+        return;
+    }
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [release] {
+        pending = false;
+        release();
+    });
 }

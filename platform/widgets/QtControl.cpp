@@ -139,7 +139,9 @@ QImage& TGraphic::Pixels::Decoded() {
         QImageReader reader(Source);
         // In place: a photograph is read once, not copied on the way.
         Image = reader.read();
-        Image.convertTo(QImage::Format_ARGB32);
+        // An opaque picture stays as read, in the format the window paints without converting.
+        if (Image.format() != QImage::Format_RGB32)
+            Image.convertTo(QImage::Format_ARGB32);
         if (Turned)
             Image.mirror(true, true);
         ReleasePicturePages(Source);

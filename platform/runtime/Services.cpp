@@ -1,6 +1,9 @@
 #include "Services.h"
 
+#include "CursorService.h"
 #include "Exceptions.h"
+#include "MessageBoxService.h"
+#include "ShellService.h"
 
 #include <string>
 
@@ -34,4 +37,25 @@ TClipboard& TServices::Clipboard() const {
 }
 CursorService& TServices::Cursor() const {
     return Given(cursor, "cursor");
+}
+
+TServices& ProgramServices() {
+    static TServices services;
+    return services;
+}
+
+void ShowMessage(const std::string& text) {
+    ProgramServices().Messages().Show(text, false);
+}
+
+bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
+    return ProgramServices().Shell().StartProgram(path, arguments);
+}
+
+bool GetCursorPos(TPoint& point) {
+    return ProgramServices().Cursor().GetCursorPos(point);
+}
+
+std::int16_t GetKeyState(int virtualKey) {
+    return ProgramServices().Cursor().GetKeyState(virtualKey);
 }

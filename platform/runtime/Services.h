@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 class CursorService;
 class MessageBoxService;
 class PopupMenuService;
@@ -7,6 +11,7 @@ class ShellService;
 class TClipboard;
 class TimerService;
 class TrayService;
+struct TPoint;
 
 // The outside world as the components reach it: the program's main() hands the live services to
 // the application once, tests hand it doubles. Not owned; each must outlive its use.
@@ -29,3 +34,13 @@ struct TServices {
     TClipboard& Clipboard() const;
     CursorService& Cursor() const;
 };
+
+// The services the program runs on: the application's Initialize sets them.
+TServices& ProgramServices();
+
+// Through them: a message with the application's title and an OK button;
+// ShellService::StartProgram; the pointer's position and a modifier key's state (CursorService).
+void ShowMessage(const std::string& text);
+bool StartProgram(const std::string& path, const std::vector<std::string>& arguments);
+bool GetCursorPos(TPoint& point);
+std::int16_t GetKeyState(int virtualKey);

@@ -1,10 +1,8 @@
 #include "Application.h"
 
-#include "CursorService.h"
 #include "Exceptions.h"
 #include "MessageBoxService.h"
 #include "QtControl.h"
-#include "ShellService.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -15,7 +13,7 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 
 void TApplication::Initialize(const TServices& services) {
     EnsureQtApplication();
-    services_ = services;
+    ProgramServices() = services;
 }
 
 void TApplication::FormCreated(TForm* form) {
@@ -65,28 +63,12 @@ void TApplication::ShowException(const std::exception& error) {
         return;
     showingException_ = true;
     try {
-        services_.Messages().Show(error.what(), true);
+        ProgramServices().Messages().Show(error.what(), true);
     } catch (...) {
         showingException_ = false;
         throw;
     }
     showingException_ = false;
-}
-
-void ShowMessage(const std::string& text) {
-    Application->Services().Messages().Show(text, false);
-}
-
-bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
-    return Application->Services().Shell().StartProgram(path, arguments);
-}
-
-bool GetCursorPos(TPoint& point) {
-    return Application->Services().Cursor().GetCursorPos(point);
-}
-
-std::int16_t GetKeyState(int virtualKey) {
-    return Application->Services().Cursor().GetKeyState(virtualKey);
 }
 
 void ReportException(const std::exception& error) {

@@ -5,10 +5,8 @@
 #include "Geometry.h"
 #include "Services.h"
 
-#include <cstdint>
 #include <exception>
 #include <string>
-#include <vector>
 
 // The program: its title, its forms, its message loop and the services of the outside world. The
 // first form created with CreateForm is the main form; Run shows it (when ShowMainForm is set) and
@@ -22,7 +20,7 @@ public:
     // replace single ones.
     void Initialize(const TServices& services);
     // The services given to Initialize.
-    const TServices& Services() const { return services_; }
+    const TServices& Services() const { return ProgramServices(); }
 
     // Creates a form owned by the application, sets Reference before OnCreate runs, and ends the
     // form's description (Loaded, then OnCreate).
@@ -60,7 +58,6 @@ public:
 private:
     void FormCreated(TForm* form);
 
-    TServices services_;
     TForm* mainForm_ = nullptr;
     std::string title_;
     bool showMainForm_ = true;
@@ -73,10 +70,3 @@ private:
 
 // The one application object; exists for the whole process.
 extern TApplication* Application;
-
-// Through the application's services: a message with the application's title and an OK button;
-// ShellService::StartProgram; the pointer's position and a modifier key's state (CursorService).
-void ShowMessage(const std::string& text);
-bool StartProgram(const std::string& path, const std::vector<std::string>& arguments);
-bool GetCursorPos(TPoint& point);
-std::int16_t GetKeyState(int virtualKey);

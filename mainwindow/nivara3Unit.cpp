@@ -144,6 +144,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetIcon(&icon);
 
     Image29 = Picture(this, this, "Image29", 0, 0, 800, 480, "background.png");
+    Image29->Picture()->Bitmap()->ReadAhead();
     Image29->SetStretch(true);
     CreateMoonPhotos();
     CreateQuarterDates();
@@ -346,6 +347,7 @@ void TForm1::CreateMap() {
     Panelmap = Create<TPanel>(this, this, "Panelmap", 311, 235, 360, 180);
     Panelmap->SetBevelOuter(bvNone);
     map = Picture(this, Panelmap, "map", 0, 0, 360, 180, "map.png", true);
+    map->Picture()->Bitmap()->ReadAhead();
     map->SetCursor(crCross);
     latlongmap = Text(this, Panelmap, "latlongmap", 0, 160, "----", clWhite, true, -16);
     latlongmap->SetTransparent(false);

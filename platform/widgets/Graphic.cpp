@@ -37,6 +37,7 @@ void TGraphic::SetSize(int width, int height) {
         }
     }
     pixels_->Source.clear();
+    pixels_->Ahead = {};
     pixels_->Image = resized;
     Changed();
 }
@@ -87,8 +88,15 @@ void TGraphic::LoadFromFile(const std::string& fileName) {
         throw EFOpenError("Cannot open file \"" + fileName + "\"");
     pixels_->Image = QImage();
     pixels_->Source = path;
+    pixels_->Ahead = {};
     pixels_->Turned = false;
     Changed();
+}
+
+void TGraphic::ReadAhead() {
+    Pixels& pixels = *pixels_;
+    if (!pixels.Source.isEmpty() && !pixels.Ahead)
+        pixels.Ahead = std::make_shared<PictureReading>(pixels.Source);
 }
 
 void TGraphic::Assign(const TPersistent* Source) {

@@ -28,6 +28,9 @@ public:
 
     // Raises EFOpenError ("Cannot open file ...") when the file cannot be read as a picture.
     void LoadFromFile(const std::string& fileName);
+    // Starts reading a loaded picture's pixels on another thread, for one that the first paint
+    // shows: the window is built meanwhile. Its first use waits for them.
+    void ReadAhead();
 
     void Assign(const TPersistent* Source) override;
 

@@ -134,14 +134,32 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
     return shift;
 }
 
+QImage ReadPicture(const QString& path) {
+    // In place: a photograph is read once, not copied on the way.
+    QImage image = QImageReader(path).read();
+    // An opaque picture stays as read, in the format the window paints without converting.
+    if (image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_ARGB32);
+    return image;
+}
+
+PictureReading::PictureReading(const QString& path) : thread_([this, path] { image_ = ReadPicture(path); }) {}
+
+PictureReading::~PictureReading() {
+    Pixels();
+}
+
+QImage PictureReading::Pixels() {
+    const std::lock_guard lock(mutex_);
+    if (thread_.joinable())
+        thread_.join();
+    return image_;
+}
+
 QImage& TGraphic::Pixels::Decoded() {
     if (!Source.isEmpty()) {
-        QImageReader reader(Source);
-        // In place: a photograph is read once, not copied on the way.
-        Image = reader.read();
-        // An opaque picture stays as read, in the format the window paints without converting.
-        if (Image.format() != QImage::Format_RGB32)
-            Image.convertTo(QImage::Format_ARGB32);
+        Image = Ahead ? Ahead->Pixels() : ReadPicture(Source);
+        Ahead.reset();
         if (Turned)
             Image.mirror(true, true);
         ReleasePicturePages(Source);

@@ -120,6 +120,44 @@ TEST(Bitmap, APictureTurnedOrCopiedBeforeItIsReadShowsAsIfReadFirst) {
     }
 }
 
+// A picture read ahead on another thread shows the same pixels as one read when first needed,
+// whatever happens to it while the read is under way.
+TEST(Bitmap, APictureReadAheadShowsAsIfReadWhenNeeded) {
+    TBitmap moon, map;
+    moon.LoadFromFile(":/pictures/moon02.png");
+    map.LoadFromFile(":/pictures/map.png");
+    const QImage moonPixels = moon.Data().Decoded().copy();
+    const QImage turnedMoon = moonPixels.mirrored(true, true);
+    const QImage mapPixels = map.Data().Decoded().copy();
+    struct Case {
+        const char* what;
+        void (*meanwhile)(TBitmap&);
+        const QImage& expected;
+    };
+    const Case cases[] = {
+        {"nothing", [](TBitmap&) {}, moonPixels},
+        {"read ahead twice", [](TBitmap& b) { b.ReadAhead(); }, moonPixels},
+        {"turned", [](TBitmap& b) { b.Rotate180(); }, turnedMoon},
+        {"another file loaded", [](TBitmap& b) { b.LoadFromFile(":/pictures/map.png"); }, mapPixels},
+    };
+    for (const Case& c : cases) {
+        TBitmap bitmap;
+        bitmap.LoadFromFile(":/pictures/moon02.png");
+        bitmap.ReadAhead();
+        c.meanwhile(bitmap);
+        TBitmap copy;
+        copy.Assign(&bitmap);
+        EXPECT_EQ(bitmap.Data().Decoded(), c.expected) << c.what;
+        EXPECT_EQ(copy.Data().Decoded(), c.expected) << c.what << ", the copy";
+    }
+    TBitmap resized;
+    resized.LoadFromFile(":/pictures/moon02.png");
+    resized.ReadAhead();
+    resized.SetSize(2, 2);
+    EXPECT_EQ(resized.Width(), 2);
+    EXPECT_EQ(resized.Pixel(0, 0), moon.Pixel(0, 0)) << "kept pixels stay";
+}
+
 TEST(Bitmap, ChangesRunOnChange) {
     TBitmap bitmap;
     int changes = 0;

@@ -168,26 +168,21 @@ int TListBox::TopIndex() const {
 
 int TListBox::ItemAtPos(TPoint pos, bool existing) const {
     ListWidget* list = ListOf(this);
-    if (pos.X < 0 || pos.Y < 0 || pos.X >= ClientWidth() || pos.Y >= ClientHeight())
+    if (!list->viewport()->rect().contains(pos.X, pos.Y))
         return -1;
     const QModelIndex index = list->indexAt(QPoint(pos.X, pos.Y));
-    if (index.isValid())
-        return index.row();
-    return existing ? -1 : list->count();
+    return index.isValid() ? index.row() : existing ? -1 : list->count();
 }
 
 TRect TListBox::ItemRect(int index) const {
-    const int top = (index - TopIndex()) * kItemHeight;
-    return Rect(0, top, ClientWidth(), top + kItemHeight);
+    const QRect row = ListOf(this)->visualRect(ListOf(this)->Row(index));
+    return Rect(row.left(), row.top(), row.right() + 1, row.bottom() + 1);
 }
 
 int TListBox::ClientWidth() const {
-    ListWidget* list = ListOf(this);
-    const int frame = list->frameWidth();
-    const bool bar = list->count() * kItemHeight > Height() - 2 * frame;
-    return Width() - 2 * frame - (bar ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+    return ListOf(this)->viewport()->width();
 }
 
 int TListBox::ClientHeight() const {
-    return Height() - 2 * ListOf(this)->frameWidth();
+    return ListOf(this)->viewport()->height();
 }

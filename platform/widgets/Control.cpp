@@ -54,8 +54,14 @@ public:
                 Guarded([&] { TControlAccess::Mouse(control, widget, *static_cast<QMouseEvent*>(event)); });
             return false;
         case QEvent::KeyPress:
-            control = TControlAccess::ControlOf(widget);
-            return control && TControlAccess::Key(control, *static_cast<QKeyEvent*>(event));
+            if (!(control = TControlAccess::ControlOf(widget)))
+                return false;
+            // The first control a key reaches has it: unless swallowed, its widget handles it here, and
+            // Qt passes what the widget left to no parent control.
+            if (!TControlAccess::Key(control, *static_cast<QKeyEvent*>(event)))
+                watched->event(event);
+            event->accept();
+            return true;
         case QEvent::Enter:
             // The screen's table may have changed since the cursor was set.
             if ((control = TControlAccess::ControlOf(widget)) && control->Cursor() != crDefault)
@@ -335,15 +341,6 @@ bool TControlAccess::Key(TControl* control, const QKeyEvent& event) {
     auto* windowed = dynamic_cast<TWinControl*>(control);
     if (!windowed)
         return false;
-    // A key that a control left passes on to its parent widgets: only the first control sees it.
-    // The window system may build the next key event where the last one was, so the same place
-    // alone does not make the same event: it must also reach a parent.
-    static const QKeyEvent* seen = nullptr;
-    static QPointer<QWidget> seenBy;
-    if (seen == &event && seenBy && control->widget_ != seenBy && control->widget_->isAncestorOf(seenBy))
-        return false;
-    seen = &event;
-    seenBy = control->widget_;
     const TShiftState shift = ShiftStateOf(event.modifiers(), Qt::NoButton);
     Word key = VirtualKeyOf(event.key());
     // Tab moves the focus as the window system does.

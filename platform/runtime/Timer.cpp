@@ -1,6 +1,6 @@
 #include "Timer.h"
 
-#include "Application.h"
+#include "Services.h"
 #include "TimerService.h"
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
@@ -37,7 +37,7 @@ void TTimer::Loaded() {
 void TTimer::UpdateTimer() {
     if (id_ != 0 || !enabled_ || interval_ <= 0 || ComponentState().Contains(csLoading))
         return;
-    service_ = &Application->Services().Timers();
+    service_ = &ProgramServices().Timers();
     id_ = service_->StartTimer(interval_, [this] {
         if (OnTimer)
             OnTimer(this);

@@ -1,8 +1,12 @@
 #include "ResourcePages.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QResource>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 #include <link.h>
 #include <sys/mman.h>
@@ -40,6 +44,39 @@ Range ReadOnlySegmentOf(quintptr address) {
     return search.found;
 }
 
+// Pages to give back once the present event is done: the many pictures read one after another at
+// start-up (or in one paint) then unmap the segment once, instead of faulting it back in after
+// every picture.
+class PendingRelease : public QObject {
+public:
+    // The one gathering pages now, made when none is (the last has given its pages back, or its
+    // application is gone).
+    static PendingRelease& Current(QObject* application) {
+        if (!current_)
+            current_ = new PendingRelease(application);
+        return *current_;
+    }
+
+    void Add(Range pages) {
+        const auto same = [&](const Range& r) { return r.begin == pages.begin; };
+        if (std::find_if(pages_.begin(), pages_.end(), same) == pages_.end())
+            pages_.push_back(pages);
+    }
+
+private:
+    explicit PendingRelease(QObject* application) : QObject(application) {
+        QTimer::singleShot(0, this, [this] {
+            current_ = nullptr;
+            for (const Range& pages : pages_)
+                madvise(reinterpret_cast<void*>(pages.begin), pages.end - pages.begin, MADV_DONTNEED);
+            deleteLater();
+        });
+    }
+
+    std::vector<Range> pages_;
+    static inline QPointer<PendingRelease> current_;
+};
+
 } // namespace
 
 void ReleasePicturePages(const QString& path) {
@@ -59,19 +96,10 @@ void ReleasePicturePages(const QString& path) {
     const quintptr end = segment.end & ~(page - 1);
     if (end <= begin)
         return;
-    const auto release = [begin, end] { madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED); };
-    // Once the present event is done: the many pictures read one after another at start-up (or in
-    // one paint) then map the segment once, instead of faulting it back in after every picture.
-    static bool pending = false;
-    if (!QCoreApplication::instance()) {
-        release();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
         return;
     }
-    if (pending)
-        return;
-    pending = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [release] {
-        pending = false;
-        release();
-    });
+    PendingRelease::Current(application).Add({begin, end});
 }

@@ -45,7 +45,9 @@ qt=0
 for program in $(grep -E '^usr/(s?bin|lib)/' "$work/package.list"); do
     file -b "$work/package/$program" | grep -q '^ELF' || continue
     for library in $(objdump -p "$work/package/$program" | awk '$1 == "NEEDED" {print $2}'); do
-        path=$(ldd "$work/package/$program" | awk -v lib="$library" '$1 == lib {print $3}')
+        # ldd lists the dynamic loader by its path alone.
+        path=$(ldd "$work/package/$program" |
+            awk -v lib="$library" '$1 == lib {print $3} $1 ~ ("/" lib "$") {print $1}')
         needed_by=$(owner "$path")
         if [ -z "$needed_by" ]; then
             fail "$program links $library ($path), which no installed package holds"

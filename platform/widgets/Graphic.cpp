@@ -95,8 +95,8 @@ void TGraphic::LoadFromFile(const std::string& fileName) {
 
 void TGraphic::ReadAhead() {
     Pixels& pixels = *pixels_;
-    if (!pixels.Source.isEmpty() && !pixels.Ahead)
-        pixels.Ahead = std::make_shared<PictureReading>(pixels.Source);
+    if (!pixels.Source.isEmpty() && !pixels.Ahead.valid())
+        pixels.Ahead = std::async(std::launch::async, ReadPicture, pixels.Source).share();
 }
 
 void TGraphic::Assign(const TPersistent* Source) {

@@ -143,23 +143,10 @@ QImage ReadPicture(const QString& path) {
     return image;
 }
 
-PictureReading::PictureReading(const QString& path) : thread_([this, path] { image_ = ReadPicture(path); }) {}
-
-PictureReading::~PictureReading() {
-    Pixels();
-}
-
-QImage PictureReading::Pixels() {
-    const std::lock_guard lock(mutex_);
-    if (thread_.joinable())
-        thread_.join();
-    return image_;
-}
-
 QImage& TGraphic::Pixels::Decoded() {
     if (!Source.isEmpty()) {
-        Image = Ahead ? Ahead->Pixels() : ReadPicture(Source);
-        Ahead.reset();
+        Image = Ahead.valid() ? Ahead.get() : ReadPicture(Source);
+        Ahead = {};
         if (Turned)
             Image.mirror(true, true);
         ReleasePicturePages(Source);

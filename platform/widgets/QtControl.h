@@ -14,9 +14,7 @@
 #include <QWidget>
 
 #include <exception>
-#include <memory>
-#include <mutex>
-#include <thread>
+#include <future>
 
 // Creates the QApplication when there is none yet (tests need no main of their own).
 void EnsureQtApplication();
@@ -45,23 +43,12 @@ template <class F> void Guarded(const F& f) {
 // A picture file's pixels, 32 bits each (opaque ones without alpha).
 QImage ReadPicture(const QString& path);
 
-// A picture being read on another thread; Pixels() waits for it. Copies of a picture share it.
-class PictureReading {
-public:
-    explicit PictureReading(const QString& path);
-    ~PictureReading();
-    QImage Pixels();
-
-private:
-    std::mutex mutex_;
-    QImage image_;
-    std::thread thread_;
-};
-
 struct TGraphic::Pixels {
     QImage Image;
-    QString Source;      // still to be read when not empty
-    std::shared_ptr<PictureReading> Ahead; // Source being read on another thread, when set
+    QString Source; // still to be read when not empty
+    // Source being read on another thread, when valid; copies of a picture share the reading, and
+    // the last one to go waits for it.
+    std::shared_future<QImage> Ahead;
     bool Turned = false; // turn the source by 180 degrees once it has been read
     QImage& Decoded();
     // Where Image was read from, while it is unchanged since (any write changes its cacheKey).

@@ -1,7 +1,6 @@
 #include "ResourcePages.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QResource>
 #include <QTimer>
 
@@ -47,35 +46,13 @@ Range ReadOnlySegmentOf(quintptr address) {
 // Pages to give back once the present event is done: the many pictures read one after another at
 // start-up (or in one paint) then unmap the segment once, instead of faulting it back in after
 // every picture.
-class PendingRelease : public QObject {
-public:
-    // The one gathering pages now, made when none is (the last has given its pages back, or its
-    // application is gone).
-    static PendingRelease& Current(QObject* application) {
-        if (!current_)
-            current_ = new PendingRelease(application);
-        return *current_;
-    }
+std::vector<Range> pending;
 
-    void Add(Range pages) {
-        const auto same = [&](const Range& r) { return r.begin == pages.begin; };
-        if (std::find_if(pages_.begin(), pages_.end(), same) == pages_.end())
-            pages_.push_back(pages);
-    }
-
-private:
-    explicit PendingRelease(QObject* application) : QObject(application) {
-        QTimer::singleShot(0, this, [this] {
-            current_ = nullptr;
-            for (const Range& pages : pages_)
-                madvise(reinterpret_cast<void*>(pages.begin), pages.end - pages.begin, MADV_DONTNEED);
-            deleteLater();
-        });
-    }
-
-    std::vector<Range> pages_;
-    static inline QPointer<PendingRelease> current_;
-};
+void GiveBackPending() {
+    for (const Range& pages : pending)
+        madvise(reinterpret_cast<void*>(pages.begin), pages.end - pages.begin, MADV_DONTNEED);
+    pending.clear();
+}
 
 } // namespace
 
@@ -96,10 +73,12 @@ void ReleasePicturePages(const QString& path) {
     const quintptr end = segment.end & ~(page - 1);
     if (end <= begin)
         return;
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application) {
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
-        return;
-    }
-    PendingRelease::Current(application).Add({begin, end});
+    if (std::none_of(pending.begin(), pending.end(), [&](const Range& r) { return r.begin == begin; }))
+        pending.push_back({begin, end});
+    // Every picture asks; the first call after the event finds the pages, the later ones nothing. An
+    // application that goes before it gives them back leaves them to the next one.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QTimer::singleShot(0, application, GiveBackPending);
+    else
+        GiveBackPending();
 }

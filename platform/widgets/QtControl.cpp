@@ -11,6 +11,9 @@
 #include <QPalette>
 
 #include <cstdlib>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -46,7 +49,11 @@ void EnsureQtApplication() {
     // last one; sent over the connection, it need not.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // The font configuration is read while the window system is connected, instead of at the
+    // first text the window measures.
+    std::thread fonts([] { FcInit(); });
     new QApplication(argc, argv);
+    fonts.join();
     // The program lives on in the notification area when its window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the windows with the installed entry and its icon (Wayland's app id).

@@ -82,7 +82,9 @@ void TGraphic::Rotate180() {
 void TGraphic::LoadFromFile(const std::string& fileName) {
     // Only the header is read now; the pixels when they are first needed.
     const QString path = FromAnsi(fileName);
-    const bool readable = QImageReader(path).canRead();
+    QImageReader reader;
+    OpenPicture(reader, path);
+    const bool readable = reader.canRead();
     ReleasePicturePages(path);
     if (!readable)
         throw EFOpenError("Cannot open file \"" + fileName + "\"");

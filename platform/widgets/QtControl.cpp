@@ -7,8 +7,10 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPalette>
+#include <QThreadPool>
 
 #include <cstdlib>
 #include <thread>
@@ -54,6 +56,9 @@ void EnsureQtApplication() {
     std::thread fonts([] { FcInit(); });
     new QApplication(argc, argv);
     fonts.join();
+    // Qt spreads large picture conversions and fills over a pool of threads, which then idle for
+    // half a minute, each with its own stack and heap: a window of this size is drawn as fast on one.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // The program lives on in the notification area when its window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the windows with the installed entry and its icon (Wayland's app id).
@@ -141,12 +146,25 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
     return shift;
 }
 
+void OpenPicture(QImageReader& reader, const QString& path) {
+    reader.setFileName(path);
+    reader.setFormat(QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    if (reader.canRead())
+        return;
+    reader.setFileName(path);
+    reader.setFormat({});
+    reader.setAutoDetectImageFormat(true);
+}
+
 QImage ReadPicture(const QString& path) {
+    QImageReader reader;
+    OpenPicture(reader, path);
     // In place: a photograph is read once, not copied on the way.
-    QImage image = QImageReader(path).read();
-    // An opaque picture stays as read, in the format the window paints without converting.
-    if (image.format() != QImage::Format_RGB32)
-        image.convertTo(QImage::Format_ARGB32);
+    QImage image = reader.read();
+    // An opaque picture needs no alpha byte: three bytes a pixel, drawn as fast where it is small
+    // or drawn rarely (the background is painted whole only when the window is).
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB888);
     return image;
 }
 

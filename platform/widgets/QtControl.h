@@ -40,7 +40,11 @@ template <class F> void Guarded(const F& f) {
 }
 
 // The pixels of a graphic. A picture loaded from a file is read when its pixels are first needed.
-// A picture file's pixels, 32 bits each (opaque ones without alpha).
+// Points the reader at a picture file, in the format its suffix names when that reads it: guessing
+// the format would load every image plug-in to ask each.
+class QImageReader;
+void OpenPicture(QImageReader& reader, const QString& path);
+// A picture file's pixels: 32 bits each with alpha, 24 without.
 QImage ReadPicture(const QString& path);
 
 struct TGraphic::Pixels {

@@ -1,10 +1,10 @@
 #include "Screen.h"
 
 #include "AnsiText.h"
+#include "QtControl.h"
 
 #include <QColor>
 #include <QCursor>
-#include <QImage>
 #include <QPixmap>
 
 namespace {
@@ -16,7 +16,7 @@ TScreen theScreen;
 TScreen* const Screen = &theScreen;
 
 HCURSOR LoadCursor(const std::string& path, TPoint hotSpot) {
-    QImage image = QImage(FromAnsi(path)).convertToFormat(QImage::Format_ARGB32);
+    QImage image = ReadPicture(FromAnsi(path)).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return nullptr;
     for (int y = 0; y < image.height(); ++y)

@@ -75,6 +75,26 @@ TEST(Bitmap, PictureFileLoadsBackAndAMissingFileRaises) {
     EXPECT_EQ(loaded.Width(), 3); // unchanged after the failure
 }
 
+// The format is taken from the suffix first; a file whose suffix names another format, or none,
+// is still read by its contents, and a picture keeps its transparency.
+TEST(Bitmap, APictureLoadsWhateverItsFileIsNamed) {
+    TIcon source;
+    FillDistinct(source);
+    source.Data().Decoded().setPixel(1, 0, qRgba(0, 0, 0, 0));
+    for (const char* name : {"named.png", "named.jpg", "named.gif", "named.dat", "named"}) {
+        SCOPED_TRACE(name);
+        const std::string file = ::testing::TempDir() + name;
+        ASSERT_TRUE(source.Data().Decoded().save(QString::fromStdString(file), "png"));
+        TIcon loaded;
+        loaded.LoadFromFile(file);
+        EXPECT_EQ(loaded.Width(), 3);
+        EXPECT_EQ(loaded.Pixel(2, 1), RGB(20, 101, 7));
+        EXPECT_EQ(loaded.Pixel(1, 0), clNone);
+        EXPECT_EQ(loaded.Pixel(0, 1), RGB(0, 101, 7));
+        std::remove(file.c_str());
+    }
+}
+
 TEST(Bitmap, LoadsFromTheProgramsResources) {
     TBitmap bitmap;
     bitmap.LoadFromFile(":/pictures/moon01.png");

@@ -40,7 +40,9 @@ void TLabel::TextChanged() {
 
 void TLabel::FontChanged() {
     TControl::FontChanged();
-    AdjustBounds();
+    // Without a caption while loading it is measured when loaded, in the font it then has.
+    if (!Caption().empty() || !ComponentState().Contains(csLoading))
+        AdjustBounds();
 }
 
 void TLabel::Loaded() {

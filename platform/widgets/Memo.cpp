@@ -24,9 +24,21 @@ protected:
         Sync();
         QPlainTextEdit::showEvent(event);
     }
+    // A new font lays the text out again, and loads the font: only once the box shows.
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange && !isVisible())
+            fontStale_ = true;
+        else
+            QPlainTextEdit::changeEvent(event);
+    }
 
 private:
     void Sync() {
+        if (fontStale_) {
+            QEvent fontChange(QEvent::FontChange);
+            QPlainTextEdit::changeEvent(&fontChange);
+            fontStale_ = false;
+        }
         if (!stale_ || !lines_)
             return;
         stale_ = false;
@@ -35,6 +47,7 @@ private:
 
     const TStrings* lines_ = nullptr;
     bool stale_ = false;
+    bool fontStale_ = false;
 };
 
 } // namespace

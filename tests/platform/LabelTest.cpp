@@ -116,6 +116,23 @@ TEST_F(PictureControlsTest, LabelOfADescriptionSizesItselfWhenLoaded) {
     EXPECT_EQ(label->Width(), TCanvas().TextWidth("-----"));
 }
 
+TEST_F(PictureControlsTest, LabelWithoutCaptionTakesTheHeightOfTheFontItHasWhenLoaded) {
+    TLabel* small = NewLabel("Moon Rise:");
+    const int smallHeight = small->Height();
+    TLabel* label = nullptr;
+    {
+        TReader reader;
+        label = new TLabel(form.get());
+        label->SetParent(panel);
+        label->Font()->SetHeight(-30);
+        label->Font()->SetStyle(TFontStyles{fsBold});
+    }
+    EXPECT_EQ(label->Width(), 0);
+    EXPECT_GT(label->Height(), smallHeight);
+    label->SetCaption("Moon Rise:");
+    EXPECT_GT(label->Width(), small->Width());
+}
+
 TEST_F(PictureControlsTest, TransparentLabelLeavesTheBackgroundUnpainted) {
     TLabel* label = NewLabel("Sun Set:");
     label->Font()->SetColor(clWhite);

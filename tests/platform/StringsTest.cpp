@@ -240,4 +240,22 @@ TEST(Memo, AShownMemoShowsItsLinesAndFollowsThem) {
     EXPECT_FALSE(edit->toPlainText().contains(u"-18"));
 }
 
+TEST(Memo, AFontChangedWhileHiddenIsTheShownMemosFont) {
+    TForm form(nullptr);
+    form.FinishCreation();
+    ShowForm(&form);
+    TMemo& memo = *new TMemo(&form);
+    memo.SetParent(&form);
+    memo.SetVisible(false);
+    memo.Lines()->Add("59");
+    memo.Font()->SetHeight(-25);
+    memo.Font()->SetColor(clRed);
+    const auto* edit = static_cast<const QPlainTextEdit*>(TControlAccess::WidgetOf(&memo));
+    memo.SetVisible(true);
+    EXPECT_EQ(edit->document()->defaultFont(), edit->font());
+    EXPECT_EQ(edit->document()->defaultFont().pixelSize(), 25);
+    memo.Font()->SetHeight(-13); // and while shown, at once
+    EXPECT_EQ(edit->document()->defaultFont().pixelSize(), 13);
+}
+
 } // namespace

@@ -134,7 +134,6 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form1");
     SetCaption(kProgramTitle);
     SetBorderStyle(bsSingle);
-    SetBorderIcons({biSystemMenu});
     SetPosition(poScreenCenter);
     SetClientWidth(800);
     SetClientHeight(480);

@@ -109,11 +109,6 @@ void TForm::SetBorderStyle(TFormBorderStyle value) {
     ApplyWindowFlags();
 }
 
-void TForm::SetBorderIcons(TBorderIcons value) {
-    borderIcons_ = value;
-    ApplyWindowFlags();
-}
-
 bool TForm::SkipsTaskBar() const {
     return !Application->ShowTaskBarButtons();
 }
@@ -164,10 +159,8 @@ void TForm::ApplyWindowFlags() {
     const bool wasVisible = widget->isVisible();
     // Wayland has no task-bar hint for a window; a tool window is all that Qt can ask for there.
     const bool tool = SkipsTaskBar() && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    Qt::WindowFlags flags = (tool ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (borderIcons_.Contains(biSystemMenu))
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    widget->setWindowFlags(flags);
+    widget->setWindowFlags((tool ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Only sizeable borders let the user change the size.
     if (borderStyle_ == bsSizeable) {
         widget->setMinimumSize(0, 0);

@@ -3,14 +3,11 @@
 #include "BorderStyle.h"
 #include "Graphic.h"
 #include "Reader.h"
-#include "Set.h"
 #include "WinControl.h"
 
 #include <initializer_list>
 #include <memory>
 
-enum TBorderIcon { biSystemMenu };
-using TBorderIcons = TSet<TBorderIcon>;
 enum TPosition { poDesigned, poScreenCenter };
 enum TWindowState { wsNormal, wsMinimized };
 
@@ -18,8 +15,8 @@ enum TWindowState { wsNormal, wsMinimized };
 // every component it owns that is created meanwhile are loading until TApplication::CreateForm
 // (or FinishCreation, or the first Show) ends it, calls Loaded on them and then runs OnCreate. Left/Top are
 // screen pixels; Width/Height equal the client size (the window manager's frame is not counted). With
-// bsSingle the size is fixed (a form always has a title bar: bsNone is for controls); BorderIcons
-// [biSystemMenu] (the default) gives a close box. Closing (Close, or the close box) runs OnClose with caHide;
+// bsSingle the size is fixed (a form always has a title bar with a close box: bsNone is for
+// controls). Closing (Close, or the close box) runs OnClose with caHide;
 // caNone keeps the form open; closing the application's main form ends the application.
 class TForm : public TWinControl {
 public:
@@ -31,7 +28,6 @@ public:
     void FinishCreation();
 
     void SetBorderStyle(TFormBorderStyle value);
-    void SetBorderIcons(TBorderIcons value);
     void SetPosition(TPosition value) { position_ = value; }
     TWindowState WindowState() const { return windowState_; }
     void SetWindowState(TWindowState value);
@@ -67,7 +63,6 @@ private:
 
     std::unique_ptr<TReader> reader_;
     TFormBorderStyle borderStyle_ = bsSizeable;
-    TBorderIcons borderIcons_{biSystemMenu};
     TPosition position_ = poDesigned;
     TWindowState windowState_ = wsNormal;
     std::unique_ptr<TIcon> icon_;

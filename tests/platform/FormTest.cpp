@@ -34,7 +34,6 @@ public:
         journal->push_back(ComponentState().Contains(csLoading) ? "describing while loading" : "describing");
         SetCaption("Nivara 3.3 - the Southern Hemisphere");
         SetBorderStyle(bsSingle);
-        SetBorderIcons({biSystemMenu});
         SetClientWidth(800);
         SetClientHeight(480);
         Label1 = new TNotingLabel(this);

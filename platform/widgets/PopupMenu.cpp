@@ -17,11 +17,7 @@ TPopupMenu::~TPopupMenu() {
 }
 
 void TPopupMenu::Popup(int X, int Y) {
-    if (OnPopup)
-        OnPopup(this);
-    popping_ = true;
     Application->Services().Menus().Popup(*this, Point(X, Y));
-    popping_ = false;
 }
 
 QMenu* TPopupMenu::NativeMenu() {
@@ -46,8 +42,6 @@ QMenu* TPopupMenu::NativeMenu() {
                 },
                 Qt::QueuedConnection);
         }
-        if (!popping_ && OnPopup)
-            Guarded([this] { OnPopup(this); });
     });
     return native_;
 }

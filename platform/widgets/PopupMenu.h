@@ -21,19 +21,15 @@ public:
     TComponent* PopupComponent() const { return popupComponent_; }
     void SetPopupComponent(TComponent* value) { popupComponent_ = value; }
 
-    // Shows the menu with its top-left corner at the screen point (X, Y), after OnPopup. The
-    // chosen item's Click runs once the menu has closed.
+    // Shows the menu with its top-left corner at the screen point (X, Y). The chosen item's Click
+    // runs once the menu has closed.
     void Popup(int X, int Y);
-
-    // Raised before the menu shows, also when the notification area shows it by itself.
-    TNotifyEvent OnPopup;
 
     // Platform internals: the menu on the screen, filled afresh each time it shows.
     QMenu* NativeMenu();
 
 private:
     QMenu* native_ = nullptr;
-    bool popping_ = false;
     TMenuItem* items_;
     bool autoPopup_ = true;
     TComponent* popupComponent_ = nullptr;

@@ -148,17 +148,11 @@ protected:
     std::vector<std::string> clicked;
 };
 
-TEST_F(PopupMenuTest, PopsUpAtTheScreenPointAfterOnPopup) {
+TEST_F(PopupMenuTest, PopsUpAtTheScreenPoint) {
     TComponent owner(nullptr);
     Build(&owner);
     EXPECT_TRUE(menu->AutoPopup());
-    std::size_t popupsSeenByOnPopup = 99;
-    menu->OnPopup = [&](TObject* sender) {
-        EXPECT_EQ(menu, sender);
-        popupsSeenByOnPopup = service.Popups().size();
-    };
     menu->Popup(640, 470);
-    EXPECT_EQ(0u, popupsSeenByOnPopup);
     ASSERT_EQ(1u, service.Popups().size());
     EXPECT_EQ(menu, service.Popups()[0].Menu);
     EXPECT_EQ(Point(640, 470), service.Popups()[0].At);

@@ -8,6 +8,8 @@
 #include "PopupMenu.h"
 #include "TrayIcon.h"
 
+#include <QMenu>
+
 #include <cstdio>
 
 namespace {
@@ -42,7 +44,7 @@ public:
         Menu->Items()->Add(open);
         Menu->Items()->Add(line);
         Menu->Items()->Add(exit);
-        Menu->OnPopup = [](TObject*) { Report("popup"); };
+        QObject::connect(Menu->NativeMenu(), &QMenu::aboutToShow, [] { Report("popup"); });
 
         Tray = new TTrayIcon(this);
         Tray->Icon()->LoadFromFile(":/pictures/tray13.png");

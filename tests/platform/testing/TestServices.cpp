@@ -171,11 +171,8 @@ bool RecordingTrayService::Activate(std::size_t shown, TTrayActivation activatio
     if (shown >= icons.size())
         return false;
     const Entry& entry = *icons[shown];
-    if (activation == TTrayActivation::Context && entry.Menu) {
-        if (entry.Menu->OnPopup)
-            entry.Menu->OnPopup(entry.Menu);
+    if (activation == TTrayActivation::Context && entry.Menu)
         open_ = entry.Menu;
-    }
     if (entry.Icon->OnActivated)
         entry.Icon->OnActivated(activation);
     return true;

@@ -143,7 +143,7 @@ public:
     void SetAreaPresent(bool present) { present_ = present; }
 
     // Touches the n-th shown icon (0 first) as a user would; for Context the area shows the icon's
-    // menu (OnPopup first). false when there is no such icon.
+    // menu. false when there is no such icon.
     bool Activate(std::size_t shown, TTrayActivation activation);
     // The menu the area shows now, or nullptr; its entries; a choice closes it and clicks the entry.
     TPopupMenu* OpenMenu() const { return open_; }

@@ -5,12 +5,11 @@
 
 #include <memory>
 
-// Lines of text in a box (QPlainTextEdit); the program keeps it hidden and uses Lines as a list in
-// memory.
+// Lines of text kept with a form's controls: the program keeps its memo hidden and uses Lines as a
+// list in memory, so the box draws no text of its own (shown, it is an empty box).
 class TMemo : public TWinControl {
 public:
     explicit TMemo(TComponent* AOwner);
-    ~TMemo() override;
 
     TStrings* Lines() const { return lines_.get(); }
 

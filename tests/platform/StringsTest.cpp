@@ -1,11 +1,6 @@
-#include "ControlTesting.h"
-#include "Form.h"
 #include "Memo.h"
-#include "QtControl.h"
 #include "StreamErrors.h"
 #include "Strings.h"
-
-#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -220,42 +215,6 @@ TEST(Memo, HiddenMemoKeepsItsLinesAsAList) {
     other.Lines()->LoadFromFile(file);
     EXPECT_EQ(Lines(*other.Lines()), Lines(*memo.Lines()));
     std::remove(file.c_str());
-}
-
-TEST(Memo, AShownMemoShowsItsLinesAndFollowsThem) {
-    TForm form(nullptr);
-    form.FinishCreation();
-    ShowForm(&form);
-    TMemo& memo = *new TMemo(&form);
-    memo.SetParent(&form);
-    memo.SetVisible(false);
-    memo.Lines()->Add("59");
-    memo.Lines()->Add("-18");
-    const auto* edit = static_cast<const QPlainTextEdit*>(TControlAccess::WidgetOf(&memo));
-    memo.SetVisible(true);
-    EXPECT_EQ(edit->toPlainText().split(QChar(u'\n'), Qt::SkipEmptyParts).size(), 2);
-    EXPECT_TRUE(edit->toPlainText().startsWith(u"59"));
-    memo.Lines()->SetStrings(1, "7");
-    EXPECT_TRUE(edit->toPlainText().contains(u"7")) << "a change shows at once while shown";
-    EXPECT_FALSE(edit->toPlainText().contains(u"-18"));
-}
-
-TEST(Memo, AFontChangedWhileHiddenIsTheShownMemosFont) {
-    TForm form(nullptr);
-    form.FinishCreation();
-    ShowForm(&form);
-    TMemo& memo = *new TMemo(&form);
-    memo.SetParent(&form);
-    memo.SetVisible(false);
-    memo.Lines()->Add("59");
-    memo.Font()->SetHeight(-25);
-    memo.Font()->SetColor(clRed);
-    const auto* edit = static_cast<const QPlainTextEdit*>(TControlAccess::WidgetOf(&memo));
-    memo.SetVisible(true);
-    EXPECT_EQ(edit->document()->defaultFont(), edit->font());
-    EXPECT_EQ(edit->document()->defaultFont().pixelSize(), 25);
-    memo.Font()->SetHeight(-13); // and while shown, at once
-    EXPECT_EQ(edit->document()->defaultFont().pixelSize(), 13);
 }
 
 } // namespace

@@ -68,7 +68,8 @@ void TImage::SetTransparent(bool value) {
 
 void TImage::SetVisible(bool value) {
     TControl::SetVisible(value);
-    if (value)
+    // A small picture shown again and again (the blinking marker) would be read anew each time.
+    if (value || picture_->Bitmap()->Data().Image.sizeInBytes() < 16384)
         return;
     picture_->Bitmap()->Data().Release();
     masked_.reset();

@@ -34,7 +34,8 @@ public:
     void SetStretch(bool value);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
-    // A hidden image drops pixels it can read again (the phase photographs shown one at a time).
+    // A hidden image drops pixels it can read again unless they are few (the phase photographs shown
+    // one at a time go, the blinking marker stays).
     void SetVisible(bool value) override;
 
 protected:

@@ -243,50 +243,54 @@ TEST_F(PictureControlsTest, TransparentPictureChangesAreShownAtOnce) {
 }
 
 // A hidden image gives up pixels it can read again; shown again, it looks as before, turned or not,
-// and pixels drawn into are never given up.
+// and pixels drawn into are never given up. A picture of a few pixels (a marker dash) is kept,
+// since reading it again each time would cost more than it frees.
 TEST_F(PictureControlsTest, HiddenImageDropsOnlyPixelsItCanReadAgain) {
-    TBitmap upright;
-    upright.LoadFromFile(":/pictures/moon02.png");
-    ASSERT_EQ(upright.Width(), 300);
     const struct {
         const char* what;
+        const char* file;
         bool turnBeforeRead, turnAfterRead, draw, dropped;
     } cases[] = {
-        {"as read", false, false, false, true},
-        {"turned before it was read", true, false, false, true},
-        {"turned after it was read", false, true, false, true},
-        {"turned twice", true, true, false, true},
-        {"drawn into", false, true, true, false},
+        {"as read", ":/pictures/moon02.png", false, false, false, true},
+        {"turned before it was read", ":/pictures/moon02.png", true, false, false, true},
+        {"turned after it was read", ":/pictures/moon02.png", false, true, false, true},
+        {"turned twice", ":/pictures/moon02.png", true, true, false, true},
+        {"drawn into", ":/pictures/moon02.png", false, true, true, false},
+        {"a few pixels", ":/pictures/dash_horizontal.png", false, false, false, false},
+        {"a few pixels, turned", ":/pictures/dash_horizontal.png", true, false, false, false},
     };
     for (const auto& c : cases) {
+        TBitmap upright;
+        upright.LoadFromFile(c.file);
+        const int w = upright.Width(), h = upright.Height();
         auto* image = new TImage(form.get());
         image->SetParent(panel);
-        image->SetBounds(0, 0, 300, 300);
+        image->SetBounds(0, 0, w, h);
         TBitmap* bitmap = image->Picture()->Bitmap();
-        bitmap->LoadFromFile(":/pictures/moon02.png");
+        bitmap->LoadFromFile(c.file);
         if (c.turnBeforeRead)
             bitmap->Rotate180();
         RenderControl(image);
         if (c.turnAfterRead)
             bitmap->Rotate180();
         if (c.draw)
-            bitmap->SetPixel(150, 150, clLime);
+            bitmap->SetPixel(w / 2, h / 2, clLime);
         auto before = RenderControl(image);
         image->SetVisible(false);
         EXPECT_EQ(bitmap->Data().Image.isNull(), c.dropped) << c.what;
         image->SetVisible(true);
         auto after = RenderControl(image);
         const bool turned = c.turnBeforeRead != c.turnAfterRead;
-        for (const auto& [x, y] :
-             {std::pair{0, 0}, std::pair{150, 150}, std::pair{40, 260}, std::pair{299, 1}}) {
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w / 2, h / 2}, std::pair{w * 2 / 15, h * 13 / 15},
+                                   std::pair{w - 1, 1}}) {
             EXPECT_EQ(after->Pixel(x, y), before->Pixel(x, y)) << c.what << " " << x << "," << y;
             if (!c.draw) {
-                EXPECT_EQ(after->Pixel(x, y), turned ? upright.Pixel(299 - x, 299 - y) : upright.Pixel(x, y))
+                EXPECT_EQ(after->Pixel(x, y), turned ? upright.Pixel(w - 1 - x, h - 1 - y) : upright.Pixel(x, y))
                     << c.what << " " << x << "," << y;
             }
         }
         if (c.draw) {
-            EXPECT_EQ(after->Pixel(150, 150), clLime) << c.what;
+            EXPECT_EQ(after->Pixel(w / 2, h / 2), clLime) << c.what;
         }
         delete image;
     }

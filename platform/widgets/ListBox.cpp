@@ -13,19 +13,19 @@
 
 namespace {
 
+constexpr int rowHeight = 13;
+
 // The control's lines as Qt's rows, read where they are: a row costs no copy of its text.
 class LinesModel : public QAbstractListModel {
 public:
     explicit LinesModel(QObject* parent) : QAbstractListModel(parent) {}
+    // The rows anew, from lines (nullptr: none).
     void Watch(const TStrings* lines) {
         beginResetModel();
         lines_ = lines;
         endResetModel();
     }
-    void Reset() {
-        beginResetModel();
-        endResetModel();
-    }
+    const TStrings* Lines() const { return lines_; }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
         return parent.isValid() || !lines_ ? 0 : lines_->Count();
     }
@@ -34,10 +34,9 @@ public:
             return QVariant();
         // Rows of the list box's height, whatever the font.
         if (role == Qt::SizeHintRole)
-            return QSize(0, RowHeight);
+            return QSize(0, rowHeight);
         return role == Qt::DisplayRole ? QVariant(FromAnsi(lines_->Strings(index.row()))) : QVariant();
     }
-    int RowHeight = 0;
 
 private:
     const TStrings* lines_ = nullptr;
@@ -52,25 +51,23 @@ public:
         setModel(model_);
     }
     void Watch(const TStrings* lines) { model_->Watch(lines); }
-    LinesModel* Model() const { return model_; }
     void Stale() { stale_ = true; }
     // Shows the lines anew when they changed; a user's row stays chosen only while it still exists.
     void Sync() {
         if (!stale_)
             return;
         stale_ = false;
-        const int current = currentRow();
+        const int current = currentIndex().row();
         const QSignalBlocker quiet(this);
-        model_->Reset();
+        model_->Watch(model_->Lines());
         if (current < count())
-            setCurrentRow(current);
+            setCurrentIndex(Row(current));
         // The scroll range follows at once, not at the next paint.
         doItemsLayout();
     }
     int count() const { return model_->rowCount(); }
-    int currentRow() const { return currentIndex().row(); }
+    // Invalid for a row that does not exist.
     QModelIndex Row(int row) const { return model_->index(row, 0); }
-    void setCurrentRow(int row) { setCurrentIndex(row < 0 ? QModelIndex() : Row(row)); }
     // While a press is handled: the row it chooses raises Click through pressed alone.
     bool InPress() const { return inPress_; }
 
@@ -110,7 +107,6 @@ TListBox::TListBox(TComponent* AOwner)
     SetClickEvents(false);
     auto* list = static_cast<ListWidget*>(Widget());
     list->Watch(items_.get());
-    list->Model()->RowHeight = kItemHeight;
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -146,7 +142,7 @@ void TListBox::ApplyLook() {
 }
 
 int TListBox::ItemIndex() const {
-    return ListOf(this)->currentRow();
+    return ListOf(this)->currentIndex().row();
 }
 
 void TListBox::SetItemIndex(int value) {
@@ -154,11 +150,15 @@ void TListBox::SetItemIndex(int value) {
     if (value < -1 || value >= list->count())
         value = -1;
     const QSignalBlocker quiet(list);
-    list->setCurrentRow(value);
+    list->setCurrentIndex(list->Row(value));
     if (value < 0)
         list->clearSelection();
     else
         list->scrollTo(list->Row(value));
+}
+
+int TListBox::ItemHeight() const {
+    return rowHeight;
 }
 
 int TListBox::TopIndex() const {

@@ -19,7 +19,7 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int value);
     // Pixels.
-    int ItemHeight() const { return kItemHeight; }
+    int ItemHeight() const;
     int TopIndex() const;
     // The row at a point of the client area, or -1 (with existing false: Count below the last row).
     int ItemAtPos(TPoint pos, bool existing) const;
@@ -35,5 +35,4 @@ protected:
 
 private:
     std::unique_ptr<TStrings> items_;
-    static constexpr int kItemHeight = 13;
 };

@@ -6,6 +6,8 @@
 #include "Timing.h"
 #include "nivara3Unit.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 void Settle(int milliseconds) {
     const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
     while (Clock::now() < end) {
-        Application->ProcessMessages();
+        QCoreApplication::processEvents();
         usleep(1000);
     }
 }
@@ -98,8 +100,8 @@ int main() {
             Settle(20);
             const auto start = Clock::now();
             kind.click(round);
-            Application->ProcessMessages();
-            Application->ProcessMessages();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
             samples.push_back(MicrosecondsSince(start) / 1000);
         }
         all.insert(all.end(), samples.begin(), samples.end());

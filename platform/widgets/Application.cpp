@@ -42,11 +42,6 @@ void TApplication::Terminate() {
         QCoreApplication::quit();
 }
 
-void TApplication::ProcessMessages() {
-    EnsureQtApplication();
-    QCoreApplication::processEvents();
-}
-
 void TApplication::SetShowTaskBarButtons(bool value) {
     if (value == showTaskBarButtons_)
         return;

@@ -33,8 +33,6 @@ public:
     // Ends the message loop (at once when it is not running: Run then returns at once).
     void Terminate();
     bool Terminated() const { return terminated_; }
-    // Handles the window system's pending events and returns.
-    void ProcessMessages();
 
     TForm* MainForm() const { return mainForm_; }
     // Windows-1252; the caption of message boxes.

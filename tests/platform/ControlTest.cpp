@@ -383,10 +383,10 @@ TEST_F(ControlTest, ErrorInPaintingIsShownOnceAfterThePaint) {
     RenderControl(panel);
     RenderControl(panel);
     EXPECT_TRUE(boxes.Texts().empty());
-    Application->ProcessMessages();
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"paint failed"}));
     failing->Hide();
-    Application->ProcessMessages();
+    QCoreApplication::processEvents();
     SetMessageBoxService(nullptr);
 }
 
@@ -415,13 +415,13 @@ TEST_F(ControlTest, HintIsShownOnRestingOnlyWhenShowHintIsSetAndTheHintNotEmpty)
     };
     for (const auto& c : cases) {
         QToolTip::hideText();
-        Application->ProcessMessages();
+        QCoreApplication::processEvents();
         auto* label = new TLabel(form.get());
         label->SetParent(panel);
         label->SetBounds(5, 5, 60, 20);
         label->SetHint(c.Hint);
         label->SetShowHint(c.ShowHint);
-        Application->ProcessMessages();
+        QCoreApplication::processEvents();
         QWidget* widget = TControlAccess::WidgetOf(label);
         QHelpEvent rest(QEvent::ToolTip, QPoint(3, 3), widget->mapToGlobal(QPoint(3, 3)));
         QCoreApplication::sendEvent(widget, &rest);

@@ -197,6 +197,7 @@ TEST_F(PopupMenuTest, AFreedMenuIsNoLongerOpen) {
 #include "Application.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
@@ -265,7 +266,7 @@ TEST_F(QtPopupMenuTest, AChoiceClosesTheMenuAndClicksOnceTheMessageLoopRuns) {
     EXPECT_TRUE(service.Choose(*menu, "Exit"));
     EXPECT_FALSE(service.IsOpen(*menu));
     EXPECT_TRUE(clicked.empty());
-    Application->ProcessMessages();
+    QCoreApplication::processEvents();
     EXPECT_EQ(std::vector<std::string>{"Exit"}, clicked);
     EXPECT_FALSE(service.Choose(*menu, "Open")); // closed
 }
@@ -277,7 +278,7 @@ TEST_F(QtPopupMenuTest, AHandlerMayFreeTheMenuItWasChosenFrom) {
     };
     menu->Popup(10, 10);
     ASSERT_TRUE(service.Choose(*menu, "Exit"));
-    Application->ProcessMessages();
+    QCoreApplication::processEvents();
     EXPECT_EQ(std::vector<std::string>{"freed"}, clicked);
 }
 
@@ -285,13 +286,13 @@ TEST_F(QtPopupMenuTest, NoClickReachesAMenuOrItemFreedBeforeTheLoopRan) {
     menu->Popup(10, 10);
     ASSERT_TRUE(service.Choose(*menu, "Open"));
     delete menu->Items()->Items(0);
-    Application->ProcessMessages();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(clicked.empty());
 
     menu->Popup(10, 10);
     ASSERT_TRUE(service.Choose(*menu, "Exit"));
     delete menu;
-    Application->ProcessMessages();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(clicked.empty());
 }
 

@@ -143,7 +143,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetIcon(&icon);
 
     Image29 = Picture(this, this, "Image29", 0, 0, 800, 480, "background.png");
-    Image29->Picture()->Bitmap()->ReadAhead();
+    Image29->Picture()->ReadAhead();
     Image29->SetStretch(true);
     CreateMoonPhotos();
     CreateQuarterDates();
@@ -346,7 +346,7 @@ void TForm1::CreateMap() {
     Panelmap = Create<TPanel>(this, this, "Panelmap", 311, 235, 360, 180);
     Panelmap->SetBevelOuter(bvNone);
     map = Picture(this, Panelmap, "map", 0, 0, 360, 180, "map.png", true);
-    map->Picture()->Bitmap()->ReadAhead();
+    map->Picture()->ReadAhead();
     map->SetCursor(crCross);
     latlongmap = Text(this, Panelmap, "latlongmap", 0, 160, "----", clWhite, true, -16);
     latlongmap->SetTransparent(false);
@@ -737,11 +737,11 @@ void TForm1::ButtonsnurraClick(TObject*) {
     // A half turn, not a mirror: from the other hemisphere the Moon is seen upside down, never
     // reversed.
     for (int k = 1; k <= 28; ++k) {
-        Images[k]->Picture()->Bitmap()->Rotate180();
+        Images[k]->Picture()->Rotate180();
         TrayIcons[k]->Icon()->Rotate180();
     }
     for (TImage* quarter : {newimg, firstimg, fullimg, lastimg})
-        quarter->Picture()->Bitmap()->Rotate180();
+        quarter->Picture()->Rotate180();
     // The icon in the notification area is a copy of one of them: turn it too and show it anew.
     Traymoon->Icon()->Rotate180();
     if (Traymoon->IconVisible()) {

@@ -38,8 +38,8 @@ struct TImage::Masked {
     TColor Key = clNone;
 };
 
-TImage::TImage(TComponent* AOwner) : TControl(AOwner), picture_(std::make_unique<TPicture>()) {
-    picture_->Bitmap()->OnChange = [this](TObject*) {
+TImage::TImage(TComponent* AOwner) : TControl(AOwner), picture_(std::make_unique<TBitmap>()) {
+    picture_->OnChange = [this](TObject*) {
         SetOpaque(false);
         Invalidate();
     };
@@ -47,7 +47,7 @@ TImage::TImage(TComponent* AOwner) : TControl(AOwner), picture_(std::make_unique
 }
 
 TImage::~TImage() {
-    picture_->Bitmap()->OnChange = nullptr;
+    picture_->OnChange = nullptr;
 }
 
 void TImage::SetStretch(bool value) {
@@ -69,14 +69,14 @@ void TImage::SetTransparent(bool value) {
 void TImage::SetVisible(bool value) {
     TControl::SetVisible(value);
     // A small picture shown again and again (the blinking marker) would be read anew each time.
-    if (value || picture_->Bitmap()->Data().Image.sizeInBytes() < 16384)
+    if (value || picture_->Data().Image.sizeInBytes() < 16384)
         return;
-    picture_->Bitmap()->Data().Release();
+    picture_->Data().Release();
     masked_.reset();
 }
 
 void TImage::Paint() {
-    const TBitmap* bitmap = picture_->Bitmap();
+    const TBitmap* bitmap = picture_.get();
     QPainter* painter = Canvas()->Painter();
     if (bitmap->Empty() || !painter)
         return;

@@ -2,25 +2,8 @@
 
 #include "CustomControl.h"
 #include "Graphic.h"
-#include "Persistent.h"
 
 #include <memory>
-
-// What a TImage shows: one bitmap (an icon or other picture is converted when loaded).
-class TPicture : public TPersistent {
-public:
-    TPicture() : bitmap_(std::make_unique<TBitmap>()) {}
-
-    // Never null; an empty bitmap when nothing was loaded.
-    TBitmap* Bitmap() const { return bitmap_.get(); }
-    // Copies the bitmap's pixels.
-    void SetBitmap(const TBitmap* value) { bitmap_->Assign(value); }
-    // Raises EFOpenError when the file or resource cannot be read.
-    void LoadFromFile(const std::string& fileName) { bitmap_->LoadFromFile(fileName); }
-
-private:
-    std::unique_ptr<TBitmap> bitmap_;
-};
 
 // Shows a picture at its natural size from the top-left corner, or scaled to the control with
 // Stretch. With Transparent every pixel of the colour of the bitmap's bottom-left pixel is left out.
@@ -30,7 +13,8 @@ public:
     explicit TImage(TComponent* AOwner);
     ~TImage() override;
 
-    TPicture* Picture() const { return picture_.get(); }
+    // What the image shows: never null, an empty bitmap when nothing was loaded.
+    TBitmap* Picture() const { return picture_.get(); }
     void SetStretch(bool value);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
@@ -48,7 +32,7 @@ private:
     // a paint that covered the control with opaque pixels, cleared by any change.
     void SetOpaque(bool value);
 
-    std::unique_ptr<TPicture> picture_;
+    std::unique_ptr<TBitmap> picture_;
     // The picture without its transparent colour, made again only when the pixels or the colour
     // change: a small repaint (a dash moving over the map) then costs no pass over the picture.
     struct Masked;

@@ -27,7 +27,7 @@ public:
         const auto* image = dynamic_cast<const TImage*>(TControlAccess::ControlOf(widget()));
         if (!image)
             return QAccessible::Client;
-        return image->OnClick && image->Picture()->Bitmap()->Empty() ? QAccessible::Button
+        return image->OnClick && image->Picture()->Empty() ? QAccessible::Button
                                                                      : QAccessible::Graphic;
     }
 };

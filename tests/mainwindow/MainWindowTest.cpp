@@ -1205,7 +1205,7 @@ struct MoonPictures {
 
     explicit MoonPictures(const TForm1* form) {
         for (int k = 1; k <= 28; ++k) {
-            pictures.emplace_back(form->Images[k]->Picture()->Bitmap(), NumberedResource("moon", k));
+            pictures.emplace_back(form->Images[k]->Picture(), NumberedResource("moon", k));
             pictures.emplace_back(form->TrayIcons[k]->Icon(), NumberedResource("tray", k));
         }
         const std::pair<const TImage*, const char*> quarters[] = {{form->newimg, "quarter_new.png"},
@@ -1213,7 +1213,7 @@ struct MoonPictures {
                                                                   {form->fullimg, "quarter_full.png"},
                                                                   {form->lastimg, "quarter_last.png"}};
         for (const auto& [image, file] : quarters)
-            pictures.emplace_back(image->Picture()->Bitmap(), std::string(":/pictures/") + file);
+            pictures.emplace_back(image->Picture(), std::string(":/pictures/") + file);
     }
 
     static std::string NumberedResource(const char* prefix, int k) {
@@ -1264,7 +1264,7 @@ TEST_F(MainWindow, PhotographsShowTheViewOfTheChosenHemisphere) {
         for (int x = 0; x < supplied.Width(); ++x)
             mirrored.SetPixel(supplied.Width() - 1 - x, y, supplied.Pixel(x, y));
     ASSERT_FALSE(SamePixels(&mirrored, &supplied, true)); // the photograph is no symmetric test
-    EXPECT_FALSE(SamePixels(form->Images[5]->Picture()->Bitmap(), &mirrored, false));
+    EXPECT_FALSE(SamePixels(form->Images[5]->Picture(), &mirrored, false));
 
     const auto listRow = [this](int row) {
         return [this, row] {
@@ -1758,7 +1758,7 @@ TEST_F(MainWindow, TheRenderedWindowShowsBackgroundPhotoMarkerAndALitButton) {
     ASSERT_EQ(window->Width(), 800);
     ASSERT_EQ(window->Height(), 480);
 
-    const TBitmap* background = form->Image29->Picture()->Bitmap();
+    const TBitmap* background = form->Image29->Picture();
     for (const TPoint p : {Point(3, 475), Point(150, 470), Point(685, 300)})
         EXPECT_EQ(window->Pixel(p.X, p.Y), background->Pixel(p.X, p.Y)) << p.X << "," << p.Y;
 
@@ -1767,19 +1767,19 @@ TEST_F(MainWindow, TheRenderedWindowShowsBackgroundPhotoMarkerAndALitButton) {
     // Photographs lie at (10, 10) of the photo panel, which starts at (0, -8).
     for (const TPoint p : {Point(150, 150), Point(60, 150), Point(240, 150)})
         EXPECT_EQ(window->Pixel(photo->Left() + p.X, photo->Top() - 8 + p.Y),
-                  photo->Picture()->Bitmap()->Pixel(p.X, p.Y))
+                  photo->Picture()->Pixel(p.X, p.Y))
             << p.X;
 
     ASSERT_TRUE(form->prick->Visible());
-    const TColor dot = form->prick->Picture()->Bitmap()->Pixel(1, 1);
+    const TColor dot = form->prick->Picture()->Pixel(1, 1);
     EXPECT_EQ(window->Pixel(311 + form->prick->Left() + 1, 235 + form->prick->Top() + 1), dot);
     EXPECT_NE(window->Pixel(311 + form->prick->Left() + 1, 235 + form->prick->Top() + 1),
-              form->map->Picture()->Bitmap()->Pixel(form->prick->Left() + 1, form->prick->Top() + 1));
+              form->map->Picture()->Pixel(form->prick->Left() + 1, form->prick->Top() + 1));
 
     ASSERT_TRUE(form->helpimg2->Visible());
-    const TColor lit = form->helpimg2->Picture()->Bitmap()->Pixel(5, 8);
+    const TColor lit = form->helpimg2->Picture()->Pixel(5, 8);
     EXPECT_EQ(window->Pixel(690 + 5, 130 + 8), lit);
-    EXPECT_NE(lit, form->Helpimg->Picture()->Bitmap()->Pixel(5, 8));
+    EXPECT_NE(lit, form->Helpimg->Picture()->Pixel(5, 8));
 }
 
 // The calendar raises its click first, for the day still selected, and then its change for the
@@ -1920,7 +1920,7 @@ TEST_F(MainWindow, EveryControlLiesInItsPlaceWithItsSize) {
         EXPECT_EQ(control->Visible(), c.visible);
         // A picture shows its bitmap at its natural size; the hit areas carry none.
         if (const auto* image = dynamic_cast<const TImage*>(control)) {
-            const TBitmap* bitmap = image->Picture()->Bitmap();
+            const TBitmap* bitmap = image->Picture();
             if (std::string(c.name).find("knapp") == std::string::npos) {
                 EXPECT_EQ(bitmap->Width(), c.width);
                 EXPECT_EQ(bitmap->Height(), c.height);

@@ -53,7 +53,7 @@ protected:
         TBitmap bitmap;
         bitmap.SetSize(width, height);
         bitmap.Data().Image.fill(ToQColor(color));
-        image->Picture()->SetBitmap(&bitmap);
+        image->Picture()->Assign(&bitmap);
         return image;
     }
 
@@ -238,14 +238,14 @@ TEST_F(ControlTest, AnImageIsOpaqueOnlyWhileItsPictureCoversItWithOpaquePixels) 
     EXPECT_EQ(painted(50, 50), clRed);
     EXPECT_TRUE(flagged());
 
-    QImage& pixels = image->Picture()->Bitmap()->Data().Image;
+    QImage& pixels = image->Picture()->Data().Image;
     pixels.setPixel(0, 0, qRgba(255, 0, 0, 0));
-    image->Picture()->Bitmap()->Changed();
+    image->Picture()->Changed();
     EXPECT_FALSE(flagged());
     EXPECT_EQ(painted(0, 0), clBlue);
     EXPECT_FALSE(flagged());
     pixels.setPixel(0, 0, qRgba(255, 0, 0, 255));
-    image->Picture()->Bitmap()->Changed();
+    image->Picture()->Changed();
     EXPECT_EQ(painted(0, 0), clRed);
     EXPECT_TRUE(flagged());
 

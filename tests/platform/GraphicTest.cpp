@@ -200,15 +200,4 @@ TEST(Icon, AssignmentCopiesAndTransparentPixelsReadAsNone) {
     EXPECT_EQ(copy.Pixel(1, 1), clNone);
 }
 
-TEST(Picture, HoldsACopyOfItsBitmap) {
-    TPicture picture;
-    TBitmap bitmap;
-    FillDistinct(bitmap);
-    picture.SetBitmap(&bitmap);
-    EXPECT_EQ(picture.Bitmap()->Width(), 3);
-    picture.Bitmap()->SetPixel(0, 0, clRed);
-    EXPECT_EQ(bitmap.Pixel(0, 0), RGB(0, 100, 7)); // the picture has its own copy
-    EXPECT_THROW(picture.LoadFromFile("/nonexistent.png"), EFOpenError);
-}
-
 } // namespace

@@ -180,7 +180,7 @@ TEST_F(PictureControlsTest, PictureIsShownAtItsNaturalSize) {
     auto* image = new TImage(form.get());
     image->SetParent(panel);
     image->SetBounds(20, 20, 30, 30);
-    image->Picture()->SetBitmap(Sprite().get());
+    image->Picture()->Assign(Sprite().get());
     auto picture = RenderControl(image);
     EXPECT_EQ(picture->Pixel(5, 5), clRed);
     EXPECT_EQ(picture->Pixel(9, 0), clLime);
@@ -192,7 +192,7 @@ TEST_F(PictureControlsTest, StretchedPictureFillsTheControl) {
     image->SetParent(panel);
     image->SetBounds(20, 20, 30, 30);
     image->SetStretch(true);
-    image->Picture()->SetBitmap(Sprite().get());
+    image->Picture()->Assign(Sprite().get());
     auto picture = RenderControl(image);
     EXPECT_EQ(picture->Pixel(15, 15), clRed);
     EXPECT_EQ(picture->Pixel(29, 1), clLime);
@@ -204,7 +204,7 @@ TEST_F(PictureControlsTest, TransparentPictureLeavesOutTheBottomLeftColour) {
     image->SetParent(panel);
     image->SetBounds(20, 20, 10, 10);
     image->SetTransparent(true);
-    image->Picture()->SetBitmap(Sprite().get());
+    image->Picture()->Assign(Sprite().get());
     auto picture = RenderControl(image);
     EXPECT_EQ(picture->Pixel(0, 9), clBlack);
     EXPECT_EQ(picture->Pixel(9, 0), clBlack);
@@ -215,10 +215,10 @@ TEST_F(PictureControlsTest, PictureChangesAreShownAtOnce) {
     auto* image = new TImage(form.get());
     image->SetParent(panel);
     image->SetBounds(20, 20, 10, 10);
-    image->Picture()->SetBitmap(Sprite().get());
-    image->Picture()->Bitmap()->SetPixel(5, 5, clBlue);
+    image->Picture()->Assign(Sprite().get());
+    image->Picture()->SetPixel(5, 5, clBlue);
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlue);
-    image->Picture()->Bitmap()->Rotate180();
+    image->Picture()->Rotate180();
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
 }
 
@@ -229,13 +229,13 @@ TEST_F(PictureControlsTest, TransparentPictureChangesAreShownAtOnce) {
     image->SetParent(panel);
     image->SetBounds(20, 20, 10, 10);
     image->SetTransparent(true);
-    image->Picture()->SetBitmap(Sprite().get());
+    image->Picture()->Assign(Sprite().get());
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clRed);
-    image->Picture()->Bitmap()->SetPixel(5, 5, clBlue);
+    image->Picture()->SetPixel(5, 5, clBlue);
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlue);
-    image->Picture()->Bitmap()->Rotate180();
+    image->Picture()->Rotate180();
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
-    image->Picture()->Bitmap()->SetPixel(0, 9, clBlue); // the bottom-left pixel gives the colour
+    image->Picture()->SetPixel(0, 9, clBlue); // the bottom-left pixel gives the colour
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlack);
     EXPECT_EQ(RenderControl(image)->Pixel(9, 0), clLime);
     image->SetTransparent(false);
@@ -266,7 +266,7 @@ TEST_F(PictureControlsTest, HiddenImageDropsOnlyPixelsItCanReadAgain) {
         auto* image = new TImage(form.get());
         image->SetParent(panel);
         image->SetBounds(0, 0, w, h);
-        TBitmap* bitmap = image->Picture()->Bitmap();
+        TBitmap* bitmap = image->Picture();
         bitmap->LoadFromFile(c.file);
         if (c.turnBeforeRead)
             bitmap->Rotate180();

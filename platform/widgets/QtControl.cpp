@@ -13,6 +13,7 @@
 #include <QThreadPool>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
@@ -51,6 +52,9 @@ void EnsureQtApplication() {
     // last one; sent over the connection, it need not.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Every thread allocates from the one heap: each of the few threads would otherwise keep a
+    // heap of its own, with what it freed, for the rest of the process.
+    mallopt(M_ARENA_MAX, 1);
     // The font configuration is read while the window system is connected, instead of at the
     // first text the window measures.
     std::thread fonts([] { FcInit(); });

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner) {
+TCustomGrid::TCustomGrid(TComponent* AOwner) : TWinControl(AOwner) {
     SetClickEvents(false);
     SetColor(clWindow);
     SetTabStop(true);
@@ -229,11 +229,11 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
     int col = 0, row = 0;
     if (Button == mbLeft && MouseToCell(X, Y, col, row))
         FocusCell(col, row, !Shift.Contains(ssShift));
-    TCustomControl::MouseDown(Button, Shift, X, Y);
+    TWinControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TCustomGrid::KeyDown(Word& Key, TShiftState Shift) {
-    TCustomControl::KeyDown(Key, Shift);
+    TWinControl::KeyDown(Key, Shift);
     int col = col_, row = row_;
     const int page =
         std::max(1, ClientHeight() / std::max(1, defaultRowHeight_ + gridLineWidth_) - fixedRows_);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "BorderStyle.h"
-#include "CustomControl.h"
+#include "Canvas.h"
 #include "Set.h"
+#include "WinControl.h"
 
 enum TGridOption {
     goFixedVertLine, // lines between fixed cells
@@ -34,7 +35,7 @@ using TGridDrawState = TSet<TGridDrawStateItem>;
 // current cell; when it is allowed the cell becomes current and Click follows. KeyDown is the hook
 // in front of the grid's own key moves: an override that handles a key sets it to 0 before calling
 // the inherited KeyDown. FocusCell and MoveColRow move the current cell from code.
-class TCustomGrid : public TCustomControl {
+class TCustomGrid : public TWinControl {
 public:
     explicit TCustomGrid(TComponent* AOwner);
 

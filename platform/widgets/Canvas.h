@@ -32,7 +32,7 @@ private:
     int width_ = 1;
 };
 
-// The drawing surface of a painted control (a TImage, a TCustomControl) while it paints.
+// The drawing surface of a painted control (a TImage, the calendar grid) while it paints.
 // Coordinates are pixels of the control's client area; rectangles exclude their right and bottom
 // edges. Texts are Windows-1252 (the degree sign is byte 0xB0). Drawing outside a paint does nothing.
 class TCanvas {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CustomControl.h"
+#include "Control.h"
 #include "Graphic.h"
 
 #include <memory>

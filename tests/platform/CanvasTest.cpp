@@ -1,9 +1,9 @@
 #include "Canvas.h"
 #include "Color.h"
 #include "ControlTesting.h"
-#include "CustomControl.h"
 #include "Form.h"
 #include "Geometry.h"
+#include "WinControl.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,9 @@ namespace {
 
 // A white painted control of a shown form to draw on; Draw paints it and keeps what it shows.
 struct Surface {
-    struct Sheet : TCustomControl {
-        using TCustomControl::TCustomControl;
+    struct Sheet : TWinControl {
+        using TWinControl::TWinControl;
+        using TWinControl::Canvas;
         std::function<void(TCanvas*)> Drawing;
         void Paint() override {
             Canvas()->Brush()->SetColor(clWhite);

@@ -1,6 +1,5 @@
 #include "Application.h"
 #include "ControlTesting.h"
-#include "CustomControl.h"
 #include "Exceptions.h"
 #include "Form.h"
 #include "Image.h"

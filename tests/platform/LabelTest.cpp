@@ -85,6 +85,20 @@ TEST(Font, SizeInPointsAndHeightInPixelsFollowEachOther) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(PictureControlsTest, LabelIsMeasuredAgainAfterEveryChangeOfItsFont) {
+    TLabel* label = NewLabel("Moon Transit:");
+    const int regular = label->Width();
+    label->Font()->SetStyle({fsBold});
+    EXPECT_GT(label->Width(), regular);
+    label->Font()->SetStyle({});
+    EXPECT_EQ(label->Width(), regular);
+    label->Font()->SetName("DejaVu Sans");
+    EXPECT_NE(label->Width(), regular);
+    label->Font()->SetName("MS Sans Serif");
+    label->Font()->SetHeight(-16);
+    EXPECT_GT(label->Width(), regular);
+}
+
 TEST_F(PictureControlsTest, RightAlignedLabelKeepsItsRightEdge) {
     TLabel* label = NewLabel("-----");
     label->SetAlignment(taRightJustify);

@@ -22,20 +22,10 @@ namespace {
 
 const char* const kControlProperty = "nivaraControl";
 
+// The three buttons a control reports; others (back, forward) raise nothing.
 bool ButtonOf(Qt::MouseButton qt, TMouseButton& button) {
-    switch (qt) {
-    case Qt::LeftButton:
-        button = mbLeft;
-        return true;
-    case Qt::RightButton:
-        button = mbRight;
-        return true;
-    case Qt::MiddleButton:
-        button = mbMiddle;
-        return true;
-    default:
-        return false;
-    }
+    button = qt == Qt::RightButton ? mbRight : qt == Qt::MiddleButton ? mbMiddle : mbLeft;
+    return qt == Qt::LeftButton || qt == Qt::RightButton || qt == Qt::MiddleButton;
 }
 
 // Turns a widget's input into its control's events; the widget's own handling follows unless the

@@ -32,14 +32,9 @@ bool EveryPixelOpaque(const QImage& image) {
 
 } // namespace
 
-struct TImage::Masked {
-    QImage Image;
-    qint64 Source = 0; // cacheKey of the pixels it was made from
-    TColor Key = clNone;
-};
-
 TImage::TImage(TComponent* AOwner) : TControl(AOwner), picture_(std::make_unique<TBitmap>()) {
     picture_->OnChange = [this](TObject*) {
+        masked_.reset();
         SetOpaque(false);
         Invalidate();
     };
@@ -62,6 +57,7 @@ void TImage::SetTransparent(bool value) {
     if (value == transparent_)
         return;
     transparent_ = value;
+    masked_.reset();
     SetOpaque(false);
     Invalidate();
 }
@@ -69,7 +65,8 @@ void TImage::SetTransparent(bool value) {
 void TImage::SetVisible(bool value) {
     TControl::SetVisible(value);
     // A small picture shown again and again (the blinking marker) would be read anew each time.
-    if (value || picture_->Data().Image.sizeInBytes() < 16384)
+    const QImage& shown = masked_ ? *masked_ : picture_->Data().Image;
+    if (value || shown.sizeInBytes() < 16384)
         return;
     picture_->Data().Release();
     masked_.reset();
@@ -80,24 +77,22 @@ void TImage::Paint() {
     QPainter* painter = Canvas()->Painter();
     if (bitmap->Empty() || !painter)
         return;
-    const QImage& decoded = bitmap->Data().Decoded();
-    if (transparent_) {
-        if (!masked_)
-            masked_ = std::make_unique<Masked>();
-        const TColor key = bitmap->Pixel(0, bitmap->Height() - 1);
-        if (masked_->Source != decoded.cacheKey() || masked_->Key != key)
-            *masked_ = {WithoutColor(decoded, key), decoded.cacheKey(), key};
+    if (transparent_ && !masked_) {
+        masked_ = std::make_unique<QImage>(
+            WithoutColor(bitmap->Data().Decoded(), bitmap->Pixel(0, bitmap->Height() - 1)));
+        // Only the copy is drawn, until the picture changes: pixels as read can be read again.
+        bitmap->Data().Release();
     }
-    const QImage& image = transparent_ ? masked_->Image : decoded;
+    const QImage& image = transparent_ ? *masked_ : bitmap->Data().Decoded();
     if (stretch_)
         painter->drawImage(QRect(0, 0, ClientWidth(), ClientHeight()), image);
     else
         painter->drawImage(QPoint(0, 0), image);
     if (transparent_ || (!stretch_ && (image.width() < ClientWidth() || image.height() < ClientHeight())))
         return;
-    if (checkedSource_ != decoded.cacheKey()) {
-        checkedSource_ = decoded.cacheKey();
-        checkedOpaque_ = EveryPixelOpaque(decoded);
+    if (checkedSource_ != image.cacheKey()) {
+        checkedSource_ = image.cacheKey();
+        checkedOpaque_ = EveryPixelOpaque(image);
     }
     SetOpaque(checkedOpaque_);
 }

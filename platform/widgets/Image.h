@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QImage;
+
 // Shows a picture at its natural size from the top-left corner, or scaled to the control with
 // Stretch. With Transparent every pixel of the colour of the bitmap's bottom-left pixel is left out.
 // An image without a picture draws nothing but still receives the mouse.
@@ -33,10 +35,9 @@ private:
     void SetOpaque(bool value);
 
     std::unique_ptr<TBitmap> picture_;
-    // The picture without its transparent colour, made again only when the pixels or the colour
-    // change: a small repaint (a dash moving over the map) then costs no pass over the picture.
-    struct Masked;
-    std::unique_ptr<Masked> masked_;
+    // The picture without its transparent colour, made again only when the picture changes: a
+    // small repaint (a dash moving over the map) then costs no pass over the picture.
+    std::unique_ptr<QImage> masked_;
     bool stretch_ = false;
     bool transparent_ = false;
     // The cacheKey of the pixels last looked at for transparency, and whether they had none.

@@ -256,6 +256,40 @@ TEST_F(PictureControlsTest, TransparentPictureChangesAreShownAtOnce) {
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
 }
 
+// Shown, a transparent picture read from a file keeps only its masked copy; the picture's own
+// pixels are read again when asked for, and a change of the picture shows at the next paint.
+TEST_F(PictureControlsTest, TransparentPictureFromAFileKeepsOnlyWhatItDraws) {
+    TBitmap upright;
+    upright.LoadFromFile(":/pictures/map.png");
+    const int w = upright.Width(), h = upright.Height();
+    auto* image = new TImage(form.get());
+    image->SetParent(panel);
+    image->SetBounds(0, 0, w, h);
+    image->SetTransparent(true);
+    TBitmap* bitmap = image->Picture();
+    bitmap->LoadFromFile(":/pictures/map.png");
+    const auto first = RenderControl(image);
+    EXPECT_TRUE(bitmap->Data().Image.isNull());
+    const auto second = RenderControl(image);
+    EXPECT_TRUE(bitmap->Data().Image.isNull()) << "a repaint needs only the copy";
+    const std::pair<int, int> points[] = {{0, 0}, {w / 2, h / 2}, {w - 1, h - 1}, {1, h - 1}, {0, h - 1}};
+    for (const auto& [x, y] : points) {
+        const TColor expected = x == 0 && y == h - 1 ? clBlack : upright.Pixel(x, y);
+        EXPECT_EQ(first->Pixel(x, y), expected) << x << "," << y;
+        EXPECT_EQ(second->Pixel(x, y), expected) << x << "," << y;
+        EXPECT_EQ(bitmap->Pixel(x, y), upright.Pixel(x, y)) << x << "," << y;
+    }
+    bitmap->Rotate180();
+    const auto turned = RenderControl(image);
+    EXPECT_EQ(turned->Pixel(0, h - 1), clBlack) << "the new bottom-left colour is left out";
+    EXPECT_EQ(turned->Pixel(w - 1, 0), upright.Pixel(0, h - 1));
+    EXPECT_EQ(turned->Pixel(w / 3, h / 4), upright.Pixel(w - 1 - w / 3, h - 1 - h / 4));
+    bitmap->LoadFromFile(":/pictures/moon02.png");
+    TBitmap moon;
+    moon.LoadFromFile(":/pictures/moon02.png");
+    EXPECT_EQ(RenderControl(image)->Pixel(150, 150), moon.Pixel(150, 150));
+}
+
 // A hidden image gives up pixels it can read again; shown again, it looks as before, turned or not,
 // and pixels drawn into are never given up. A picture of a few pixels (a marker dash) is kept,
 // since reading it again each time would cost more than it frees.

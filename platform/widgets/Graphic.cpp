@@ -23,25 +23,6 @@ int TGraphic::Height() const {
     return pixels_->Decoded().height();
 }
 
-void TGraphic::SetSize(int width, int height) {
-    if (width == Width() && height == Height())
-        return;
-    QImage resized;
-    if (width > 0 && height > 0) {
-        resized = QImage(width, height, QImage::Format_ARGB32);
-        resized.fill(Qt::white);
-        if (!Empty()) {
-            QPainter painter(&resized);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(QPoint(0, 0), pixels_->Decoded());
-        }
-    }
-    pixels_->Source.clear();
-    pixels_->Ahead = {};
-    pixels_->Image = resized;
-    Changed();
-}
-
 TColor TGraphic::Pixel(int x, int y) const {
     const QImage& image = pixels_->Decoded();
     if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
@@ -50,14 +31,6 @@ TColor TGraphic::Pixel(int x, int y) const {
     if (qAlpha(pixel) == 0)
         return clNone;
     return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
-}
-
-void TGraphic::SetPixel(int x, int y, TColor color) {
-    QImage& image = pixels_->Decoded();
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
-        return;
-    image.setPixel(x, y, ToQColor(color).rgb());
-    Changed();
 }
 
 void TGraphic::Rotate180() {

@@ -17,12 +17,9 @@ public:
     bool Empty() const;
     int Width() const;
     int Height() const;
-    // Resizes; new pixels are white, kept pixels stay.
-    void SetSize(int width, int height);
 
     // The pixel's colour (clNone outside the picture; fully transparent pixels of an icon also clNone).
     TColor Pixel(int x, int y) const;
-    void SetPixel(int x, int y, TColor color);
     // Turns the picture by 180 degrees (the top-left pixel becomes the bottom-right one).
     void Rotate180();
 

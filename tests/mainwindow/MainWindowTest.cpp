@@ -1262,7 +1262,7 @@ TEST_F(MainWindow, PhotographsShowTheViewOfTheChosenHemisphere) {
     mirrored.Assign(&supplied);
     for (int y = 0; y < supplied.Height(); ++y)
         for (int x = 0; x < supplied.Width(); ++x)
-            mirrored.SetPixel(supplied.Width() - 1 - x, y, supplied.Pixel(x, y));
+            SetPicturePixel(mirrored, supplied.Width() - 1 - x, y, supplied.Pixel(x, y));
     ASSERT_FALSE(SamePixels(&mirrored, &supplied, true)); // the photograph is no symmetric test
     EXPECT_FALSE(SamePixels(form->Images[5]->Picture(), &mirrored, false));
 

@@ -50,8 +50,7 @@ protected:
         image->SetParent(parent);
         image->SetBounds(left, top, width, height);
         TBitmap bitmap;
-        bitmap.SetSize(width, height);
-        bitmap.Data().Image.fill(ToQColor(color));
+        FillPicture(bitmap, width, height, color);
         image->Picture()->Assign(&bitmap);
         return image;
     }

@@ -146,7 +146,7 @@ TEST_F(FormTest, IconBecomesTheWindowsIcon) {
     TForm form(nullptr);
     EXPECT_TRUE(Window(&form)->windowIcon().isNull());
     TIcon icon;
-    icon.SetSize(32, 32);
+    FillPicture(icon, 32, 32);
     form.SetIcon(&icon);
     EXPECT_FALSE(Window(&form)->windowIcon().isNull());
     EXPECT_EQ(form.Icon()->Width(), 32);

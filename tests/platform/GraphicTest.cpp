@@ -1,3 +1,4 @@
+#include "ControlTesting.h"
 #include "Graphic.h"
 #include "Image.h"
 #include "QtControl.h"
@@ -17,26 +18,23 @@ namespace {
 
 // A 3 x 2 bitmap whose pixels are all different.
 void FillDistinct(TGraphic& graphic) {
-    graphic.SetSize(3, 2);
+    FillPicture(graphic, 3, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
-            graphic.SetPixel(x, y, RGB(10 * x, 100 + y, 7));
+            SetPicturePixel(graphic, x, y, RGB(10 * x, 100 + y, 7));
 }
 
-TEST(Bitmap, NewSizeIsWhiteAndPixelsOutsideAreNone) {
+TEST(Bitmap, PixelsOutsideThePictureAreNone) {
     TBitmap bitmap;
     EXPECT_TRUE(bitmap.Empty());
-    bitmap.SetSize(4, 3);
+    EXPECT_EQ(bitmap.Pixel(0, 0), clNone);
+    FillPicture(bitmap, 4, 3);
     EXPECT_FALSE(bitmap.Empty());
     EXPECT_EQ(bitmap.Width(), 4);
     EXPECT_EQ(bitmap.Height(), 3);
     EXPECT_EQ(bitmap.Pixel(3, 2), clWhite);
     EXPECT_EQ(bitmap.Pixel(4, 0), clNone);
     EXPECT_EQ(bitmap.Pixel(0, -1), clNone);
-    bitmap.SetPixel(1, 1, clRed);
-    bitmap.SetSize(6, 3); // kept pixels stay
-    EXPECT_EQ(bitmap.Pixel(1, 1), clRed);
-    EXPECT_EQ(bitmap.Pixel(5, 1), clWhite);
 }
 
 TEST(Bitmap, AssignmentCopiesThePixels) {
@@ -44,7 +42,7 @@ TEST(Bitmap, AssignmentCopiesThePixels) {
     FillDistinct(original);
     TBitmap copy;
     copy.Assign(&original);
-    copy.SetPixel(0, 0, clBlack);
+    SetPicturePixel(copy, 0, 0, clBlack);
     EXPECT_EQ(original.Pixel(0, 0), RGB(0, 100, 7));
     EXPECT_EQ(copy.Pixel(2, 1), RGB(20, 101, 7));
     EXPECT_EQ(copy.Pixel(0, 0), clBlack);
@@ -170,32 +168,27 @@ TEST(Bitmap, APictureReadAheadShowsAsIfReadWhenNeeded) {
         EXPECT_EQ(bitmap.Data().Decoded(), c.expected) << c.what;
         EXPECT_EQ(copy.Data().Decoded(), c.expected) << c.what << ", the copy";
     }
-    TBitmap resized;
-    resized.LoadFromFile(":/pictures/moon02.png");
-    resized.ReadAhead();
-    resized.SetSize(2, 2);
-    EXPECT_EQ(resized.Width(), 2);
-    EXPECT_EQ(resized.Pixel(0, 0), moon.Pixel(0, 0)) << "kept pixels stay";
 }
 
 TEST(Bitmap, ChangesRunOnChange) {
     TBitmap bitmap;
     int changes = 0;
     bitmap.OnChange = [&](TObject*) { ++changes; };
-    bitmap.SetSize(5, 5);
-    bitmap.SetPixel(0, 0, clRed);
+    bitmap.LoadFromFile(":/pictures/moon02.png");
     bitmap.Rotate180();
+    const TBitmap other;
+    bitmap.Assign(&other);
     EXPECT_EQ(changes, 3);
 }
 
 TEST(Icon, AssignmentCopiesAndTransparentPixelsReadAsNone) {
     TIcon source;
-    source.SetSize(2, 2);
+    FillPicture(source, 2, 2);
     source.Data().Image.fill(Qt::transparent);
-    source.SetPixel(0, 0, clYellow);
+    SetPicturePixel(source, 0, 0, clYellow);
     TIcon copy;
     copy.Assign(&source);
-    source.SetPixel(0, 0, clBlack);
+    SetPicturePixel(source, 0, 0, clBlack);
     EXPECT_EQ(copy.Pixel(0, 0), clYellow);
     EXPECT_EQ(copy.Pixel(1, 1), clNone);
 }

@@ -183,10 +183,9 @@ TEST_F(PictureControlsTest, UnderlinedLabelHasALineUnderItsText) {
 // A 10 x 10 picture: red with a green bottom-left pixel and a green top-right one.
 std::unique_ptr<TBitmap> Sprite() {
     auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetSize(10, 10);
-    bitmap->Data().Image.fill(Qt::red);
-    bitmap->SetPixel(0, 9, clLime);
-    bitmap->SetPixel(9, 0, clLime);
+    FillPicture(*bitmap, 10, 10, clRed);
+    SetPicturePixel(*bitmap, 0, 9, clLime);
+    SetPicturePixel(*bitmap, 9, 0, clLime);
     return bitmap;
 }
 
@@ -230,7 +229,7 @@ TEST_F(PictureControlsTest, PictureChangesAreShownAtOnce) {
     image->SetParent(panel);
     image->SetBounds(20, 20, 10, 10);
     image->Picture()->Assign(Sprite().get());
-    image->Picture()->SetPixel(5, 5, clBlue);
+    SetPicturePixel(*image->Picture(), 5, 5, clBlue);
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlue);
     image->Picture()->Rotate180();
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
@@ -245,11 +244,11 @@ TEST_F(PictureControlsTest, TransparentPictureChangesAreShownAtOnce) {
     image->SetTransparent(true);
     image->Picture()->Assign(Sprite().get());
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clRed);
-    image->Picture()->SetPixel(5, 5, clBlue);
+    SetPicturePixel(*image->Picture(), 5, 5, clBlue);
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlue);
     image->Picture()->Rotate180();
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
-    image->Picture()->SetPixel(0, 9, clBlue); // the bottom-left pixel gives the colour
+    SetPicturePixel(*image->Picture(), 0, 9, clBlue); // the bottom-left pixel gives the colour
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlack);
     EXPECT_EQ(RenderControl(image)->Pixel(9, 0), clLime);
     image->SetTransparent(false);
@@ -322,7 +321,7 @@ TEST_F(PictureControlsTest, HiddenImageDropsOnlyPixelsItCanReadAgain) {
         if (c.turnAfterRead)
             bitmap->Rotate180();
         if (c.draw)
-            bitmap->SetPixel(w / 2, h / 2, clLime);
+            SetPicturePixel(*bitmap, w / 2, h / 2, clLime);
         auto before = RenderControl(image);
         image->SetVisible(false);
         EXPECT_EQ(bitmap->Data().Image.isNull(), c.dropped) << c.what;

@@ -168,7 +168,7 @@ TEST_F(TrayIconTest, ComponentLoadedHiddenNeverReachesTheArea) {
         TTrayIcon tray(nullptr);
         tray.SetIconVisible(false);
         TIcon picture;
-        picture.SetSize(16, 16);
+        FillPicture(picture, 16, 16);
         tray.SetIcon(&picture);
         reader.Finish();
         EXPECT_FALSE(tray.IconVisible());
@@ -280,13 +280,13 @@ TEST_F(TrayIconTest, ChangingTheIconAloneWaitsForTheNextAddOrModify) {
     auto tray = Load(true);
     area.Clear();
     TIcon phase;
-    phase.SetSize(16, 16);
-    phase.SetPixel(3, 4, clYellow);
+    FillPicture(phase, 16, 16);
+    SetPicturePixel(phase, 3, 4, clYellow);
     tray->SetIcon(&phase);
     EXPECT_TRUE(area.Calls().empty());
     EXPECT_TRUE(area.Shown().at(0)->Picture.Empty()) << "the area still shows the old picture";
     EXPECT_EQ(clYellow, tray->Icon()->Pixel(3, 4)) << "the picture is copied";
-    phase.SetPixel(3, 4, clRed);
+    SetPicturePixel(phase, 3, 4, clRed);
     EXPECT_EQ(clYellow, tray->Icon()->Pixel(3, 4)) << "and not shared";
 
     tray->SetIconVisible(false);
@@ -553,7 +553,7 @@ TEST(QtTray, WithoutANotificationAreaNoIconCanBeShown) {
     QtTrayService desktop;
     std::unique_ptr<NotifyIcon> icon = desktop.CreateIcon();
     TIcon picture;
-    picture.SetSize(16, 16);
+    FillPicture(picture, 16, 16);
     EXPECT_FALSE(icon->Show(picture, "Nivara SH"));
     EXPECT_FALSE(icon->Update(picture, "Nivara SH"));
     EXPECT_FALSE(icon->Hide());

@@ -91,6 +91,19 @@ std::unique_ptr<TBitmap> RenderControl(TControl* control) {
     return bitmap;
 }
 
+void FillPicture(TGraphic& picture, int width, int height, TColor color) {
+    TGraphic::Pixels& pixels = picture.Data();
+    pixels = TGraphic::Pixels{};
+    pixels.Image = QImage(width, height, QImage::Format_ARGB32);
+    pixels.Image.fill(ToQColor(color));
+    picture.Changed();
+}
+
+void SetPicturePixel(TGraphic& picture, int x, int y, TColor color) {
+    picture.Data().Decoded().setPixel(x, y, ToQColor(color).rgb());
+    picture.Changed();
+}
+
 void ShowForm(TForm* form) {
     form->Show();
     QWidget* window = TControlAccess::WidgetOf(form);

@@ -15,6 +15,11 @@
 // screen now. A hidden control renders as nothing (an empty bitmap).
 std::unique_ptr<TBitmap> RenderControl(TControl* control);
 
+// A picture made in memory: width x height pixels of one colour, as a test's stand-in for a file.
+void FillPicture(TGraphic& picture, int width, int height, TColor color = clWhite);
+// One pixel of a picture changed (read from a file or made in memory).
+void SetPicturePixel(TGraphic& picture, int x, int y, TColor color);
+
 // Puts the form on the (virtual) screen and makes it the active window, so that it takes the focus.
 void ShowForm(TForm* form);
 

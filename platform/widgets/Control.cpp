@@ -17,6 +17,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -72,6 +73,27 @@ ControlEvents& Events() {
     return *events;
 }
 
+// Draws a parent's sprites over its other controls; the mouse passes through to them.
+class SpriteLayer : public QWidget {
+public:
+    SpriteLayer(QWidget* parent, std::function<void(QPainter&)> paint) : QWidget(parent), paint_(std::move(paint)) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(parent->rect());
+        show();
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        try {
+            paint_(painter);
+        } catch (const std::exception& error) {
+            ReportExceptionLater(error);
+        }
+    }
+    std::function<void(QPainter&)> paint_;
+};
+
 } // namespace
 
 TControl::TControl(TComponent* AOwner) : TControl(AOwner, NewWidget<PaintedWidget>()) {
@@ -107,6 +129,7 @@ void TControl::SetParent(TWinControl* value) {
     if (value == parent_)
         return;
     if (parent_) {
+        PaintSpriteRect(false);
         auto& siblings = parent_->controls_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     }
@@ -116,7 +139,10 @@ void TControl::SetParent(TWinControl* value) {
         // A new child is put on top of its siblings.
         widget_->setParent(parent_->widget_);
         widget_->setGeometry(left_, top_, width_, height_);
-        widget_->setVisible(visible_);
+        widget_->setVisible(visible_ && !sprite_);
+        if (parent_->spriteLayer_ && !sprite_)
+            parent_->spriteLayer_->raise();
+        PaintSpriteRect(false);
     } else if (!dynamic_cast<TForm*>(this)) {
         widget_->hide();
         widget_->setParent(nullptr);
@@ -129,13 +155,54 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_)
         return;
     const bool resized = AWidth != width_ || AHeight != height_;
+    if (visible_)
+        PaintSpriteRect(false);
     left_ = ALeft;
     top_ = ATop;
     width_ = AWidth;
     height_ = AHeight;
     widget_->setGeometry(left_, top_, width_, height_);
-    if (resized)
-        Resize();
+    if (visible_)
+        PaintSpriteRect(false);
+    if (!resized)
+        return;
+    if (auto* windowed = dynamic_cast<TWinControl*>(this); windowed && windowed->spriteLayer_)
+        windowed->spriteLayer_->resize(widget_->size());
+    Resize();
+}
+
+void TControl::SetSprite(bool value) {
+    if (value == sprite_)
+        return;
+    PaintSpriteRect(false);
+    sprite_ = value;
+    if (parent_)
+        widget_->setVisible(visible_ && !sprite_);
+    PaintSpriteRect(false);
+}
+
+void TControl::PaintSpriteRect(bool now) {
+    if (!sprite_ || !parent_)
+        return;
+    QWidget*& layer = parent_->spriteLayer_;
+    if (!layer) {
+        const TWinControl* parent = parent_;
+        layer = new SpriteLayer(parent->widget_, [parent](QPainter& painter) {
+            for (TControl* control : parent->controls_) {
+                if (!control->sprite_ || !control->visible_)
+                    continue;
+                painter.save();
+                painter.translate(control->left_, control->top_);
+                TControlAccess::Paint(control, painter);
+                painter.restore();
+            }
+        });
+    }
+    const QRect rect(left_, top_, width_, height_);
+    if (now)
+        layer->repaint(rect);
+    else
+        layer->update(rect);
 }
 
 void TControl::SetClientWidth(int value) {
@@ -156,10 +223,13 @@ void TControl::SetVisible(bool value) {
         return;
     visible_ = value;
     if (parent_)
-        widget_->setVisible(visible_);
+        widget_->setVisible(visible_ && !sprite_);
+    PaintSpriteRect(false);
 }
 
 bool TControl::Showing() const {
+    if (sprite_)
+        return visible_ && parent_ && parent_->Showing();
     return widget_->isVisible();
 }
 
@@ -225,11 +295,17 @@ void TControl::ApplyLook() {
 }
 
 void TControl::Invalidate() {
-    widget_->update();
+    if (sprite_)
+        PaintSpriteRect(false);
+    else
+        widget_->update();
 }
 
 void TControl::Repaint() {
-    widget_->repaint();
+    if (sprite_)
+        PaintSpriteRect(true);
+    else
+        widget_->repaint();
 }
 
 void TControl::Click() {

@@ -96,6 +96,11 @@ public:
     void Invalidate();
     void Repaint();
 
+    // A sprite is drawn on one layer above all its parent's other controls instead of on a widget
+    // of its own: moving it repaints only the pixels it leaves and enters, and the mouse passes
+    // through it to the controls beneath (the map's drifting dashes).
+    void SetSprite(bool value);
+
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
@@ -149,4 +154,7 @@ private:
     std::unique_ptr<TFont> font_;
     bool clickEvents_ = true;
     bool clicked_ = false;
+    bool sprite_ = false;
+    // The sprite's rectangle on its parent's layer, repainted at once or soon.
+    void PaintSpriteRect(bool now);
 };

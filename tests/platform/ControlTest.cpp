@@ -278,6 +278,59 @@ TEST_F(ControlTest, HiddenControlIsNotDrawnAndGetsNoMouse) {
     EXPECT_EQ(RenderControl(panel)->Pixel(5, 5), clRed);
 }
 
+// A sprite is drawn above every other control of its parent, also one put there after it, and
+// wherever it moves the place it left shows what lies beneath again.
+TEST_F(ControlTest, SpriteIsDrawnAboveItsSiblingsAndFollowsItsMoves) {
+    Block(panel, 0, 0, 100, 100, clRed);
+    auto* sprite = Block(panel, 10, 10, 10, 10, clLime);
+    sprite->SetSprite(true);
+    Block(panel, 0, 0, 50, 50, clYellow);
+    auto picture = RenderControl(panel);
+    EXPECT_EQ(picture->Pixel(15, 15), clLime);
+    EXPECT_EQ(picture->Pixel(25, 15), clYellow);
+    EXPECT_TRUE(sprite->Showing());
+
+    sprite->SetBounds(60, 10, 10, 10);
+    picture = RenderControl(panel);
+    EXPECT_EQ(picture->Pixel(15, 15), clYellow);
+    EXPECT_EQ(picture->Pixel(65, 15), clLime);
+    EXPECT_EQ(RenderControl(sprite)->Pixel(5, 5), clLime);
+
+    sprite->Hide();
+    EXPECT_FALSE(sprite->Showing());
+    EXPECT_EQ(RenderControl(panel)->Pixel(65, 15), clRed);
+    sprite->Show();
+    panel->Hide();
+    EXPECT_FALSE(sprite->Showing());
+    panel->Show();
+
+    // Back on a widget of its own it is drawn in its place among its siblings again.
+    sprite->SetSprite(false);
+    sprite->SetLeft(10);
+    EXPECT_EQ(RenderControl(panel)->Pixel(15, 15), clYellow);
+}
+
+// The mouse passes through a sprite to the control beneath it.
+TEST_F(ControlTest, SpriteLetsTheMouseThrough) {
+    auto* below = Block(panel, 0, 0, 60, 60, clRed);
+    auto* sprite = Block(panel, 10, 10, 10, 10, clLime);
+    sprite->SetSprite(true);
+    MouseLog log;
+    log.Attach(below, "below");
+    log.Attach(sprite, "sprite");
+    UserClick(sprite, 5, 5);
+    EXPECT_EQ(log.Entries, (std::vector<std::string>{"below down 0 15,15", "below click", "below up 0 15,15"}));
+}
+
+// The sprites' layer grows with its parent: a sprite moved into the new part is seen there.
+TEST_F(ControlTest, SpriteShowsInAParentThatGrew) {
+    auto* sprite = Block(panel, 10, 10, 10, 10, clLime);
+    sprite->SetSprite(true);
+    panel->SetWidth(280);
+    sprite->SetLeft(250);
+    EXPECT_EQ(RenderControl(panel)->Pixel(255, 15), clLime);
+}
+
 TEST_F(ControlTest, DisabledControlGetsNoMouse) {
     auto* image = Block(panel, 0, 0, 60, 60, clRed);
     image->SetEnabled(false);

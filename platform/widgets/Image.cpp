@@ -14,6 +14,8 @@ QImage WithoutColor(const QImage& image, TColor key) {
             if ((line[x] & 0xFFFFFF) == rgb)
                 line[x] = 0;
     }
+    // The form the window blends fastest.
+    masked.convertTo(QImage::Format_ARGB32_Premultiplied);
     return masked;
 }
 

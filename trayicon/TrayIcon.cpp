@@ -33,10 +33,8 @@ void TTrayIcon::Loaded() {
     TComponent::Loaded();
     if (iconVisible_)
         SetIconVisible(true);
-    if (startMinimized_) {
+    if (startMinimized_)
         Application->SetShowMainForm(false);
-        Application->SetWindowShown(false);
-    }
 }
 
 bool TTrayIcon::Ready() const {
@@ -106,7 +104,6 @@ void TTrayIcon::SetPopupMenu(TPopupMenu* value) {
 
 void TTrayIcon::RestoreWindows() {
     Application->SetShowMainForm(true);
-    Application->SetWindowShown(true);
     if (TForm* mainForm = Application->MainForm()) {
         mainForm->Show();
         if (mainForm->WindowState() == wsMinimized)
@@ -116,7 +113,6 @@ void TTrayIcon::RestoreWindows() {
 
 void TTrayIcon::HideWindows() {
     Application->SetShowMainForm(false);
-    Application->SetWindowShown(false);
     if (TForm* mainForm = Application->MainForm())
         mainForm->Hide();
 }

@@ -29,7 +29,7 @@ public:
     explicit TTrayIcon(TComponent* AOwner);
     ~TTrayIcon() override;
 
-    // Adds the icon now when IconVisible; with StartMinimized hides the application's task-bar window.
+    // Adds the icon now when IconVisible; with StartMinimized keeps Run from showing the main form.
     void Loaded() override;
 
     // Each returns whether the notification area accepted; all three do nothing (false) while loading.
@@ -37,9 +37,9 @@ public:
     virtual bool DeleteTrayIcon();
     virtual bool ModifyTrayIcon();
 
-    // Shows the application's task-bar window and the main form again, restored when minimised.
+    // Shows the main form again, restored when minimised, and lets Run show it.
     void RestoreWindows();
-    // Hides the application's task-bar window and the main form.
+    // Hides the main form and keeps Run from showing it.
     void HideWindows();
     // Pops PopupMenu up at the cursor when it is assigned, has AutoPopup and the cursor can be read.
     void PopupAtCursor();
@@ -66,7 +66,7 @@ public:
     // The left button also pops the menu up (default false).
     bool LeftPopup() const { return leftPopup_; }
     void SetLeftPopup(bool value) { leftPopup_ = value; }
-    // Hide the application's task-bar window as soon as the component has been loaded (default false).
+    // Keep Run from showing the main form as soon as the component has been loaded (default false).
     bool StartMinimized() const { return startMinimized_; }
     void SetStartMinimized(bool value) { startMinimized_ = value; }
 

@@ -45,9 +45,6 @@ public:
     // stays out of the task bar.
     bool ShowTaskBarButtons() const { return showTaskBarButtons_; }
     void SetShowTaskBarButtons(bool value);
-    // The application's own task-bar entry, which has no picture: whether it was last shown or hidden.
-    bool WindowShown() const { return windowShown_; }
-    void SetWindowShown(bool value) { windowShown_ = value; }
 
     // The default report of an error that escaped an event handler: a message box with its text
     // (none while the box of an earlier error is still open).
@@ -62,7 +59,6 @@ private:
     bool terminated_ = false;
     bool running_ = false;
     bool showTaskBarButtons_ = true;
-    bool windowShown_ = true;
     bool showingException_ = false;
 };
 

@@ -92,7 +92,6 @@ protected:
         SetCursorService(&cursor);
         SetPopupMenuService(&menus);
         Application->SetShowMainForm(true);
-        Application->SetWindowShown(true);
     }
 
     void TearDown() override {
@@ -504,33 +503,29 @@ TEST_F(TrayIconTest, MenuStaysClosedWithoutMenuWithoutAutoPopupOrWithoutTheCurso
     }
 }
 
-TEST_F(TrayIconTest, StartMinimizedHidesOnlyTheTaskBarWindowWhenLoaded) {
+TEST_F(TrayIconTest, StartMinimizedOnlyKeepsRunFromShowingTheMainFormOnceLoaded) {
     ShowForm(MainForm());
     auto plain = Load(true);
-    EXPECT_TRUE(Application->WindowShown());
     EXPECT_TRUE(Application->ShowMainForm());
 
     TReader reader;
     TTrayIcon tray(nullptr);
     tray.SetStartMinimized(true);
-    EXPECT_TRUE(Application->WindowShown()) << "not before it has been loaded";
+    EXPECT_TRUE(Application->ShowMainForm()) << "not before it has been loaded";
     reader.Finish();
-    EXPECT_FALSE(Application->WindowShown());
     EXPECT_FALSE(Application->ShowMainForm());
     EXPECT_TRUE(MainForm()->Showing()) << "the main form's visibility is left to the main form";
 }
 
-TEST_F(TrayIconTest, HideWindowsHidesTheTaskBarWindowAndTheMainFormAndRestoreBringsThemBack) {
+TEST_F(TrayIconTest, HideWindowsHidesTheMainFormAndRestoreBringsItBack) {
     ShowForm(MainForm());
     auto tray = Load(true);
     tray->HideWindows();
-    EXPECT_FALSE(Application->WindowShown());
     EXPECT_FALSE(Application->ShowMainForm());
     EXPECT_FALSE(MainForm()->Showing());
     EXPECT_EQ(1u, area.Shown().size()) << "the icon stays";
 
     tray->RestoreWindows();
-    EXPECT_TRUE(Application->WindowShown());
     EXPECT_TRUE(Application->ShowMainForm());
     EXPECT_TRUE(MainForm()->Showing());
     EXPECT_TRUE(MainForm()->ShownPanel->Showing());

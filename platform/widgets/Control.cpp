@@ -155,15 +155,14 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_)
         return;
     const bool resized = AWidth != width_ || AHeight != height_;
-    if (visible_)
-        PaintSpriteRect(false);
+    const TRect old = Rect(left_, top_, left_ + width_, top_ + height_);
     left_ = ALeft;
     top_ = ATop;
     width_ = AWidth;
     height_ = AHeight;
     widget_->setGeometry(left_, top_, width_, height_);
     if (visible_)
-        PaintSpriteRect(false);
+        PaintSpriteRect(false, &old);
     if (!resized)
         return;
     if (auto* windowed = dynamic_cast<TWinControl*>(this); windowed && windowed->spriteLayer_)
@@ -181,7 +180,7 @@ void TControl::SetSprite(bool value) {
     PaintSpriteRect(false);
 }
 
-void TControl::PaintSpriteRect(bool now) {
+void TControl::PaintSpriteRect(bool now, const TRect* also) {
     if (!sprite_ || !parent_)
         return;
     QWidget*& layer = parent_->spriteLayer_;
@@ -198,11 +197,17 @@ void TControl::PaintSpriteRect(bool now) {
             }
         });
     }
-    const QRect rect(left_, top_, width_, height_);
-    if (now)
-        layer->repaint(rect);
-    else
-        layer->update(rect);
+    const auto paint = [&](const QRect& rect) { now ? layer->repaint(rect) : layer->update(rect); };
+    QRect rect(left_, top_, width_, height_);
+    if (also) {
+        // A step of a pixel repaints one rectangle, a jump the two.
+        const QRect old(QPoint(also->Left, also->Top), QPoint(also->Right - 1, also->Bottom - 1));
+        if (old.intersects(rect.adjusted(-1, -1, 1, 1)))
+            rect |= old;
+        else
+            paint(old);
+    }
+    paint(rect);
 }
 
 void TControl::SetClientWidth(int value) {

@@ -155,6 +155,6 @@ private:
     bool clickEvents_ = true;
     bool clicked_ = false;
     bool sprite_ = false;
-    // The sprite's rectangle on its parent's layer, repainted at once or soon.
-    void PaintSpriteRect(bool now);
+    // The sprite's rectangle (and also, when given) on its parent's layer, repainted at once or soon.
+    void PaintSpriteRect(bool now, const TRect* also = nullptr);
 };

@@ -295,6 +295,10 @@ TEST_F(ControlTest, SpriteIsDrawnAboveItsSiblingsAndFollowsItsMoves) {
     EXPECT_EQ(picture->Pixel(15, 15), clYellow);
     EXPECT_EQ(picture->Pixel(65, 15), clLime);
     EXPECT_EQ(RenderControl(sprite)->Pixel(5, 5), clLime);
+    sprite->SetLeft(61); // a step of one pixel
+    picture = RenderControl(panel);
+    EXPECT_EQ(picture->Pixel(60, 15), clRed);
+    EXPECT_EQ(picture->Pixel(70, 15), clLime);
 
     sprite->Hide();
     EXPECT_FALSE(sprite->Showing());

@@ -7,7 +7,6 @@
 #include <QAbstractListModel>
 #include <QEvent>
 #include <QListView>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -159,11 +158,6 @@ void TListBox::SetItemIndex(int value) {
 
 int TListBox::ItemHeight() const {
     return rowHeight;
-}
-
-int TListBox::TopIndex() const {
-    ListWidget* list = ListOf(this);
-    return list->count() == 0 ? 0 : list->verticalScrollBar()->value();
 }
 
 int TListBox::ItemAtPos(TPoint pos, bool existing) const {

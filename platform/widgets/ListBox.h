@@ -8,7 +8,7 @@
 // A list of rows of ItemHeight pixels on a QListView over the lines, with a scroll bar when the rows do not
 // fit. ItemIndex is the selected row (-1 none). Selecting from code raises nothing; a user's selection (a
 // press on a row, a drag, the arrow, page and home/end keys, or typing the start of a row's text) raises
-// Click. The selected row is scrolled into view; TopIndex is the first row shown.
+// Click. The selected row is scrolled into view.
 class TListBox : public TWinControl {
 public:
     explicit TListBox(TComponent* AOwner);
@@ -20,7 +20,6 @@ public:
     void SetItemIndex(int value);
     // Pixels.
     int ItemHeight() const;
-    int TopIndex() const;
     // The row at a point of the client area, or -1 (with existing false: Count below the last row).
     int ItemAtPos(TPoint pos, bool existing) const;
     // Where row index is shown; empty for a row that does not exist.

@@ -19,6 +19,8 @@ protected:
         form->SetBounds(0, 0, 400, 300);
         ShowForm(form.get());
     }
+    // The first row shown: the one at the top-left corner of the rows' area (0 with no rows).
+    static int TopRow(const TListBox* list) { return list->ItemAtPos(Point(0, 0), false); }
     // A list of the years 1600 ... 1699, 4 rows of 13 pixels high.
     TListBox* Years() {
         auto* list = new TListBox(form.get());
@@ -91,13 +93,13 @@ TEST_F(ListControlsTest, ArrowKeysSelectAndRaiseClick) {
 TEST_F(ListControlsTest, SelectedRowIsScrolledIntoView) {
     TListBox* list = Years();
     list->SetItemIndex(50);
-    EXPECT_EQ(list->TopIndex(), 47);
+    EXPECT_EQ(TopRow(list), 47);
     list->SetItemIndex(20);
-    EXPECT_EQ(list->TopIndex(), 20);
+    EXPECT_EQ(TopRow(list), 20);
     list->SetItemIndex(22);
-    EXPECT_EQ(list->TopIndex(), 20);
+    EXPECT_EQ(TopRow(list), 20);
     list->SetItemIndex(99);
-    EXPECT_EQ(list->TopIndex(), 96);
+    EXPECT_EQ(TopRow(list), 96);
     UserClick(list, 5, 6);
     EXPECT_EQ(list->ItemIndex(), 96);
 }
@@ -131,10 +133,10 @@ TEST_F(ListControlsTest, DraggingOverAnEmptyListSelectsNothing) {
 TEST_F(ListControlsTest, WheelScrollsWithoutSelecting) {
     TListBox* list = Years();
     UserWheel(list, 5, 5, -2);
-    EXPECT_GT(list->TopIndex(), 0);
-    const int top = list->TopIndex();
+    EXPECT_GT(TopRow(list), 0);
+    const int top = TopRow(list);
     UserWheel(list, 5, 5, 1);
-    EXPECT_LT(list->TopIndex(), top);
+    EXPECT_LT(TopRow(list), top);
     EXPECT_EQ(list->ItemIndex(), -1);
     EXPECT_EQ(clicks, 0);
 }
@@ -163,7 +165,7 @@ TEST_F(ListControlsTest, RemovingRowsDropsASelectionBeyondThem) {
     list->SetItemIndex(5);
     list->Items()->Clear();
     EXPECT_EQ(list->ItemIndex(), -1);
-    EXPECT_EQ(list->TopIndex(), 0);
+    EXPECT_EQ(TopRow(list), 0);
 }
 
 TEST_F(ListControlsTest, CheckBoxRunsClickOnceForEveryChangeOfState) {

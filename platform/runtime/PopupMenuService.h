@@ -11,6 +11,6 @@ public:
     virtual ~PopupMenuService() = default;
     // Shows the menu's items (one level) at the screen point and returns at once.
     virtual void Popup(TPopupMenu& menu, TPoint at) = 0;
-    // The menu is being freed: close it and drop what was kept of it.
-    virtual void Forget(TPopupMenu& menu) = 0;
+    // The menu is being freed: close it and drop what was kept of it (by default nothing was).
+    virtual void Forget(TPopupMenu&) {}
 };

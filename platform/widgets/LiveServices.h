@@ -60,12 +60,10 @@ public:
 };
 
 // The menu's own QMenu on the screen. A choice is carried out from the event loop after the menu
-// has closed, so a handler may free the menu.
+// has closed, so a handler may free the menu; a freed menu closes its QMenu itself.
 class QtPopupMenuService : public PopupMenuService {
 public:
     void Popup(TPopupMenu& menu, TPoint at) override;
-    // A freed menu closes its QMenu itself.
-    void Forget(TPopupMenu&) override {}
 };
 
 // The desktop's clipboard.

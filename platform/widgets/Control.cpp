@@ -18,10 +18,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 namespace {
 
-const char* const kControlProperty = "nivaraControl";
+// The control of each widget (and of a list's viewport). Looked up at every paint; a property's
+// look-up compares the name with each of the widget's own properties first.
+std::unordered_map<const QWidget*, TControl*>& Owners() {
+    static auto* owners = new std::unordered_map<const QWidget*, TControl*>();
+    return *owners;
+}
 
 // The three buttons a control reports; others (back, forward) raise nothing.
 bool ButtonOf(Qt::MouseButton qt, TMouseButton& button) {
@@ -107,11 +113,11 @@ TControl::TControl(TComponent* AOwner, QWidget* widget)
     widget_->setMouseTracking(true);
     // A press belongs to the control under the pointer, never to the parent behind it.
     widget_->setAttribute(Qt::WA_NoMousePropagation);
-    widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+    Owners()[widget_] = this;
     widget_->installEventFilter(&Events());
     // A list's rows lie in a viewport of its own, which receives the mouse.
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_)) {
-        area->viewport()->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+        Owners()[area->viewport()] = this;
         area->viewport()->installEventFilter(&Events());
     }
     font_->OnChange = [this](TObject*) { FontChanged(); };
@@ -121,7 +127,9 @@ TControl::TControl(TComponent* AOwner, QWidget* widget)
 TControl::~TControl() {
     SetParent(nullptr);
     // The widget's last events find no control.
-    widget_->setProperty(kControlProperty, QVariant());
+    Owners().erase(widget_);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_))
+        Owners().erase(area->viewport());
     delete widget_;
 }
 
@@ -335,7 +343,8 @@ QWidget* TControlAccess::WidgetOf(const TControl* control) {
 }
 
 TControl* TControlAccess::ControlOf(const QWidget* widget) {
-    return static_cast<TControl*>(widget->property(kControlProperty).value<void*>());
+    const auto found = Owners().find(widget);
+    return found == Owners().end() ? nullptr : found->second;
 }
 
 QPoint TControlAccess::ClientOrigin(const TControl* control) {

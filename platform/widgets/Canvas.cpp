@@ -4,7 +4,6 @@
 #include "QtControl.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <qdrawutil.h>
 
 namespace {
@@ -15,31 +14,24 @@ QRect ToQRect(const TRect& rect) {
 
 } // namespace
 
-TCanvas::TCanvas()
-    : brush_(std::make_unique<TBrush>()), pen_(std::make_unique<TPen>()), font_(std::make_unique<TFont>()) {
+TCanvas::TCanvas() {
     EnsureQtApplication();
 }
 
-TCanvas::~TCanvas() = default;
-
 void TCanvas::FillRect(const TRect& rect) {
     if (painter_)
-        painter_->fillRect(ToQRect(rect), ToQColor(brush_->Color()));
+        painter_->fillRect(ToQRect(rect), ToQColor(brush_.Color()));
 }
 
 void TCanvas::Rectangle(const TRect& rect) {
-    const QBrush fill(ToQColor(brush_->Color()));
+    const QBrush fill(ToQColor(brush_.Color()));
     if (painter_)
-        qDrawPlainRect(painter_, ToQRect(rect), ToQColor(pen_->Color()), pen_->Width(), &fill);
+        qDrawPlainRect(painter_, ToQRect(rect), ToQColor(pen_.Color()), pen_.Width(), &fill);
 }
 
 void TCanvas::FrameRect(const TRect& rect) {
     if (painter_)
-        qDrawPlainRect(painter_, ToQRect(rect), ToQColor(brush_->Color()));
-}
-
-int TCanvas::TextWidth(const std::string& text) {
-    return QFontMetrics(ToQFont(*font_)).horizontalAdvance(FromAnsi(text));
+        qDrawPlainRect(painter_, ToQRect(rect), ToQColor(brush_.Color()));
 }
 
 void TCanvas::TextCentred(const TRect& rect, const std::string& text) {
@@ -47,8 +39,8 @@ void TCanvas::TextCentred(const TRect& rect, const std::string& text) {
         return;
     painter_->save();
     painter_->setClipRect(ToQRect(rect), Qt::IntersectClip);
-    painter_->setFont(ToQFont(*font_));
-    painter_->setPen(ToQColor(font_->Color()));
+    painter_->setFont(ToQFont(font_));
+    painter_->setPen(ToQColor(font_.Color()));
     painter_->drawText(ToQRect(rect), Qt::AlignCenter | Qt::TextSingleLine, FromAnsi(text));
     painter_->restore();
 }

@@ -240,12 +240,6 @@ void TControl::SetVisible(bool value) {
     PaintSpriteRect(false);
 }
 
-bool TControl::Showing() const {
-    if (sprite_)
-        return visible_ && parent_ && parent_->Showing();
-    return widget_->isVisible();
-}
-
 void TControl::SetEnabled(bool value) {
     if (value == enabled_)
         return;

@@ -60,8 +60,6 @@ public:
     virtual void SetVisible(bool value);
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
-    // Visible and all parents visible, and the top form shown.
-    bool Showing() const;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool value);

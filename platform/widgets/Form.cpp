@@ -234,14 +234,6 @@ void TForm::Close() {
         application->Terminate();
 }
 
-TWinControl* TForm::ActiveControl() const {
-    // The focus may rest on a part of a control (a radio button of a group).
-    for (QWidget* focus = Widget()->focusWidget(); focus && focus != Widget(); focus = focus->parentWidget())
-        if (auto* control = dynamic_cast<TWinControl*>(TControlAccess::ControlOf(focus)))
-            return control;
-    return nullptr;
-}
-
 void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
     for (auto next = order.begin(); next != order.end() && next + 1 != order.end(); ++next)
         QWidget::setTabOrder(TControlAccess::WidgetOf(next[0]), TControlAccess::WidgetOf(next[1]));

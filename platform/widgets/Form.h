@@ -38,8 +38,6 @@ public:
     void SetVisible(bool value) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void Close();
-    // The control that has the focus within the form, or nullptr.
-    TWinControl* ActiveControl() const;
     // Tab moves through these controls in this order (Shift+Tab back).
     void SetTabOrder(std::initializer_list<TWinControl*> order);
 

@@ -160,14 +160,6 @@ int TListBox::ItemHeight() const {
     return rowHeight;
 }
 
-int TListBox::ItemAtPos(TPoint pos, bool existing) const {
-    ListWidget* list = ListOf(this);
-    if (!list->viewport()->rect().contains(pos.X, pos.Y))
-        return -1;
-    const QModelIndex index = list->indexAt(QPoint(pos.X, pos.Y));
-    return index.isValid() ? index.row() : existing ? -1 : list->count();
-}
-
 TRect TListBox::ItemRect(int index) const {
     const QRect row = ListOf(this)->visualRect(ListOf(this)->Row(index));
     return Rect(row.left(), row.top(), row.right() + 1, row.bottom() + 1);

@@ -20,8 +20,6 @@ public:
     void SetItemIndex(int value);
     // Pixels.
     int ItemHeight() const;
-    // The row at a point of the client area, or -1 (with existing false: Count below the last row).
-    int ItemAtPos(TPoint pos, bool existing) const;
     // Where row index is shown; empty for a row that does not exist.
     TRect ItemRect(int index) const;
 

@@ -18,12 +18,6 @@ TWinControl::~TWinControl() {
     }
 }
 
-TControl* TWinControl::Controls(int index) const {
-    if (index < 0 || index >= ControlCount())
-        return nullptr;
-    return controls_[static_cast<std::size_t>(index)];
-}
-
 void TWinControl::SetTabStop(bool value) {
     Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }

@@ -14,10 +14,6 @@ public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
 
-    int ControlCount() const { return static_cast<int>(controls_.size()); }
-    // The controls whose parent this is, in drawing order.
-    TControl* Controls(int index) const;
-
     // Whether Tab reaches the control; set by the controls that take the focus (lists, boxes, grids),
     // which a click focuses either way. Panels and forms take no focus.
     void SetTabStop(bool value);

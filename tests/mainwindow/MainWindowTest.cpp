@@ -331,7 +331,7 @@ TEST_F(MainWindow, StartHiddenHidesTheWindowAfterOneSecondAndAnimatesOnlyThen) {
     EXPECT_EQ(StartHidden, 0);
     EXPECT_EQ(HiddenToTray, 1);
     EXPECT_EQ(CalendarReady, 1);
-    EXPECT_FALSE(form->Showing());
+    EXPECT_FALSE(Showing(form));
     // 6 January 2000 is new moon.
     EXPECT_EQ(TargetSlot, 1);
     EXPECT_TRUE(SameIcon(form->Traymoon->Icon(), form->TrayIcons[SlotPicture(1)]->Icon()));
@@ -1142,7 +1142,7 @@ TEST_F(MainWindow, TheMinutesListsCoverTheHundredthsOnlyInTheirMode) {
     ASSERT_EQ(form->RadioGroup1->ItemIndex(), 1);
     ASSERT_TRUE(form->Listlatdeg->Visible());
     const TPoint third = Point(10, 2 + 2 * 13 + 6); // the third row shown
-    const int minutes = form->Listlatdeg->ItemAtPos(third, true);
+    const int minutes = ListRowAt(form->Listlatdeg, third);
     ASSERT_GE(minutes, 0);
     UserClick(form->ListLat2, third.X, third.Y);
     EXPECT_EQ(form->Listlatdeg->ItemIndex(), minutes);
@@ -1153,7 +1153,7 @@ TEST_F(MainWindow, TheMinutesListsCoverTheHundredthsOnlyInTheirMode) {
               (form->RadioGroup1->ItemRect(0).Top + form->RadioGroup1->ItemRect(0).Bottom) / 2);
     ASSERT_EQ(form->RadioGroup1->ItemIndex(), 0);
     ASSERT_FALSE(form->Listlongdeg->Visible());
-    const int hundredths = form->ListLong2->ItemAtPos(third, true);
+    const int hundredths = ListRowAt(form->ListLong2, third);
     UserClick(form->ListLong2, third.X, third.Y);
     EXPECT_EQ(form->ListLong2->ItemIndex(), hundredths);
     EXPECT_EQ(Lines()[8], IntToStr(hundredths));
@@ -1344,7 +1344,7 @@ TEST_F(MainWindow, AReleaseOutsideAPictureButtonRunsNoCommand) {
     UserMouseUp(hit, 10, 60);
     EXPECT_TRUE(form->hideimg->Visible());
     EXPECT_EQ(HiddenToTray, 0);
-    EXPECT_TRUE(form->Showing());
+    EXPECT_TRUE(Showing(form));
 }
 
 TEST_F(MainWindow, TheTrayMenuOpensTheHiddenWindowAndEndsTheProgram) {
@@ -1352,11 +1352,11 @@ TEST_F(MainWindow, TheTrayMenuOpensTheHiddenWindowAndEndsTheProgram) {
     ShowForm(form);
     clock.AdvanceMs(1000);
     form->Button2Click(form);
-    EXPECT_FALSE(form->Showing());
+    EXPECT_FALSE(Showing(form));
     EXPECT_EQ(HiddenToTray, 1);
     ASSERT_TRUE(notify.Activate(0, TTrayActivation::Click));
     ASSERT_TRUE(popups.Choose("Open"));
-    EXPECT_TRUE(form->Showing());
+    EXPECT_TRUE(Showing(form));
     EXPECT_EQ(HiddenToTray, 0);
     EXPECT_EQ(form->WindowState(), wsNormal);
 
@@ -1364,7 +1364,7 @@ TEST_F(MainWindow, TheTrayMenuOpensTheHiddenWindowAndEndsTheProgram) {
     // The right button: the notification area shows the menu it was handed.
     ASSERT_TRUE(notify.Activate(0, TTrayActivation::Context));
     ASSERT_TRUE(notify.Choose("Open"));
-    EXPECT_TRUE(form->Showing());
+    EXPECT_TRUE(Showing(form));
     EXPECT_EQ(HiddenToTray, 0);
 
     form->Button2Click(form);
@@ -1372,7 +1372,7 @@ TEST_F(MainWindow, TheTrayMenuOpensTheHiddenWindowAndEndsTheProgram) {
     EXPECT_EQ(notify.ShownCaptions(), (std::vector<std::string>{"Open", "-", "Exit"}));
     ASSERT_TRUE(notify.Choose("Exit"));
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(form->Showing());
+    EXPECT_FALSE(Showing(form));
     EXPECT_TRUE(shell.Calls().empty());
     EXPECT_TRUE(shell.Programs().empty());
 }
@@ -1411,14 +1411,14 @@ TEST_F(MainWindow, WhileHiddenOnlyTheRestartTimerRunsAndTheWindowIsLeftAsItsTime
     EXPECT_EQ(VisibleSlotPictures(), 1);
     EXPECT_FALSE(form->latlongmap->Visible());
     EXPECT_FALSE(form->helpimg2->Visible());
-    EXPECT_FALSE(form->Showing());
+    EXPECT_FALSE(Showing(form));
 
     // A new computation while hidden goes straight to its picture and keeps the window hidden.
     form->VelCalendar->SetDay(15);
     EXPECT_FALSE(form->Timer1->Enabled());
     EXPECT_EQ(ShownSlot, 10);
     EXPECT_EQ(VisibleSlotPictures(), 1);
-    EXPECT_FALSE(form->Showing());
+    EXPECT_FALSE(Showing(form));
 
     const int left = form->prickvanst->Left();
     clock.AdvanceMs(60 * 1000);
@@ -1492,14 +1492,14 @@ TEST_F(MainWindow, MinimizeHidesOnlyIntoANotificationAreaThatShowsTheIcon) {
         clock.AdvanceMs(1000);
         notify.SetAreaPresent(c.TrayAtMinimize);
         UserClick(form->hideknapp, 10, 5);
-        EXPECT_EQ(form->Showing(), !c.Hidden) << c.Name;
+        EXPECT_EQ(Showing(form), !c.Hidden) << c.Name;
         EXPECT_EQ(HiddenToTray, c.Hidden ? 1 : 0) << c.Name;
         EXPECT_EQ(form->WindowState(), c.Hidden ? wsNormal : wsMinimized) << c.Name;
         EXPECT_EQ(Application->ShowTaskBarButtons(), !c.Hidden) << c.Name;
         EXPECT_EQ(notify.Shown().size(), c.TrayAtStart || c.TrayAtMinimize ? 1u : 0u) << c.Name;
         // The end of the phase animation hides a window only when it is hidden to the tray.
         clock.AdvanceMs(5000);
-        EXPECT_EQ(form->Showing(), !c.Hidden) << c.Name;
+        EXPECT_EQ(Showing(form), !c.Hidden) << c.Name;
         notify.SetAreaPresent(true);
         Stop();
     }
@@ -1512,7 +1512,7 @@ TEST_F(MainWindow, StartMinimizedWithoutANotificationAreaMinimisesAfterOneSecond
     EXPECT_TRUE(Application->ShowTaskBarButtons());
     clock.AdvanceMs(1000);
     EXPECT_EQ(StartHidden, 0);
-    EXPECT_TRUE(form->Showing());
+    EXPECT_TRUE(Showing(form));
     EXPECT_EQ(form->WindowState(), wsMinimized);
     EXPECT_EQ(HiddenToTray, 0);
     clock.AdvanceMs(100);
@@ -1532,12 +1532,12 @@ TEST_F(MainWindow, ANotificationAreaThatAppearsLaterTakesTheWindowAtTheNextMinim
     notify.SetAreaPresent(true);
     EXPECT_TRUE(Application->ShowTaskBarButtons()) << "nothing changes before the next MINIMIZE";
     UserClick(form->hideknapp, 10, 5);
-    EXPECT_FALSE(form->Showing());
+    EXPECT_FALSE(Showing(form));
     EXPECT_EQ(HiddenToTray, 1);
     EXPECT_FALSE(Application->ShowTaskBarButtons());
     ASSERT_TRUE(notify.Activate(0, TTrayActivation::Click));
     ASSERT_TRUE(popups.Choose("Open"));
-    EXPECT_TRUE(form->Showing());
+    EXPECT_TRUE(Showing(form));
     EXPECT_EQ(form->WindowState(), wsNormal);
 }
 
@@ -1585,7 +1585,7 @@ TEST_F(MainWindow, TheCommandLineChoiceOverridesTheSavedStartHiddenChoice) {
         EXPECT_EQ(form->CheckStart->Checked(), std::string(c.Line10) == "1")
             << "the box shows the saved choice";
         clock.AdvanceMs(1000);
-        EXPECT_EQ(form->Showing(), !c.Hidden) << c.Line10 << " " << static_cast<int>(c.Choice);
+        EXPECT_EQ(Showing(form), !c.Hidden) << c.Line10 << " " << static_cast<int>(c.Choice);
         Stop();
     }
 }
@@ -1600,16 +1600,16 @@ TEST_F(MainWindow, StartedHiddenTheWindowNeverFlashesUp) {
         notify.SetAreaPresent(tray);
         StartWindow = TStartWindow::Hidden;
         Start();
-        EXPECT_EQ(form->Showing(), !tray) << tray;
+        EXPECT_EQ(Showing(form), !tray) << tray;
         EXPECT_EQ(form->WindowState(), tray ? wsNormal : wsMinimized) << tray;
         clock.AdvanceMs(1000);
-        EXPECT_EQ(form->Showing(), !tray) << tray;
+        EXPECT_EQ(Showing(form), !tray) << tray;
         EXPECT_EQ(form->WindowState(), tray ? wsNormal : wsMinimized) << tray;
         EXPECT_EQ(HiddenToTray, tray ? 1 : 0) << tray;
         if (tray) {
             ASSERT_TRUE(notify.Activate(0, TTrayActivation::Click));
             ASSERT_TRUE(popups.Choose("Open"));
-            EXPECT_TRUE(form->Showing());
+            EXPECT_TRUE(Showing(form));
             EXPECT_EQ(form->Left(), placed.X) << "placed as at a normal start";
             EXPECT_EQ(form->Top(), placed.Y);
         }
@@ -1643,7 +1643,7 @@ TEST_F(MainWindow, RelaunchesItsOwnFileByTheExactBytesOfItsPathAfterFourHoursOnc
     clock.AdvanceMs(1);
     EXPECT_TRUE(RestartPending);
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(form->Showing());
+    EXPECT_FALSE(Showing(form));
     EXPECT_TRUE(shell.Calls().empty()); // not through the shell's lookup and code page
     ASSERT_EQ(shell.Programs().size(), 1u);
     EXPECT_EQ(shell.Programs()[0].Path, fs::read_symlink("/proc/self/exe").native());
@@ -1665,12 +1665,12 @@ TEST_F(MainWindow, WhenItCannotRelaunchItSaysSoStaysOpenAndTriesAgainLater) {
     EXPECT_EQ(shell.Programs().size(), 1u);
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{"The program could not restart itself and stays open"});
-    EXPECT_TRUE(form->Showing());
+    EXPECT_TRUE(Showing(form));
     EXPECT_FALSE(RestartPending);
     shell.SetResult(SHELL_EXECUTE_SUCCESS);
     clock.AdvanceMs(4LL * 3600 * 1000);
     EXPECT_EQ(shell.Programs().size(), 2u);
-    EXPECT_FALSE(form->Showing());
+    EXPECT_FALSE(Showing(form));
     EXPECT_EQ(messages.Texts().size(), 1u);
 }
 
@@ -1679,9 +1679,9 @@ TEST_F(MainWindow, AUserCloseAfterAFailedRelaunchEndsTheProgramWithoutOne) {
     ShowForm(form);
     shell.SetResult(SE_ERR_FNF);
     clock.AdvanceMs(4LL * 3600 * 1000);
-    ASSERT_TRUE(form->Showing());
+    ASSERT_TRUE(Showing(form));
     form->Close();
-    EXPECT_FALSE(form->Showing());
+    EXPECT_FALSE(Showing(form));
     EXPECT_EQ(shell.Programs().size(), 1u);
 }
 
@@ -1821,7 +1821,7 @@ TEST_F(MainWindow, TabWalksTheControlsInTheirFocusOrder) {
     form->ListBox1->SetFocus();
     std::vector<std::string> order;
     for (int step = 0; step < 15; ++step) {
-        order.push_back(form->ActiveControl() ? form->ActiveControl()->Name() : "none");
+        order.push_back(FocusedControl(form) ? FocusedControl(form)->Name() : "none");
         UserKeyPressFocused(form, VK_TAB);
     }
     const std::vector<std::string> expected = {"ListBox1",    "ListBox2",    "VelCalendar", "Checkfiske",
@@ -1835,9 +1835,9 @@ TEST_F(MainWindow, TabWalksTheControlsInTheirFocusOrder) {
     form->RadioGroup1Click(form->RadioGroup1);
     form->RadioGroup1->SetFocus();
     UserKeyPressFocused(form, VK_TAB);
-    EXPECT_EQ(form->ActiveControl(), form->Listlatdeg);
+    EXPECT_EQ(FocusedControl(form), form->Listlatdeg);
     UserKeyPressFocused(form, VK_TAB);
-    EXPECT_EQ(form->ActiveControl(), form->Listlongdeg);
+    EXPECT_EQ(FocusedControl(form), form->Listlongdeg);
 }
 
 // ---------------------------------------------------------------- the window's layout
@@ -2063,9 +2063,7 @@ TEST_F(MainWindow, EveryLabelHasItsPlaceFontAndColour) {
 
 // The width a text takes in a control's font.
 int TextWidthIn(const TControl* control, const std::string& text) {
-    TCanvas canvas;
-    canvas.Font()->Assign(control->Font());
-    return canvas.TextWidth(text);
+    return TextWidth(*control->Font(), text);
 }
 
 // Each text keeps its last character inside its place: the help lines inside the panel, the
@@ -2073,8 +2071,7 @@ int TextWidthIn(const TControl* control, const std::string& text) {
 // neighbours, the links over the texts they belong to.
 TEST_F(MainWindow, EveryTextFitsItsPlace) {
     Start();
-    for (int i = 0; i < form->PanelHelp->ControlCount(); ++i) {
-        const TControl* line = form->PanelHelp->Controls(i);
+    for (const TControl* line : ChildControls(form->PanelHelp)) {
         EXPECT_LE(line->Left() + line->Width(), form->PanelHelp->Width()) << line->Name();
     }
     for (const TCheckBox* box : {form->Check05, form->Checksommar, form->CheckStart, form->Checkfiske})

@@ -83,7 +83,7 @@ protected:
         const int x = Pick(0, 799);
         const int y = Pick(0, 479);
         const int kind = Pick(1, 100);
-        if (!form->Showing() || kind <= 3) {
+        if (!Showing(form) || kind <= 3) {
             UseTrayMenu(); // hidden in the tray, the icon is all the user can reach
         } else if (kind <= 38) {
             // The pointer gets there before it clicks, as a real one does.

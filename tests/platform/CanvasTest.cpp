@@ -16,8 +16,8 @@ namespace {
 // A white painted control of a shown form to draw on; Draw paints it and keeps what it shows.
 struct Surface {
     struct Sheet : TWinControl {
-        using TWinControl::TWinControl;
         using TWinControl::Canvas;
+        using TWinControl::TWinControl;
         std::function<void(TCanvas*)> Drawing;
         void Paint() override {
             Canvas()->Brush()->SetColor(clWhite);
@@ -155,9 +155,9 @@ TEST(Canvas, TextsAreWindows1252) {
     degree.Draw([](TCanvas* c) { c->TextCentred(Rect(0, 0, 60, 40), "\xB0"); });
     question.Draw([](TCanvas* c) { c->TextCentred(Rect(0, 0, 60, 40), "?"); });
     EXPECT_NE(degree.Ink(), question.Ink());
-    EXPECT_EQ(degree.Canvas()->TextWidth("59\xB0N"), degree.Canvas()->TextWidth("59") +
-                                                         degree.Canvas()->TextWidth("\xB0") +
-                                                         degree.Canvas()->TextWidth("N"));
+    const TFont& font = *degree.Canvas()->Font();
+    EXPECT_EQ(TextWidth(font, "59\xB0N"),
+              TextWidth(font, "59") + TextWidth(font, "\xB0") + TextWidth(font, "N"));
 }
 
 TEST(Canvas, RaisedButtonIsLightTopLeftAndDarkBottomRight) {

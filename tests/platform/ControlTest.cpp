@@ -92,16 +92,16 @@ TEST_F(ControlTest, BoundsAreKeptAndClientRectStartsAtZero) {
 
 TEST_F(ControlTest, ShowingNeedsTheControlAndAllItsParentsVisible) {
     auto* image = Block(panel, 0, 0, 10, 10, clRed);
-    EXPECT_TRUE(image->Showing());
+    EXPECT_TRUE(Showing(image));
     panel->Hide();
     EXPECT_TRUE(image->Visible());
-    EXPECT_FALSE(image->Showing());
+    EXPECT_FALSE(Showing(image));
     panel->Show();
     image->SetVisible(false);
-    EXPECT_FALSE(image->Showing());
+    EXPECT_FALSE(Showing(image));
     auto* orphan = new TLabel(form.get());
     EXPECT_TRUE(orphan->Visible());
-    EXPECT_FALSE(orphan->Showing());
+    EXPECT_FALSE(Showing(orphan));
 }
 
 TEST_F(ControlTest, ClickNeedsPressAndReleaseOverTheControl) {
@@ -288,7 +288,7 @@ TEST_F(ControlTest, SpriteIsDrawnAboveItsSiblingsAndFollowsItsMoves) {
     auto picture = RenderControl(panel);
     EXPECT_EQ(picture->Pixel(15, 15), clLime);
     EXPECT_EQ(picture->Pixel(25, 15), clYellow);
-    EXPECT_TRUE(sprite->Showing());
+    EXPECT_TRUE(Showing(sprite));
 
     sprite->SetBounds(60, 10, 10, 10);
     picture = RenderControl(panel);
@@ -301,11 +301,11 @@ TEST_F(ControlTest, SpriteIsDrawnAboveItsSiblingsAndFollowsItsMoves) {
     EXPECT_EQ(picture->Pixel(70, 15), clLime);
 
     sprite->Hide();
-    EXPECT_FALSE(sprite->Showing());
+    EXPECT_FALSE(Showing(sprite));
     EXPECT_EQ(RenderControl(panel)->Pixel(65, 15), clRed);
     sprite->Show();
     panel->Hide();
-    EXPECT_FALSE(sprite->Showing());
+    EXPECT_FALSE(Showing(sprite));
     panel->Show();
 
     // Back on a widget of its own it is drawn in its place among its siblings again.
@@ -540,15 +540,15 @@ TEST_F(FocusTest, TabMovesThroughTheControlsInTheFormsOrder) {
     form->SetTabOrder({b, inPanel, a});
     b->SetFocus();
     EXPECT_TRUE(b->Focused());
-    EXPECT_EQ(form->ActiveControl(), b);
+    EXPECT_EQ(FocusedControl(form.get()), b);
     UserKeyPressFocused(form.get(), VK_TAB);
-    EXPECT_EQ(form->ActiveControl(), inPanel);
+    EXPECT_EQ(FocusedControl(form.get()), inPanel);
     UserKeyPressFocused(form.get(), VK_TAB);
-    EXPECT_EQ(form->ActiveControl(), a);
+    EXPECT_EQ(FocusedControl(form.get()), a);
     UserKeyPressFocused(form.get(), VK_TAB);
-    EXPECT_EQ(form->ActiveControl(), b);
+    EXPECT_EQ(FocusedControl(form.get()), b);
     UserKeyPressFocused(form.get(), VK_TAB, TShiftState{ssShift});
-    EXPECT_EQ(form->ActiveControl(), a);
+    EXPECT_EQ(FocusedControl(form.get()), a);
 }
 
 TEST_F(FocusTest, TabSkipsHiddenDisabledAndNonStopControls) {
@@ -562,7 +562,7 @@ TEST_F(FocusTest, TabSkipsHiddenDisabledAndNonStopControls) {
     noStop->SetTabStop(false);
     a->SetFocus();
     UserKeyPressFocused(form.get(), VK_TAB);
-    EXPECT_EQ(form->ActiveControl(), last);
+    EXPECT_EQ(FocusedControl(form.get()), last);
     EXPECT_FALSE(hidden->CanFocus());
     EXPECT_FALSE(disabled->CanFocus());
 }
@@ -573,7 +573,7 @@ TEST_F(FocusTest, ClickingAListGivesItTheFocus) {
     TListBox* b = List(form.get(), 150);
     b->SetFocus();
     UserClick(a, 3, 3);
-    EXPECT_EQ(form->ActiveControl(), a);
+    EXPECT_EQ(FocusedControl(form.get()), a);
 }
 
 } // namespace

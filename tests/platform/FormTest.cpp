@@ -139,7 +139,7 @@ TEST_F(FormTest, CentredFormSitsInTheMiddleOfTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(form->Left(), screen.left() + (screen.width() - 800) / 2);
     EXPECT_EQ(form->Top(), screen.top() + (screen.height() - 480) / 2);
-    EXPECT_TRUE(form->Showing());
+    EXPECT_TRUE(Showing(form));
 }
 
 TEST_F(FormTest, IconBecomesTheWindowsIcon) {
@@ -164,10 +164,10 @@ TEST_F(FormTest, CloseRunsOnCloseAndHidesUnlessTheHandlerKeepsItOpen) {
     form.Show();
     answer = caNone;
     form.Close();
-    EXPECT_TRUE(form.Showing());
+    EXPECT_TRUE(Showing(&form));
     answer = caHide;
     form.Close();
-    EXPECT_FALSE(form.Showing());
+    EXPECT_FALSE(Showing(&form));
     EXPECT_EQ(offered, (std::vector<TCloseAction>{caHide, caHide}));
 }
 
@@ -179,7 +179,7 @@ TEST_F(FormTest, CloseBoxClosesLikeClose) {
     form.Show();
     Window(&form)->close();
     EXPECT_EQ(closes, 1);
-    EXPECT_FALSE(form.Showing());
+    EXPECT_FALSE(Showing(&form));
 }
 
 TEST_F(FormTest, ClosingTheMainFormEndsTheApplication) {
@@ -189,7 +189,7 @@ TEST_F(FormTest, ClosingTheMainFormEndsTheApplication) {
     form->Show();
     form->Close();
     EXPECT_TRUE(app.Terminated());
-    EXPECT_FALSE(form->Showing());
+    EXPECT_FALSE(Showing(form));
 }
 
 TEST_F(FormTest, RunShowsTheMainFormAndFreesTheFormsAtTheEnd) {
@@ -228,7 +228,7 @@ TEST_F(FormTest, WindowStateHideAndShow) {
     EXPECT_EQ(form.WindowState(), wsNormal);
     form.Hide();
     EXPECT_FALSE(form.Visible());
-    EXPECT_FALSE(form.Showing());
+    EXPECT_FALSE(Showing(&form));
 }
 
 TEST_F(FormTest, WindowMovedOrMinimizedOutsideTheProgramIsSeenInItsProperties) {

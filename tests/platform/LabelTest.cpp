@@ -127,7 +127,7 @@ TEST_F(PictureControlsTest, LabelOfADescriptionSizesItselfWhenLoaded) {
         EXPECT_EQ(label->Width(), 26);
     }
     EXPECT_EQ(label->Left() + label->Width(), 671);
-    EXPECT_EQ(label->Width(), TCanvas().TextWidth("-----"));
+    EXPECT_EQ(label->Width(), TextWidth(TFont(), "-----"));
 }
 
 TEST_F(PictureControlsTest, LabelWithoutCaptionTakesTheHeightOfTheFontItHasWhenLoaded) {

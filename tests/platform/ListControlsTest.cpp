@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,7 @@ protected:
         ShowForm(form.get());
     }
     // The first row shown: the one at the top-left corner of the rows' area (0 with no rows).
-    static int TopRow(const TListBox* list) { return list->ItemAtPos(Point(0, 0), false); }
+    static int TopRow(const TListBox* list) { return std::max(0, ListRowAt(list, Point(0, 0))); }
     // A list of the years 1600 ... 1699, 4 rows of 13 pixels high.
     TListBox* Years() {
         auto* list = new TListBox(form.get());
@@ -145,7 +146,7 @@ TEST_F(ListControlsTest, RowsAreItemHeightApart) {
     TListBox* list = Years();
     EXPECT_EQ(list->ItemHeight(), 13);
     EXPECT_EQ(list->ItemRect(1), Rect(0, 13, list->ClientWidth(), 26));
-    EXPECT_EQ(list->ItemAtPos(TPoint{3, 30}, true), 2);
+    EXPECT_EQ(ListRowAt(list, TPoint{3, 30}), 2);
     EXPECT_LT(list->ClientWidth(), 46); // the scroll bar takes its part
 }
 

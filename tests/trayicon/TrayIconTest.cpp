@@ -514,7 +514,7 @@ TEST_F(TrayIconTest, StartMinimizedOnlyKeepsRunFromShowingTheMainFormOnceLoaded)
     EXPECT_TRUE(Application->ShowMainForm()) << "not before it has been loaded";
     reader.Finish();
     EXPECT_FALSE(Application->ShowMainForm());
-    EXPECT_TRUE(MainForm()->Showing()) << "the main form's visibility is left to the main form";
+    EXPECT_TRUE(Showing(MainForm())) << "the main form's visibility is left to the main form";
 }
 
 TEST_F(TrayIconTest, HideWindowsHidesTheMainFormAndRestoreBringsItBack) {
@@ -522,14 +522,14 @@ TEST_F(TrayIconTest, HideWindowsHidesTheMainFormAndRestoreBringsItBack) {
     auto tray = Load(true);
     tray->HideWindows();
     EXPECT_FALSE(Application->ShowMainForm());
-    EXPECT_FALSE(MainForm()->Showing());
+    EXPECT_FALSE(Showing(MainForm()));
     EXPECT_EQ(1u, area.Shown().size()) << "the icon stays";
 
     tray->RestoreWindows();
     EXPECT_TRUE(Application->ShowMainForm());
-    EXPECT_TRUE(MainForm()->Showing());
-    EXPECT_TRUE(MainForm()->ShownPanel->Showing());
-    EXPECT_FALSE(MainForm()->HiddenPanel->Showing());
+    EXPECT_TRUE(Showing(MainForm()));
+    EXPECT_TRUE(Showing(MainForm()->ShownPanel));
+    EXPECT_FALSE(Showing(MainForm()->HiddenPanel));
 }
 
 TEST_F(TrayIconTest, RestoreBringsAMinimizedMainFormBackToNormal) {
@@ -539,7 +539,7 @@ TEST_F(TrayIconTest, RestoreBringsAMinimizedMainFormBackToNormal) {
     // "Open": hide, then restore.
     tray->HideWindows();
     tray->RestoreWindows();
-    EXPECT_TRUE(MainForm()->Showing());
+    EXPECT_TRUE(Showing(MainForm()));
     EXPECT_EQ(wsNormal, MainForm()->WindowState());
 }
 

@@ -4,6 +4,7 @@
 #include "QtControl.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -187,6 +188,43 @@ void UserKeyPress(TWinControl* control, Word key, TShiftState shift, char text) 
 }
 
 void UserKeyPressFocused(TForm* form, Word key, TShiftState shift, char text) {
-    TWinControl* focused = form->ActiveControl();
+    TWinControl* focused = FocusedControl(form);
     UserKeyPress(focused ? focused : form, key, shift, text);
+}
+
+bool Showing(const TControl* control) {
+    // A sprite keeps its widget hidden: it is on the screen while its parent is.
+    return TControlAccess::WidgetOf(control)->isVisible() ||
+           (control->Visible() && control->Parent() && Showing(control->Parent()));
+}
+
+TWinControl* FocusedControl(const TForm* form) {
+    QWidget* window = TControlAccess::WidgetOf(form);
+    for (QWidget* focus = window->focusWidget(); focus && focus != window; focus = focus->parentWidget())
+        if (auto* control = dynamic_cast<TWinControl*>(TControlAccess::ControlOf(focus)))
+            return control;
+    return nullptr;
+}
+
+std::vector<TControl*> ChildControls(const TWinControl* parent) {
+    std::vector<TControl*> children;
+    for (const QWidget* child :
+         TControlAccess::WidgetOf(parent)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (TControl* control = TControlAccess::ControlOf(child); control && control->Parent() == parent)
+            children.push_back(control);
+    return children;
+}
+
+int ListRowAt(const TListBox* list, TPoint point) {
+    if (!PtInRect(list->ClientRect(), point))
+        return -1;
+    for (int row = 0; row < list->Items()->Count(); ++row)
+        if (PtInRect(list->ItemRect(row), point))
+            return row;
+    return -1;
+}
+
+int TextWidth(const TFont& font, const std::string& text) {
+    EnsureQtApplication();
+    return QFontMetrics(ToQFont(font)).horizontalAdvance(FromAnsi(text));
 }

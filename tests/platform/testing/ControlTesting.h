@@ -4,9 +4,12 @@
 #include "Form.h"
 #include "Graphic.h"
 #include "Input.h"
+#include "ListBox.h"
 #include "WinControl.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // What the user sees and does, for tests that run without a screen (QT_QPA_PLATFORM=offscreen).
 // Coordinates are pixels of the control's client area, as in its mouse events.
@@ -42,3 +45,17 @@ void UserWheel(TControl* control, int X, int Y, int notches);
 void UserKeyPress(TWinControl* control, Word key, TShiftState shift = {}, char text = 0);
 // The same for whatever control of the form has the focus.
 void UserKeyPressFocused(TForm* form, Word key, TShiftState shift = {}, char text = 0);
+
+// What the user sees, asked of the widgets.
+
+// Whether the control is on the screen: it and all its parents visible, up to a shown form.
+bool Showing(const TControl* control);
+// The form's control that has the keyboard focus (which may rest on a part of it: a radio button of
+// a group), or nullptr.
+TWinControl* FocusedControl(const TForm* form);
+// The controls whose parent is parent.
+std::vector<TControl*> ChildControls(const TWinControl* parent);
+// The row of the list at a point of its rows' area, or -1.
+int ListRowAt(const TListBox* list, TPoint point);
+// The width of a line of text (Windows-1252) in the font, in pixels.
+int TextWidth(const TFont& font, const std::string& text);

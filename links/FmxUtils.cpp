@@ -6,5 +6,5 @@
 int ShellLaunch(const std::string& fileName, const std::string& parameters, const std::string& defaultDir,
                 int showCommand) {
     // No verb: the shell's default for the file.
-    return Application->Services().Shell().ShellExecute("", fileName, parameters, defaultDir, showCommand);
+    return ProgramServices().Shell().ShellExecute("", fileName, parameters, defaultDir, showCommand);
 }

@@ -35,7 +35,7 @@ TUrlLabel::~TUrlLabel() {
 }
 
 void TUrlLabel::CopyToClipboard(TObject*) {
-    Application->Services().Clipboard().SetAsText(Caption());
+    ProgramServices().Clipboard().SetAsText(Caption());
 }
 
 void TUrlLabel::Click() {
@@ -43,7 +43,7 @@ void TUrlLabel::Click() {
     // The test ignores surrounding blanks; the shell gets the text as it stands.
     const std::string& target = IsBlankText(url_) ? Caption() : url_;
     if (!IsBlankText(target))
-        Application->Services().Shell().ShellExecute("open", target, "", "", SW_SHOWNORMAL);
+        ProgramServices().Shell().ShellExecute("open", target, "", "", SW_SHOWNORMAL);
 }
 
 void TUrlLabel::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

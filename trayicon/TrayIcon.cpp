@@ -50,7 +50,7 @@ bool TTrayIcon::AddTrayIcon() {
     if (!Ready())
         return false;
     if (!notify_) {
-        notify_ = Application->Services().Tray().CreateIcon();
+        notify_ = ProgramServices().Tray().CreateIcon();
         notify_->OnActivated = [this](TTrayActivation activation) { Activated(activation); };
         notify_->SetContextMenu(popupMenu_);
     }
@@ -120,7 +120,7 @@ void TTrayIcon::HideWindows() {
 bool TTrayIcon::InNotificationArea() {
     if (iconVisible_ && !accepted_)
         AddTrayIcon();
-    return accepted_ && Application->Services().Tray().AreaPresent();
+    return accepted_ && ProgramServices().Tray().AreaPresent();
 }
 
 void TTrayIcon::PopupAtCursor() {

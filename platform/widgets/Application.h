@@ -19,8 +19,6 @@ public:
     // services the components will use: the program's main() calls it once; a test calls it again to
     // replace single ones.
     void Initialize(const TServices& services);
-    // The services given to Initialize.
-    const TServices& Services() const { return ProgramServices(); }
 
     // Creates a form owned by the application, sets Reference before OnCreate runs, and ends the
     // form's description (Loaded, then OnCreate).

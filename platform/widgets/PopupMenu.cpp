@@ -11,13 +11,13 @@
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), items_(new TMenuItem(this)) {}
 
 TPopupMenu::~TPopupMenu() {
-    if (PopupMenuService* menus = Application->Services().menus)
+    if (PopupMenuService* menus = ProgramServices().menus)
         menus->Forget(*this);
     delete native_;
 }
 
 void TPopupMenu::Popup(int X, int Y) {
-    Application->Services().Menus().Popup(*this, Point(X, Y));
+    ProgramServices().Menus().Popup(*this, Point(X, Y));
 }
 
 QMenu* TPopupMenu::NativeMenu() {

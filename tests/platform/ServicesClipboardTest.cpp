@@ -12,13 +12,13 @@ namespace {
 TEST(MemoryClipboard, HoldsTheLastTextSetThroughTheApplicationsClipboard) {
     MemoryClipboard memory;
     SetClipboard(&memory);
-    EXPECT_EQ("", Application->Services().Clipboard().GetAsText());
-    Application->Services().Clipboard().SetAsText("moon@example.org");
-    Application->Services().Clipboard().SetAsText("www.example.org");
-    EXPECT_EQ("www.example.org", Application->Services().Clipboard().GetAsText());
+    EXPECT_EQ("", ProgramServices().Clipboard().GetAsText());
+    ProgramServices().Clipboard().SetAsText("moon@example.org");
+    ProgramServices().Clipboard().SetAsText("www.example.org");
+    EXPECT_EQ("www.example.org", ProgramServices().Clipboard().GetAsText());
     SetClipboard(nullptr);
     EXPECT_EQ("www.example.org", memory.GetAsText());
-    EXPECT_THROW(Application->Services().Clipboard(), Exception) << "none given";
+    EXPECT_THROW(ProgramServices().Clipboard(), Exception) << "none given";
 }
 
 } // namespace

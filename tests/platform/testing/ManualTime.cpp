@@ -4,7 +4,7 @@
 #include "TestServices.h"
 
 ManualTime::ManualTime(TDateTime start)
-    : clock_(start), timers_(clock_), previous_(Application->Services().timers) {
+    : clock_(start), timers_(clock_), previous_(ProgramServices().timers) {
     SetClock(&clock_);
     SetTimerService(&timers_);
 }

@@ -7,7 +7,7 @@
 namespace {
 
 template <class T> void Replace(T* TServices::*which, T* service) {
-    TServices services = Application->Services();
+    TServices services = ProgramServices();
     services.*which = service;
     Application->Initialize(services);
 }

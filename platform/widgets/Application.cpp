@@ -5,6 +5,7 @@
 #include "QtControl.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 TApplication* Application = new TApplication(nullptr);
@@ -56,14 +57,8 @@ void TApplication::ShowException(const std::exception& error) {
     // so that errors that repeat do not pile up boxes.
     if (showingException_)
         return;
-    showingException_ = true;
-    try {
-        ProgramServices().Messages().Show(error.what(), true);
-    } catch (...) {
-        showingException_ = false;
-        throw;
-    }
-    showingException_ = false;
+    const QScopedValueRollback<bool> showing(showingException_, true);
+    ProgramServices().Messages().Show(error.what(), true);
 }
 
 void ReportException(const std::exception& error) {

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -363,10 +364,7 @@ void TControlAccess::Paint(TControl* control, QPainter& painter) {
     canvas->Pen()->SetWidth(1);
     canvas->SetPainter(&painter);
     // The painter is the canvas's only while the paint lasts, also when it fails.
-    const struct Unset {
-        TCanvas* Canvas;
-        ~Unset() { Canvas->SetPainter(nullptr); }
-    } unset{canvas};
+    const auto unset = qScopeGuard([canvas] { canvas->SetPainter(nullptr); });
     control->Paint();
 }
 

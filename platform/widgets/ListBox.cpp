@@ -156,10 +156,6 @@ void TListBox::SetItemIndex(int value) {
         list->scrollTo(list->Row(value));
 }
 
-int TListBox::ItemHeight() const {
-    return rowHeight;
-}
-
 TRect TListBox::ItemRect(int index) const {
     const QRect row = ListOf(this)->visualRect(ListOf(this)->Row(index));
     return Rect(row.left(), row.top(), row.right() + 1, row.bottom() + 1);

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-// A list of rows of ItemHeight pixels on a QListView over the lines, with a scroll bar when the rows do not
+// A list of rows of 13 pixels on a QListView over the lines, with a scroll bar when the rows do not
 // fit. ItemIndex is the selected row (-1 none). Selecting from code raises nothing; a user's selection (a
 // press on a row, a drag, the arrow, page and home/end keys, or typing the start of a row's text) raises
 // Click. The selected row is scrolled into view.
@@ -18,8 +18,6 @@ public:
     // -1 .. Count - 1; other values select nothing.
     int ItemIndex() const;
     void SetItemIndex(int value);
-    // Pixels.
-    int ItemHeight() const;
     // Where row index is shown; empty for a row that does not exist.
     TRect ItemRect(int index) const;
 

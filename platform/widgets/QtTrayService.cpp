@@ -79,7 +79,7 @@ public:
     }
 
     bool Show(const TIcon& icon, const std::string& tip) override {
-        if (Visible() || !QSystemTrayIcon::isSystemTrayAvailable())
+        if (shown_ || !QSystemTrayIcon::isSystemTrayAvailable())
             return false;
         Apply(icon, tip);
         shown_ = true;
@@ -88,7 +88,7 @@ public:
     }
 
     bool Update(const TIcon& icon, const std::string& tip) override {
-        if (!Visible())
+        if (!shown_)
             return false;
         Apply(icon, tip);
         return true;
@@ -97,7 +97,7 @@ public:
     // The icon goes once the present event is done: one taken down and shown anew in the same
     // handler (a new phase) only changes its picture, instead of leaving the area and docking again.
     bool Hide() override {
-        if (!Visible())
+        if (!shown_)
             return false;
         shown_ = false;
         QTimer::singleShot(0, &tray_, [this] { Sync(); });
@@ -121,8 +121,6 @@ private:
             return TTrayActivation::Click;
         }
     }
-
-    bool Visible() const { return shown_; }
 
     void Sync() {
         if (tray_.isVisible() != shown_)

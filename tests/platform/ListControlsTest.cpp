@@ -142,9 +142,8 @@ TEST_F(ListControlsTest, WheelScrollsWithoutSelecting) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(ListControlsTest, RowsAreItemHeightApart) {
+TEST_F(ListControlsTest, RowsAre13PixelsApart) {
     TListBox* list = Years();
-    EXPECT_EQ(list->ItemHeight(), 13);
     EXPECT_EQ(list->ItemRect(1), Rect(0, 13, list->ClientWidth(), 26));
     EXPECT_EQ(ListRowAt(list, TPoint{3, 30}), 2);
     EXPECT_LT(list->ClientWidth(), 46); // the scroll bar takes its part

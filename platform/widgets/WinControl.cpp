@@ -22,22 +22,8 @@ void TWinControl::SetTabStop(bool value) {
     Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-bool TWinControl::CanFocus() const {
-    if (Widget()->focusPolicy() == Qt::NoFocus)
-        return false;
-    for (const TControl* control = this; control; control = control->Parent())
-        if (!control->Visible() || !control->Enabled())
-            return false;
-    return true;
-}
-
 bool TWinControl::Focused() const {
     return Widget()->window()->focusWidget() == Widget();
-}
-
-void TWinControl::SetFocus() {
-    if (CanFocus())
-        Widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void TWinControl::KeyDown(Word& Key, TShiftState Shift) {

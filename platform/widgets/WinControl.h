@@ -18,9 +18,7 @@ public:
     // which a click focuses either way. Panels and forms take no focus.
     void SetTabStop(bool value);
 
-    bool CanFocus() const;
     bool Focused() const;
-    void SetFocus();
 
     TKeyEvent OnKeyDown;
 

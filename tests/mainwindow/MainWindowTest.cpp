@@ -396,7 +396,7 @@ TEST_F(MainWindow, TheYearListShowsEveryYearItHasAndNoOtherOne) {
     Start(EncodeDate(1600, 1, 1));
     ShowForm(form);
     clock.AdvanceMs(1000);
-    form->VelCalendar->SetFocus();
+    GiveFocus(form->VelCalendar);
     UserKeyPress(form->VelCalendar, VK_LEFT);
     EXPECT_EQ(form->VelCalendar->Year(), 1599);
     EXPECT_EQ(form->ListBox1->ItemIndex(), -1);
@@ -668,7 +668,7 @@ TEST_F(MainWindow, WhateverMovesTheDateTheDisplayBelongsToTheDateShown) {
     };
     const auto key = [this](Word k) {
         return [this, k] {
-            form->VelCalendar->SetFocus();
+            GiveFocus(form->VelCalendar);
             UserKeyPress(form->VelCalendar, k);
         };
     };
@@ -730,7 +730,7 @@ TEST_F(MainWindow, WhateverMovesTheDateTheDisplayBelongsToTheDateShown) {
             clock.AdvanceMs(4000); // the animation walks at most 30 slots
             EXPECT_EQ(DatePart(form->VelCalendar->SelectedDate()), step == 0 ? m.shown : m.shown + 1);
             ExpectShowsTheCalendarsDate(form);
-            form->VelCalendar->SetFocus();
+            GiveFocus(form->VelCalendar);
             UserKeyPress(form->VelCalendar, VK_RIGHT);
         }
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
@@ -1818,7 +1818,7 @@ TEST_F(MainWindow, TabWalksTheControlsInTheirFocusOrder) {
     WriteFile({"59", "199", "1", "13", "0", "0", "0", "00", "00", "0", "0", "0"});
     Start();
     ShowForm(form);
-    form->ListBox1->SetFocus();
+    GiveFocus(form->ListBox1);
     std::vector<std::string> order;
     for (int step = 0; step < 15; ++step) {
         order.push_back(FocusedControl(form) ? FocusedControl(form)->Name() : "none");
@@ -1833,7 +1833,7 @@ TEST_F(MainWindow, TabWalksTheControlsInTheirFocusOrder) {
     // With the minute lists shown they follow the radio group.
     form->RadioGroup1->SetItemIndex(1);
     form->RadioGroup1Click(form->RadioGroup1);
-    form->RadioGroup1->SetFocus();
+    GiveFocus(form->RadioGroup1);
     UserKeyPressFocused(form, VK_TAB);
     EXPECT_EQ(FocusedControl(form), form->Listlatdeg);
     UserKeyPressFocused(form, VK_TAB);

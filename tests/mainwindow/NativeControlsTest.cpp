@@ -13,7 +13,7 @@ namespace {
 
 // Types text into the focused list, one key at a time, as a user would.
 void Type(TListBox* list, const std::string& text) {
-    list->SetFocus();
+    GiveFocus(list);
     for (char c : text)
         UserKeyPress(list, static_cast<Word>(c), {}, c);
 }

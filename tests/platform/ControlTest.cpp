@@ -538,7 +538,7 @@ TEST_F(FocusTest, TabMovesThroughTheControlsInTheFormsOrder) {
     TListBox* b = List(form.get(), 150);
     TListBox* inPanel = List(panel, 0);
     form->SetTabOrder({b, inPanel, a});
-    b->SetFocus();
+    GiveFocus(b);
     EXPECT_TRUE(b->Focused());
     EXPECT_EQ(FocusedControl(form.get()), b);
     UserKeyPressFocused(form.get(), VK_TAB);
@@ -560,18 +560,16 @@ TEST_F(FocusTest, TabSkipsHiddenDisabledAndNonStopControls) {
     hidden->Hide();
     disabled->SetEnabled(false);
     noStop->SetTabStop(false);
-    a->SetFocus();
+    GiveFocus(a);
     UserKeyPressFocused(form.get(), VK_TAB);
     EXPECT_EQ(FocusedControl(form.get()), last);
-    EXPECT_FALSE(hidden->CanFocus());
-    EXPECT_FALSE(disabled->CanFocus());
 }
 
 TEST_F(FocusTest, ClickingAListGivesItTheFocus) {
     TListBox* a = List(form.get(), 120);
     a->Items()->Add("row");
     TListBox* b = List(form.get(), 150);
-    b->SetFocus();
+    GiveFocus(b);
     UserClick(a, 3, 3);
     EXPECT_EQ(FocusedControl(form.get()), a);
 }

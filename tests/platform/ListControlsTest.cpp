@@ -227,7 +227,7 @@ TEST_F(ListControlsTest, RadioGroupRaisesClickOnlyForAUsersChange) {
     UserClick(group, second.Left + 4, (second.Top + second.Bottom) / 2);
     EXPECT_EQ(group->ItemIndex(), 1);
     UserClick(group, second.Left + 4, (second.Top + second.Bottom) / 2); // already chosen
-    group->SetFocus();
+    GiveFocus(group);
     UserKeyPress(group, VK_UP);
     UserKeyPress(group, VK_UP); // already the first
     EXPECT_EQ(seen, (std::vector<int>{1, 0}));

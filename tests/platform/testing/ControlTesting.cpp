@@ -187,6 +187,10 @@ void UserKeyPress(TWinControl* control, Word key, TShiftState shift, char text) 
     QApplication::sendEvent(widget, &release);
 }
 
+void GiveFocus(TWinControl* control) {
+    TControlAccess::WidgetOf(control)->setFocus(Qt::OtherFocusReason);
+}
+
 void UserKeyPressFocused(TForm* form, Word key, TShiftState shift, char text) {
     TWinControl* focused = FocusedControl(form);
     UserKeyPress(focused ? focused : form, key, shift, text);

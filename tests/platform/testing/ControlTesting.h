@@ -23,6 +23,9 @@ void FillPicture(TGraphic& picture, int width, int height, TColor color = clWhit
 // One pixel of a picture changed (read from a file or made in memory).
 void SetPicturePixel(TGraphic& picture, int x, int y, TColor color);
 
+// Gives the control the keyboard focus.
+void GiveFocus(TWinControl* control);
+
 // Puts the form on the (virtual) screen and makes it the active window, so that it takes the focus.
 void ShowForm(TForm* form);
 

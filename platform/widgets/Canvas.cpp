@@ -14,10 +14,6 @@ QRect ToQRect(const TRect& rect) {
 
 } // namespace
 
-TCanvas::TCanvas() {
-    EnsureQtApplication();
-}
-
 void TCanvas::FillRect(const TRect& rect) {
     if (painter_)
         painter_->fillRect(ToQRect(rect), ToQColor(brush_.Color()));

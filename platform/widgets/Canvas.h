@@ -14,8 +14,6 @@ class QPainter;
 // edges. Texts are Windows-1252 (the degree sign is byte 0xB0). Drawing outside a paint does nothing.
 class TCanvas {
 public:
-    TCanvas();
-
     TBrush* Brush() { return &brush_; }
     TPen* Pen() { return &pen_; }
     TFont* Font() { return &font_; }

@@ -104,6 +104,5 @@ void TImage::Resize() {
 }
 
 void TImage::SetOpaque(bool value) {
-    if (Widget()->testAttribute(Qt::WA_OpaquePaintEvent) != value)
-        Widget()->setAttribute(Qt::WA_OpaquePaintEvent, value);
+    Widget()->setAttribute(Qt::WA_OpaquePaintEvent, value);
 }

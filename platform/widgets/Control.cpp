@@ -360,8 +360,7 @@ void TControlAccess::Paint(TControl* control, QPainter& painter) {
     painter.setClipRect(QRect(0, 0, control->ClientWidth(), control->ClientHeight()));
     canvas->Font()->Assign(control->Font());
     canvas->Brush()->SetColor(control->Color());
-    canvas->Pen()->SetColor(clBlack);
-    canvas->Pen()->SetWidth(1);
+    *canvas->Pen() = TPen();
     canvas->SetPainter(&painter);
     // The painter is the canvas's only while the paint lasts, also when it fails.
     const auto unset = qScopeGuard([canvas] { canvas->SetPainter(nullptr); });

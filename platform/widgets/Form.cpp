@@ -212,8 +212,6 @@ void TForm::SetVisible(bool value) {
             PlaceOnScreen();
         }
         ShowInState(widget, windowState_);
-        if (OnShow)
-            OnShow(this);
     } else {
         widget->hide();
     }

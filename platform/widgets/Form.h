@@ -43,7 +43,6 @@ public:
 
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;
-    TNotifyEvent OnShow;
     // WindowState changed, by SetWindowState or by the user through the window manager.
     TNotifyEvent OnWindowStateChange;
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ public:
         };
     }
     ~TTestForm() override { journal->push_back("form freed"); }
+    // Runs when the form goes on the screen.
+    std::function<void()> OnShown;
+    void SetVisible(bool value) override {
+        const bool shown = value && !Showing(this);
+        TForm::SetVisible(value);
+        if (shown && OnShown)
+            OnShown();
+    }
     TNotingLabel* Label1;
 };
 
@@ -98,7 +107,7 @@ TEST_F(FormTest, ReferenceIsSetWhenOnCreateRuns) {
 
 TEST_F(FormTest, ShowingAFormCompletesItsDescriptionFirst) {
     TTestForm form(nullptr);
-    form.OnShow = [&](TObject*) { log.push_back("shown"); };
+    form.OnShown = [&] { log.push_back("shown"); };
     form.Show();
     form.Hide();
     form.Show();
@@ -196,7 +205,7 @@ TEST_F(FormTest, RunShowsTheMainFormAndFreesTheFormsAtTheEnd) {
     TApplication app(nullptr);
     TTestForm* form = nullptr;
     app.CreateForm(form);
-    form->OnShow = [&](TObject*) {
+    form->OnShown = [&] {
         log.push_back("shown");
         app.Terminate();
     };
@@ -211,7 +220,7 @@ TEST_F(FormTest, RunDoesNotShowTheMainFormWhenToldNotTo) {
     app.SetShowMainForm(false);
     TTestForm* form = nullptr;
     app.CreateForm(form);
-    form->OnShow = [&](TObject*) { log.push_back("shown"); };
+    form->OnShown = [&] { log.push_back("shown"); };
     app.Terminate();
     app.Run();
     EXPECT_EQ(std::find(log.begin(), log.end(), "shown"), log.end());

@@ -7,13 +7,8 @@
 #include <QCursor>
 #include <QPixmap>
 
-namespace {
-
-TScreen theScreen;
-
-} // namespace
-
-TScreen* const Screen = &theScreen;
+// Lives for the whole process, as the application does.
+TScreen* const Screen = new TScreen();
 
 HCURSOR LoadCursor(const std::string& path, TPoint hotSpot) {
     QImage image = ReadPicture(FromAnsi(path)).convertToFormat(QImage::Format_ARGB32);

@@ -97,6 +97,11 @@ void TImage::Paint() {
         checkedOpaque_ = EveryPixelOpaque(image);
     }
     SetOpaque(checkedOpaque_);
+    // Painted whole, a large picture shows from the window's copy until it is painted again (a change,
+    // an expose), and is read again then. Painted in part, it is kept for what lies over it.
+    const QRegion* painting = static_cast<const PaintedWidget*>(Widget())->Painting;
+    if (painting && (QRegion(Widget()->rect()) - *painting).isEmpty() && image.sizeInBytes() >= 128 * 1024)
+        bitmap->Data().Release();
 }
 
 void TImage::Resize() {

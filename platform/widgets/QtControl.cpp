@@ -55,6 +55,8 @@ void EnsureQtApplication() {
     // Every thread allocates from the one heap: each of the few threads would otherwise keep a
     // heap of its own, with what it freed, for the rest of the process.
     mallopt(M_ARENA_MAX, 1);
+    // Large blocks (pictures) stay in mappings of their own, handed back whole when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // The font configuration is read while the window system is connected, instead of at the
     // first text the window measures.
     std::thread fonts([] { FcInit(); });
@@ -196,14 +198,16 @@ void TGraphic::Pixels::Release() {
     Image = QImage();
 }
 
-void PaintedWidget::paintEvent(QPaintEvent*) {
+void PaintedWidget::paintEvent(QPaintEvent* event) {
     TControl* control = TControlAccess::ControlOf(this);
     if (!control)
         return;
     QPainter painter(this);
+    Painting = &event->region();
     try {
         TControlAccess::Paint(control, painter);
     } catch (const std::exception& error) {
         ReportExceptionLater(error);
     }
+    Painting = nullptr;
 }

@@ -65,6 +65,8 @@ struct TGraphic::Pixels {
 
 // A widget that its control paints on the control's canvas (pictures, the calendar grid).
 class PaintedWidget : public QWidget {
+public:
+    const QRegion* Painting = nullptr; // the part its paint in progress covers
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

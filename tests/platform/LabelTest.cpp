@@ -343,6 +343,49 @@ TEST_F(PictureControlsTest, HiddenImageDropsOnlyPixelsItCanReadAgain) {
     }
 }
 
+// A large picture painted whole shows from the window's copy, so it gives up pixels it can read
+// again and looks the same when painted again. It keeps them while a control lies over part of it
+// (what is painted there next needs them), once drawn into, and when it is small.
+TEST_F(PictureControlsTest, LargePicturePaintedWholeKeepsNoPixels) {
+    const struct {
+        const char* what;
+        const char* file;
+        bool covered, draw, dropped;
+    } cases[] = {
+        {"painted whole", ":/pictures/moon02.png", false, false, true},
+        {"partly covered", ":/pictures/moon02.png", true, false, false},
+        {"drawn into", ":/pictures/moon02.png", false, true, false},
+        {"small", ":/pictures/quarter_new.png", false, false, false},
+    };
+    for (const auto& c : cases) {
+        TBitmap upright;
+        upright.LoadFromFile(c.file);
+        const int w = upright.Width(), h = upright.Height();
+        auto* image = new TImage(form.get());
+        image->SetParent(panel);
+        image->SetBounds(0, 0, w, h);
+        TBitmap* bitmap = image->Picture();
+        bitmap->LoadFromFile(c.file);
+        std::unique_ptr<TPanel> cover;
+        if (c.covered) {
+            cover = std::make_unique<TPanel>(form.get());
+            cover->SetParent(panel);
+            cover->SetBounds(w / 2, h / 2, w / 4, h / 4);
+            cover->SetBevelOuter(bvNone);
+        }
+        if (c.draw) {
+            SetPicturePixel(*bitmap, 1, 1, clLime);
+        }
+        RenderControl(image);
+        EXPECT_EQ(bitmap->Data().Image.isNull(), c.dropped) << c.what;
+        const auto again = RenderControl(image);
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w / 3, h / 3}, std::pair{w - 1, h - 1}})
+            EXPECT_EQ(again->Pixel(x, y), upright.Pixel(x, y)) << c.what << " " << x << "," << y;
+        EXPECT_EQ(again->Pixel(1, 1), c.draw ? clLime : upright.Pixel(1, 1)) << c.what;
+        delete image;
+    }
+}
+
 TEST_F(PictureControlsTest, EmptyPictureDrawsNothingButTakesClicks) {
     auto* image = new TImage(form.get());
     image->SetParent(panel);

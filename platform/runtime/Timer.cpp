@@ -3,6 +3,9 @@
 #include "Services.h"
 #include "TimerService.h"
 
+int TTimer::ticking_ = 0;
+void (*TTimer::AfterTicks)() = nullptr;
+
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
     UpdateTimer();
 }
@@ -39,6 +42,16 @@ void TTimer::UpdateTimer() {
         return;
     service_ = &ProgramServices().Timers();
     id_ = service_->StartTimer(interval_, [this] {
+        // Also when the handler fails or frees the timer, and after a tick within a tick (a modal
+        // box's loop), so that the window goes on painting under the box.
+        struct Tick {
+            Tick() { ++ticking_; }
+            ~Tick() {
+                --ticking_;
+                if (AfterTicks)
+                    AfterTicks();
+            }
+        } tick;
         if (OnTimer)
             OnTimer(this);
     });

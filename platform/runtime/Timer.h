@@ -25,7 +25,13 @@ public:
 
     void Loaded() override;
 
+    // Whether a tick is running, and what runs when one has returned (the window paints there what
+    // the tick moved, so that a tick costs one wake-up).
+    static bool Ticking() { return ticking_ > 0; }
+    static void (*AfterTicks)();
+
 private:
+    static int ticking_;
     void UpdateTimer();
     void Stop();
 

@@ -6,14 +6,6 @@
 #include <QApplication>
 #include <qdrawutil.h>
 
-namespace {
-
-QRect ToQRect(const TRect& rect) {
-    return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
-}
-
-} // namespace
-
 void TCanvas::FillRect(const TRect& rect) {
     if (painter_)
         painter_->fillRect(ToQRect(rect), ToQColor(brush_.Color()));

@@ -6,6 +6,7 @@
 #include "PopupMenu.h"
 #include "QtControl.h"
 #include "Screen.h"
+#include "Timer.h"
 #include "WinControl.h"
 
 #include <QAbstractScrollArea>
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,7 @@ public:
         setGeometry(parent->rect());
         show();
     }
+    QRegion Held; // what moved during the tick running
 
 private:
     void paintEvent(QPaintEvent*) override {
@@ -100,6 +104,9 @@ private:
     }
     std::function<void(QPainter&)> paint_;
 };
+
+// Sprites moved in a timer's tick are painted once it has returned: an update would wake the loop again.
+auto* const heldLayers = new std::vector<QPointer<SpriteLayer>>();
 
 } // namespace
 
@@ -205,17 +212,26 @@ void TControl::PaintSpriteRect(bool now, const TRect* also) {
                 painter.restore();
             }
         });
+        TTimer::AfterTicks = [] {
+            for (SpriteLayer* held : std::exchange(*heldLayers, {}))
+                if (held)
+                    held->repaint(std::exchange(held->Held, QRegion()));
+        };
     }
-    const auto paint = [&](const QRect& rect) { now ? layer->repaint(rect) : layer->update(rect); };
+    const auto paint = [&](const QRect& rect) {
+        if (now || !TTimer::Ticking())
+            return now ? layer->repaint(rect) : layer->update(rect);
+        auto* held = static_cast<SpriteLayer*>(layer);
+        if (held->Held.isEmpty())
+            heldLayers->emplace_back(held);
+        held->Held += rect;
+    };
     QRect rect(left_, top_, width_, height_);
-    if (also) {
-        // A step of a pixel repaints one rectangle, a jump the two.
-        const QRect old(QPoint(also->Left, also->Top), QPoint(also->Right - 1, also->Bottom - 1));
-        if (old.intersects(rect.adjusted(-1, -1, 1, 1)))
-            rect |= old;
-        else
-            paint(old);
-    }
+    // A step of a pixel repaints one rectangle, a jump the two.
+    if (const QRect old = also ? ToQRect(*also) : QRect(); old.intersects(rect.adjusted(-1, -1, 1, 1)))
+        rect |= old;
+    else if (also)
+        paint(old);
     paint(rect);
 }
 

@@ -20,6 +20,9 @@
 void EnsureQtApplication();
 
 QColor ToQColor(TColor color);
+inline QRect ToQRect(const TRect& rect) {
+    return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
+}
 // The font sized in pixels, with missing faces replaced by a metric-compatible family.
 QFont ToQFont(const TFont& font);
 // Qt's keys as virtual-key codes; 0 for keys without a code.

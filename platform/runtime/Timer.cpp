@@ -3,8 +3,23 @@
 #include "Services.h"
 #include "TimerService.h"
 
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<std::function<void()>>& AfterTicks() {
+    static auto* actions = new std::vector<std::function<void()>>();
+    return *actions;
+}
+
+} // namespace
+
 int TTimer::ticking_ = 0;
-void (*TTimer::AfterTicks)() = nullptr;
+
+void TTimer::AfterTick(std::function<void()> action) {
+    AfterTicks().push_back(std::move(action));
+}
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
     UpdateTimer();
@@ -48,8 +63,8 @@ void TTimer::UpdateTimer() {
             Tick() { ++ticking_; }
             ~Tick() {
                 --ticking_;
-                if (AfterTicks)
-                    AfterTicks();
+                for (const auto& action : std::exchange(AfterTicks(), {}))
+                    action();
             }
         } tick;
         if (OnTimer)

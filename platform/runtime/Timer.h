@@ -3,6 +3,8 @@
 #include "Component.h"
 #include "Events.h"
 
+#include <functional>
+
 class TimerService;
 
 // A timer that raises OnTimer every Interval milliseconds while Enabled and Interval > 0. It counts
@@ -25,10 +27,10 @@ public:
 
     void Loaded() override;
 
-    // Whether a tick is running, and what runs when one has returned (the window paints there what
-    // the tick moved, so that a tick costs one wake-up).
+    // Whether a tick is running; what is given to AfterTick runs once it has returned (the window
+    // paints there what the tick moved, so that a tick costs one wake-up).
     static bool Ticking() { return ticking_ > 0; }
-    static void (*AfterTicks)();
+    static void AfterTick(std::function<void()> action);
 
 private:
     static int ticking_;

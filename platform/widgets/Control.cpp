@@ -21,8 +21,6 @@
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -104,9 +102,6 @@ private:
     }
     std::function<void(QPainter&)> paint_;
 };
-
-// Sprites moved in a timer's tick are painted once it has returned: an update would wake the loop again.
-auto* const heldLayers = new std::vector<QPointer<SpriteLayer>>();
 
 } // namespace
 
@@ -212,18 +207,17 @@ void TControl::PaintSpriteRect(bool now, const TRect* also) {
                 painter.restore();
             }
         });
-        TTimer::AfterTicks = [] {
-            for (SpriteLayer* held : std::exchange(*heldLayers, {}))
-                if (held)
-                    held->repaint(std::exchange(held->Held, QRegion()));
-        };
     }
+    // Moved in a timer's tick, it is painted once the tick returns: an update would wake the loop again.
     const auto paint = [&](const QRect& rect) {
         if (now || !TTimer::Ticking())
             return now ? layer->repaint(rect) : layer->update(rect);
         auto* held = static_cast<SpriteLayer*>(layer);
         if (held->Held.isEmpty())
-            heldLayers->emplace_back(held);
+            TTimer::AfterTick([held = QPointer<SpriteLayer>(held)] {
+                if (held)
+                    held->repaint(std::exchange(held->Held, QRegion()));
+            });
         held->Held += rect;
     };
     QRect rect(left_, top_, width_, height_);

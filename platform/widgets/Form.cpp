@@ -4,7 +4,6 @@
 #include "Application.h"
 #include "QtControl.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>

@@ -8,8 +8,6 @@
 #include <QEvent>
 #include <QListView>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int rowHeight = 13;

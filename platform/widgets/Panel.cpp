@@ -25,6 +25,5 @@ TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, NewWidget<PanelWidget>(
 void TPanel::SetBevelOuter(TPanelBevel value) {
     bevelOuter_ = value;
     auto* frame = WidgetAs<QFrame>();
-    frame->setLineWidth(1);
     frame->setFrameStyle(value == bvNone ? QFrame::NoFrame : QFrame::Panel | QFrame::Raised);
 }

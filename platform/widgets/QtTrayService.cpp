@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QSystemTrayIcon>

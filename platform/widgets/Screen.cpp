@@ -3,7 +3,6 @@
 #include "AnsiText.h"
 #include "QtControl.h"
 
-#include <QColor>
 #include <QCursor>
 #include <QPixmap>
 

@@ -79,6 +79,12 @@ protected:
         Sync();
         return QListView::viewportEvent(event);
     }
+    // After every scroll Qt asks the window system where the pointer is, to update the row under it:
+    // a round trip each time the hidden lists scroll to their rows while the window is being built.
+    void verticalScrollbarValueChanged(int value) override {
+        if (isVisible())
+            QListView::verticalScrollbarValueChanged(value);
+    }
     void mousePressEvent(QMouseEvent* event) override {
         inPress_ = true;
         QListView::mousePressEvent(event);

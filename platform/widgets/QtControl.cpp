@@ -8,7 +8,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QImageReader>
 #include <QPalette>
 #include <QThreadPool>
@@ -59,8 +58,8 @@ void EnsureQtApplication() {
     // Large blocks (pictures) stay in mappings of their own, handed back whole when freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // The font configuration is read while the window system is connected, instead of at the
-    // first text the window measures (with the languages, which it reads from the environment).
-    std::thread fonts([] { FcInit(); FcStrSetDestroy(FcGetDefaultLangs()); });
+    // first text the window measures.
+    std::thread fonts([] { FcInit(); });
     new QApplication(argc, argv);
     fonts.join();
     // Qt spreads large picture conversions and fills over a pool of threads, which then idle for
@@ -89,10 +88,6 @@ void EnsureQtApplication() {
         palette.setColor(role.Role, ToQColor(role.Color));
     QApplication::setPalette(palette);
     QAccessible::installFactory(PaintedAccessibleOf);
-    // Qt's list of the fonts is made while the window is built; its store first, to outlive the thread.
-    QFontDatabase::removeApplicationFont(-1);
-    static std::thread fontList([] { QFontDatabase::families(); });
-    std::atexit([] { fontList.join(); });
 }
 
 QColor ToQColor(TColor color) {

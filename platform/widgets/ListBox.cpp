@@ -79,8 +79,7 @@ protected:
         Sync();
         return QListView::viewportEvent(event);
     }
-    // After every scroll Qt asks the window system where the pointer is, to update the row under it:
-    // a round trip each time the hidden lists scroll to their rows while the window is being built.
+    // Qt asks the window system where the pointer is after every scroll; a hidden list has no row under it.
     void verticalScrollbarValueChanged(int value) override {
         if (isVisible())
             QListView::verticalScrollbarValueChanged(value);

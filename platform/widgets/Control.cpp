@@ -367,7 +367,8 @@ void TControlAccess::Paint(TControl* control, QPainter& painter) {
         qDrawWinPanel(&painter, QRect(0, 0, control->Width(), control->Height()), QApplication::palette(),
                       true);
     painter.translate(border, border);
-    painter.setClipRect(QRect(0, 0, control->ClientWidth(), control->ClientHeight()));
+    if (border > 0 || painter.device() != control->widget_) // Qt clips a widget's own paint already
+        painter.setClipRect(QRect(0, 0, control->ClientWidth(), control->ClientHeight()));
     canvas->Font()->Assign(control->Font());
     canvas->Brush()->SetColor(control->Color());
     *canvas->Pen() = TPen();

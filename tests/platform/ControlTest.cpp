@@ -446,6 +446,23 @@ TEST_F(ControlTest, SpriteMovedInATickWithinATickIsPaintedWhenTheInnerTickReturn
     EXPECT_EQ(RenderControl(panel)->Pixel(35, 15), clLime);
 }
 
+// A control draws nothing outside its bounds, on a widget of its own or as a sprite.
+TEST_F(ControlTest, APictureLargerThanItsControlIsCutAtTheControlsEdge) {
+    for (const bool sprite : {false, true}) {
+        SCOPED_TRACE(sprite ? "sprite" : "widget");
+        Block(panel, 0, 0, 100, 100, clRed);
+        auto* image = Block(panel, 10, 10, 10, 10, clLime);
+        TBitmap large;
+        FillPicture(large, 30, 30, clLime);
+        image->Picture()->Assign(&large);
+        image->SetSprite(sprite);
+        const auto picture = RenderControl(panel);
+        EXPECT_EQ(picture->Pixel(15, 15), clLime);
+        EXPECT_EQ(picture->Pixel(25, 15), clRed);
+        EXPECT_EQ(picture->Pixel(15, 25), clRed);
+    }
+}
+
 // The mouse passes through a sprite to the control beneath it.
 TEST_F(ControlTest, SpriteLetsTheMouseThrough) {
     auto* below = Block(panel, 0, 0, 60, 60, clRed);

@@ -364,8 +364,7 @@ void TControlAccess::Paint(TControl* control, QPainter& painter) {
         return;
     const int border = control->BorderSize();
     if (border > 0)
-        qDrawWinPanel(&painter, QRect(0, 0, control->Width(), control->Height()), QApplication::palette(),
-                      true);
+        qDrawWinPanel(&painter, control->widget_->rect(), QApplication::palette(), true);
     painter.translate(border, border);
     if (border > 0 || painter.device() != control->widget_) // Qt clips a widget's own paint already
         painter.setClipRect(QRect(0, 0, control->ClientWidth(), control->ClientHeight()));

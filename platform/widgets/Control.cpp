@@ -145,8 +145,6 @@ void TControl::SetParent(TWinControl* value) {
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     }
     parent_ = value;
-    // Opaque to Qt only once a paint in the new place says so (a picture on a plain colour).
-    widget_->setAttribute(Qt::WA_OpaquePaintEvent, false);
     if (parent_) {
         parent_->controls_.push_back(this);
         // A new child is put on top of its siblings.

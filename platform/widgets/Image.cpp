@@ -1,7 +1,5 @@
 #include "Image.h"
 
-#include "Form.h"
-#include "Panel.h"
 #include "QtControl.h"
 
 namespace {
@@ -32,18 +30,6 @@ bool EveryPixelOpaque(const QImage& image) {
                 return false;
     }
     return true;
-}
-
-// The parent's plain background, when that is all that lies beneath the control: the parent a panel
-// without a bevel or a form, the control the lowest in it, beneath which none can come.
-const QBrush* PlainBackgroundBeneath(const TControl* control, const QWidget* widget) {
-    const auto* panel = dynamic_cast<const TPanel*>(control->Parent());
-    const bool plain =
-        panel ? panel->BevelOuter() == bvNone : dynamic_cast<const TForm*>(control->Parent()) != nullptr;
-    const QWidget* parent = widget->parentWidget();
-    const QBrush& brush = parent->palette().brush(parent->backgroundRole());
-    const bool lowest = parent->findChild<const QWidget*>(QString(), Qt::FindDirectChildrenOnly) == widget;
-    return plain && lowest && brush.isOpaque() ? &brush : nullptr;
 }
 
 } // namespace
@@ -100,28 +86,20 @@ void TImage::Paint() {
         bitmap->Data().Release();
     }
     const QImage& image = transparent_ ? *masked_ : bitmap->Data().Decoded();
-    const bool covers =
-        !transparent_ && (stretch_ || (image.width() >= ClientWidth() && image.height() >= ClientHeight()));
-    if (covers && checkedSource_ != image.cacheKey()) {
-        checkedSource_ = image.cacheKey();
-        checkedOpaque_ = EveryPixelOpaque(image);
-    }
-    const bool opaque = covers && checkedOpaque_;
-    // On its own widget (not as a sprite), painting its parent's colour beneath itself, the picture is
-    // opaque to Qt, which then paints no parent under it (the map, under the dashes ten times a second).
-    const QRegion* painting = static_cast<const PaintedWidget*>(Widget())->Painting;
-    const QBrush* beneath = !opaque && painting ? PlainBackgroundBeneath(this, Widget()) : nullptr;
-    if (beneath)
-        painter->fillRect(painting->boundingRect(), *beneath);
     if (stretch_)
         painter->drawImage(QRect(0, 0, ClientWidth(), ClientHeight()), image);
     else
         painter->drawImage(QPoint(0, 0), image);
-    SetOpaque(opaque || beneath);
-    if (!opaque)
+    if (transparent_ || (!stretch_ && (image.width() < ClientWidth() || image.height() < ClientHeight())))
         return;
+    if (checkedSource_ != image.cacheKey()) {
+        checkedSource_ = image.cacheKey();
+        checkedOpaque_ = EveryPixelOpaque(image);
+    }
+    SetOpaque(checkedOpaque_);
     // Painted whole, a large picture shows from the window's copy until it is painted again (a change,
     // an expose), and is read again then. Painted in part, it is kept for what lies over it.
+    const QRegion* painting = static_cast<const PaintedWidget*>(Widget())->Painting;
     if (painting && (QRegion(Widget()->rect()) - *painting).isEmpty() && image.sizeInBytes() >= 128 * 1024)
         bitmap->Data().Release();
 }

@@ -30,8 +30,8 @@ protected:
 
 private:
     // Whether the window system may take the control as opaque: then it paints nothing beneath,
-    // and moves the drawn pixels instead of painting them again (the map's drifting dashes). Set by a
-    // paint that covered the control with opaque pixels or the parent's colour, cleared by any change.
+    // and moves the drawn pixels instead of painting them again (the map's drifting dashes). Set by
+    // a paint that covered the control with opaque pixels, cleared by any change.
     void SetOpaque(bool value);
 
     std::unique_ptr<TBitmap> picture_;

@@ -225,7 +225,6 @@ TEST_F(ControlTest, ContainerClipsItsControls) {
 // so that it paints nothing beneath it then and all that shows through otherwise. A change tells it
 // at once, before the next paint, which would come too late for what lies beneath.
 TEST_F(ControlTest, AnImageIsOpaqueOnlyWhileItsPictureCoversItWithOpaquePixels) {
-    Block(panel, 0, 0, 200, 100, clBlue); // beneath it a picture, not the panel's plain colour
     auto* image = Block(panel, 0, 0, 40, 40, clRed);
     const auto flagged = [&] {
         return TControlAccess::WidgetOf(image)->testAttribute(Qt::WA_OpaquePaintEvent);
@@ -270,86 +269,6 @@ TEST_F(ControlTest, AnImageIsOpaqueOnlyWhileItsPictureCoversItWithOpaquePixels) 
     empty->SetParent(panel);
     RenderControl(panel);
     EXPECT_FALSE(TControlAccess::WidgetOf(empty)->testAttribute(Qt::WA_OpaquePaintEvent));
-}
-
-// A picture that lets through what lies beneath paints it itself where that is only its parent's plain
-// colour, and is opaque to the window system then, which paints no parent under it; it looks the same.
-TEST_F(ControlTest, AnImageOnItsParentsPlainColourPaintsThatColourBeneathItself) {
-    const auto flagged = [](TImage* image) {
-        return TControlAccess::WidgetOf(image)->testAttribute(Qt::WA_OpaquePaintEvent);
-    };
-    const auto keyed = [&](TWinControl* parent, int left, int top) {
-        auto* image = Block(parent, left, top, 20, 20, clRed);
-        SetPicturePixel(*image->Picture(), 5, 5, clLime);
-        image->SetTransparent(true); // the red lets through, the one lime pixel shows
-        return image;
-    };
-    const auto newPanel = [&](int left, int top, TPanelBevel bevel) {
-        auto* made = new TPanel(form.get());
-        made->SetParent(form.get());
-        made->SetBounds(left, top, 40, 40);
-        made->SetBevelOuter(bevel);
-        made->SetColor(clBlue);
-        return made;
-    };
-    auto other = std::make_unique<TForm>(nullptr);
-    other->FinishCreation();
-    other->SetBounds(0, 0, 100, 100);
-    other->SetColor(clWhite);
-    ShowForm(other.get());
-    TPanel* onPicture = newPanel(10, 120, bvNone);
-    Block(onPicture, 0, 0, 40, 40, clYellow);
-    TPanel* onHidden = newPanel(60, 120, bvNone);
-    Block(onHidden, 0, 0, 40, 40, clYellow)->Hide();
-    struct Case {
-        const char* what;
-        TWinControl* parent;
-        bool plain;
-        TColor beneath;
-    };
-    const Case cases[] = {
-        {"on a panel without a bevel", newPanel(250, 10, bvNone), true, clBlue},
-        {"on the form", other.get(), true, clWhite},
-        {"on a panel with a bevel", newPanel(250, 60, bvRaised), false, clBlue},
-        {"above a picture", onPicture, false, clYellow},
-        {"above a hidden control, which might be shown", onHidden, false, clBlue},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TImage* image = keyed(c.parent, 10, 10);
-        RenderControl(image);
-        const auto picture = RenderControl(image);
-        EXPECT_EQ(picture->Pixel(5, 5), clLime);
-        EXPECT_EQ(picture->Pixel(15, 15), c.beneath);
-        EXPECT_EQ(flagged(image), c.plain);
-    }
-
-    // Given a bevel, or put on another parent, it lets the parent show again at once.
-    TPanel* lowest = newPanel(110, 120, bvNone);
-    TImage* image = keyed(lowest, 0, 0);
-    RenderControl(image);
-    ASSERT_TRUE(flagged(image));
-    lowest->SetBevelOuter(bvRaised);
-    EXPECT_FALSE(flagged(image));
-    const TColor edge = RenderControl(image)->Pixel(0, 0);
-    image->Hide();
-    EXPECT_EQ(RenderControl(lowest)->Pixel(0, 0), edge);
-    EXPECT_NE(edge, clBlue);
-    image->Show();
-    lowest->SetBevelOuter(bvNone);
-    RenderControl(image);
-    ASSERT_TRUE(flagged(image));
-    image->SetParent(onPicture); // above the yellow picture
-    EXPECT_FALSE(flagged(image));
-    image->SetLeft(20);
-    EXPECT_EQ(RenderControl(image)->Pixel(15, 15), clYellow);
-    EXPECT_FALSE(flagged(image));
-
-    // As a sprite it is drawn over its siblings, and paints nothing beneath itself.
-    image->SetSprite(true);
-    image->SetTop(20);
-    EXPECT_EQ(RenderControl(onPicture)->Pixel(20 + 15, 20 + 15), clYellow);
-    EXPECT_EQ(RenderControl(onPicture)->Pixel(20 + 5, 20 + 5), clLime);
 }
 
 TEST_F(ControlTest, HiddenControlIsNotDrawnAndGetsNoMouse) {
@@ -553,8 +472,7 @@ TEST_F(ControlTest, SpriteLetsTheMouseThrough) {
     log.Attach(below, "below");
     log.Attach(sprite, "sprite");
     UserClick(sprite, 5, 5);
-    EXPECT_EQ(log.Entries,
-              (std::vector<std::string>{"below down 0 15,15", "below click", "below up 0 15,15"}));
+    EXPECT_EQ(log.Entries, (std::vector<std::string>{"below down 0 15,15", "below click", "below up 0 15,15"}));
 }
 
 // The sprites' layer grows with its parent: a sprite moved into the new part is seen there.

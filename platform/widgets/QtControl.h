@@ -42,7 +42,6 @@ template <class F> void Guarded(const F& f) {
     }
 }
 
-// The pixels of a graphic. A picture loaded from a file is read when its pixels are first needed.
 // Points the reader at a picture file, in the format its suffix names when that reads it: guessing
 // the format would load every image plug-in to ask each.
 class QImageReader;
@@ -50,6 +49,7 @@ void OpenPicture(QImageReader& reader, const QString& path);
 // A picture file's pixels: 32 bits each with alpha, 24 without.
 QImage ReadPicture(const QString& path);
 
+// The pixels of a graphic. A picture loaded from a file is read when its pixels are first needed.
 struct TGraphic::Pixels {
     QImage Image;
     QString Source; // still to be read when not empty

@@ -118,8 +118,15 @@ wait "$program_pid"
 program_pid=
 
 echo "--- the relaunch on a fast clock"
+# The fast clock keeps its shared state in a semaphore and a memory segment, which the process that
+# made them removes when it ends: a copy relaunched just after that could not start. A holder made
+# by faketime keeps them for the whole run, and every copy uses them.
+faketime -f "+0 x1440" sh -c 'echo "$FAKETIME_SHARED $$"; exec sleep 600' >"$work/clock" &
+await "the fast clock's holder is up" sh -c "[ -s '$work/clock' ]"
+read -r semaphore segment holder <"$work/clock"
+helpers="$helpers $holder"
 # The relaunched copy inherits the fast clock; every copy relaunches ten seconds after its start.
-start env LD_PRELOAD="$fast_clock" FAKETIME="+0 x1440" "$program"
+start env LD_PRELOAD="$fast_clock" FAKETIME="+0 x1440" FAKETIME_SHARED="$semaphore $segment" "$program"
 await "the window shows" sh -c "xdotool search --onlyvisible --name '^$title\$'"
 window=$(window_of)
 await "the icon is in the notification area" has_icon

@@ -59,6 +59,13 @@ protected:
         image->Picture()->Assign(&bitmap);
         return image;
     }
+    // A 10 x 10 lime sprite at (10, 10) over a red ground of 100 x 100 on the panel.
+    TImage* LimeSpriteOnRed() {
+        Block(panel, 0, 0, 100, 100, clRed);
+        auto* sprite = Block(panel, 10, 10, 10, 10, clLime);
+        sprite->SetSprite(true);
+        return sprite;
+    }
 
     std::unique_ptr<TForm> form;
     TPanel* panel = nullptr;
@@ -286,9 +293,7 @@ TEST_F(ControlTest, HiddenControlIsNotDrawnAndGetsNoMouse) {
 // A sprite is drawn above every other control of its parent, also one put there after it, and
 // wherever it moves the place it left shows what lies beneath again.
 TEST_F(ControlTest, SpriteIsDrawnAboveItsSiblingsAndFollowsItsMoves) {
-    Block(panel, 0, 0, 100, 100, clRed);
-    auto* sprite = Block(panel, 10, 10, 10, 10, clLime);
-    sprite->SetSprite(true);
+    auto* sprite = LimeSpriteOnRed();
     Block(panel, 0, 0, 50, 50, clYellow);
     auto picture = RenderControl(panel);
     EXPECT_EQ(picture->Pixel(15, 15), clLime);
@@ -356,9 +361,7 @@ private:
 // A sprite moved in a timer's tick is painted once the tick has returned, before the event loop
 // runs again; moved outside a tick it is painted by the event loop.
 TEST_F(ControlTest, SpriteMovedInATimerTickIsPaintedWhenTheTickReturns) {
-    Block(panel, 0, 0, 100, 100, clRed);
-    auto* sprite = Block(panel, 10, 10, 10, 10, clLime);
-    sprite->SetSprite(true);
+    auto* sprite = LimeSpriteOnRed();
     PaintOrder order(panel);
     ManualTime time;
     TTimer timer(nullptr);
@@ -384,9 +387,7 @@ TEST_F(ControlTest, SpriteMovedInATimerTickIsPaintedWhenTheTickReturns) {
 
 // On the window system's timers too, and also when the tick fails or frees its timer.
 TEST_F(ControlTest, SpriteMovedByALiveTimerIsPaintedInTheTick) {
-    Block(panel, 0, 0, 100, 100, clRed);
-    auto* sprite = Block(panel, 10, 10, 10, 10, clLime);
-    sprite->SetSprite(true);
+    auto* sprite = LimeSpriteOnRed();
     PaintOrder order(panel);
     QtTimerService live;
     SetTimerService(&live);
@@ -415,9 +416,7 @@ TEST_F(ControlTest, SpriteMovedByALiveTimerIsPaintedInTheTick) {
 // A tick within a tick (of a modal box's loop) paints what it moved when it returns, while the
 // outer tick still waits for the box.
 TEST_F(ControlTest, SpriteMovedInATickWithinATickIsPaintedWhenTheInnerTickReturns) {
-    Block(panel, 0, 0, 100, 100, clRed);
-    auto* sprite = Block(panel, 10, 10, 10, 10, clLime);
-    sprite->SetSprite(true);
+    auto* sprite = LimeSpriteOnRed();
     PaintOrder order(panel);
     QtTimerService live;
     SetTimerService(&live);

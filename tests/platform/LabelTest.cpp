@@ -37,6 +37,14 @@ protected:
         label->SetCaption(caption);
         return label;
     }
+    // An image at the panel's top-left corner, showing the file.
+    TImage* NewImageOf(const char* file, int width, int height) {
+        auto* image = new TImage(form.get());
+        image->SetParent(panel);
+        image->SetBounds(0, 0, width, height);
+        image->Picture()->LoadFromFile(file);
+        return image;
+    }
     // Pixels of the label that are not the colour given.
     static int Count(const TBitmap& picture, TColor color, bool equal) {
         int n = 0;
@@ -310,11 +318,8 @@ TEST_F(PictureControlsTest, HiddenImageDropsOnlyPixelsItCanReadAgain) {
         TBitmap upright;
         upright.LoadFromFile(c.file);
         const int w = upright.Width(), h = upright.Height();
-        auto* image = new TImage(form.get());
-        image->SetParent(panel);
-        image->SetBounds(0, 0, w, h);
+        auto* image = NewImageOf(c.file, w, h);
         TBitmap* bitmap = image->Picture();
-        bitmap->LoadFromFile(c.file);
         if (c.turnBeforeRead)
             bitmap->Rotate180();
         RenderControl(image);
@@ -361,11 +366,8 @@ TEST_F(PictureControlsTest, LargePicturePaintedWholeKeepsNoPixels) {
         TBitmap upright;
         upright.LoadFromFile(c.file);
         const int w = upright.Width(), h = upright.Height();
-        auto* image = new TImage(form.get());
-        image->SetParent(panel);
-        image->SetBounds(0, 0, w, h);
+        auto* image = NewImageOf(c.file, w, h);
         TBitmap* bitmap = image->Picture();
-        bitmap->LoadFromFile(c.file);
         std::unique_ptr<TPanel> cover;
         if (c.covered) {
             cover = std::make_unique<TPanel>(form.get());

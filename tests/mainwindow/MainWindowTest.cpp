@@ -1052,6 +1052,23 @@ TEST_F(MainWindow, TheMapReadsAndAppliesThePlaceUnderThePointer) {
     }
 }
 
+// The marks over the map never stop the pointer: a move onto a cross-hair line still moves the
+// cross-hair, and a click on the dot picks the place under it.
+TEST_F(MainWindow, ThePointerReachesTheMapThroughTheMarksAboveIt) {
+    Start();
+    ShowForm(form);
+    UserMouseMove(form->map, 150, 60);
+    UserClick(form->map, 150, 60);
+    ASSERT_EQ(form->prick->Left(), 148);
+    UserMouseMove(form->map, 100, 100);
+    UserMouseMove(form->map, 105, 100); // onto the right-hand line
+    EXPECT_EQ(form->uppner2->Left(), 110);
+    form->Timer4->SetInterval(2000);
+    UserMouseMove(form->map, 150, 60); // onto the dot
+    UserClick(form->map, 150, 60);
+    EXPECT_EQ(form->Timer4->Interval(), 1000); // the map placed the marker again
+}
+
 TEST_F(MainWindow, TheCrossHairHidesTenSecondsAfterItWasShown) {
     Start();
     clock.AdvanceMs(10000); // the first tick comes 10 s after start

@@ -37,6 +37,10 @@ std::uint8_t MoonTrend(long double before, long double day, long double after) {
 
 namespace {
 
+long double SunDistanceKm(TDateTime date) {
+    return SunDistance(date) * AstronomicalUnitKm;
+}
+
 // What both methods compute alike: the distance, the trend (unless minima is null) and the fraction
 // at the zone's midnight.
 TMoonData MoonCircumstances(TDateTime date, long double shift, TDailyMinima* minima) {
@@ -80,7 +84,7 @@ TSkyData SkyData(TDateTime date, long double timeZone, long double latitude, lon
     const long double shift = ZoneShift(timeZone);
     TSkyData sky;
     sky.Moon = MoonCircumstances(date, shift, minima);
-    sky.Sun.DistanceKm = SunDistance(date) * AstronomicalUnitKm;
+    sky.Sun.DistanceKm = SunDistanceKm(date);
     const TSkyDay day = SkyEventsInDay(LocalDayStart(date, timeZone), latitude, longitude);
     TakeEvents(sky.Moon, day.Moon, shift);
     TakeEvents(sky.Sun, day.Sun, shift);
@@ -101,7 +105,7 @@ TMoonData ComputeMoonData(TDateTime date, long double timeZone, long double lati
 
 TSunData ComputeSunData(TDateTime date, long double timeZone, long double latitude, long double longitude) {
     TSunData sun;
-    sun.DistanceKm = SunDistance(date) * AstronomicalUnitKm;
+    sun.DistanceKm = SunDistanceKm(date);
     const long double shift = ZoneShift(timeZone);
     // SunRise, SunSet and SunTransit in one computation.
     const TRiseTransitSet times = RiseTransitSetTimes(true, date, latitude, longitude);
@@ -125,4 +129,10 @@ TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitu
 TSkyData ComputeSkyDataWithoutTrend(TDateTime date, long double timeZone, long double latitude,
                                     long double longitude, TSkyMethod method) {
     return SkyData(date, timeZone, latitude, longitude, method, nullptr);
+}
+
+TSkyData PreciseSkyDataAt(TSkyData sky, TDateTime date) {
+    sky.Moon.DistanceKm = MoonDistance(date);
+    sky.Sun.DistanceKm = SunDistanceKm(date);
+    return sky;
 }

@@ -71,3 +71,6 @@ TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitu
 // callers that do not show it.
 TSkyData ComputeSkyDataWithoutTrend(TDateTime date, long double timeZone, long double latitude,
                                     long double longitude, TSkyMethod method);
+// sky, computed by the Precise method for another instant of date's UT day, as that method gives
+// it for date: nothing but the two distances follows the clock time there.
+TSkyData PreciseSkyDataAt(TSkyData sky, TDateTime date);

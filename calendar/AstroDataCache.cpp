@@ -1,23 +1,26 @@
 #include "AstroDataCache.h"
 
-#include <cmath>
-
 namespace {
 
-template <class T> bool SameValue(T a, T b) {
-    return a == b && std::signbit(a) == std::signbit(b);
-}
+TSkyPrefetch* aheadOfTime = nullptr;
 
 } // namespace
 
-bool TAstroDataCache::Inputs::operator==(const Inputs& other) const {
-    return SameValue(date, other.date) && SameValue(timeZone, other.timeZone) &&
-           SameValue(latitude, other.latitude) && SameValue(longitude, other.longitude) &&
-           method == other.method;
+TSkyData TAstroDataCache::SkyData(TDateTime date, long double timeZone, long double latitude,
+                                  long double longitude, TSkyMethod method) {
+    const TSkyInputs inputs{date, timeZone, latitude, longitude, method};
+    return sky_.Get(inputs, [&] {
+        if (aheadOfTime) {
+            if (const std::optional<TSkyData> ahead = aheadOfTime->Find(inputs)) {
+                // The same days' minima as computing the day here would have kept.
+                minima_ = aheadOfTime->Minima();
+                return *ahead;
+            }
+        }
+        return ComputeSkyData(date, timeZone, latitude, longitude, method, minima_);
+    });
 }
 
-TSkyData TAstroDataCache::SkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
-                                  TSkyMethod method) {
-    return sky_.Get({date, timeZone, latitude, longitude, method},
-                    [&] { return ComputeSkyData(date, timeZone, latitude, longitude, method, minima_); });
+void TAstroDataCache::TakeAheadFrom(TSkyPrefetch* prefetch) {
+    aheadOfTime = prefetch;
 }

@@ -3,6 +3,7 @@
 #include "AstroData.h"
 #include "DailyMinima.h"
 #include "RecentResults.h"
+#include "SkyPrefetch.h"
 
 // The sky data of the last few (date, zone, place, method) asked for, kept by the calendar that
 // asks: the updates of one user action that ask for the same inputs get them computed once, and
@@ -14,16 +15,12 @@ public:
     TSkyData SkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
                      TSkyMethod method);
 
-private:
-    struct Inputs {
-        TDateTime date = 0;
-        long double timeZone = 0, latitude = 0, longitude = 0;
-        TSkyMethod method = TSkyMethod::Precise;
-        // Equal values, zeros of the same sign included.
-        bool operator==(const Inputs& other) const;
-    };
+    // Data computed ahead that every cache takes before computing itself; null for none. Not
+    // owned; set and used on one thread only.
+    static void TakeAheadFrom(TSkyPrefetch* prefetch);
 
+private:
     // One update in zone 0 and one in the chosen zone, for this place and the one before.
-    TRecentResults<Inputs, TSkyData, 4> sky_;
+    TRecentResults<TSkyInputs, TSkyData, 4> sky_;
     TDailyMinima minima_;
 };

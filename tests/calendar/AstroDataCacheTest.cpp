@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -53,7 +55,8 @@ const std::vector<Request> kSession = {
     {EncodeDate(1899, 12, 30) + 0.75, 0, 51.6L, -7.5L},    {EncodeDate(1899, 12, 30) + 0.75, 0, 51.6L, -7.5L},
 };
 
-TEST(AstroDataCache, GivesBitForBitWhatTheComputationGivesThroughASession) {
+// The session through one cache by both methods, each answer against the computation's own.
+void ExpectTheSessionAsComputed() {
     TAstroDataCache cache;
     for (const TSkyMethod method : {TSkyMethod::Precise, TSkyMethod::Classic})
         for (std::size_t i = 0; i < kSession.size(); ++i) {
@@ -66,6 +69,10 @@ TEST(AstroDataCache, GivesBitForBitWhatTheComputationGivesThroughASession) {
         }
 }
 
+TEST(AstroDataCache, GivesBitForBitWhatTheComputationGivesThroughASession) {
+    ExpectTheSessionAsComputed();
+}
+
 TEST(AstroDataCache, AFaultTravelsToTheCallerEveryTime) {
     TAstroDataCache cache;
     const TDateTime date = EncodeDate(2024, 6, 21);
@@ -73,6 +80,81 @@ TEST(AstroDataCache, AFaultTravelsToTheCallerEveryTime) {
         EXPECT_THROW(cache.SkyData(date, 0, 90, 0, TSkyMethod::Classic), EZeroDivide);
         EXPECT_THROW(cache.SkyData(date, 0, -90, 0, TSkyMethod::Classic), EZeroDivide);
     }
+}
+
+// The session's inputs at another clock time of their day, as a prefetch started earlier asks.
+std::vector<TSkyInputs> EarlierOnTheSameDay(const std::vector<Request>& session) {
+    std::vector<TSkyInputs> requests;
+    for (const Request& r : session)
+        requests.push_back({DatePart(r.date) + 0.125, r.zone, r.latitude, r.longitude, TSkyMethod::Precise});
+    return requests;
+}
+
+// Takes the prefetch's data for as long as it lives.
+struct AheadOfTime {
+    explicit AheadOfTime(TSkyPrefetch& prefetch) { TAstroDataCache::TakeAheadFrom(&prefetch); }
+    ~AheadOfTime() { TAstroDataCache::TakeAheadFrom(nullptr); }
+};
+
+TEST(SkyPrefetch, GivesBitForBitWhatTheComputationGivesAtAnyClockTimeOfTheDay) {
+    TSkyPrefetch prefetch(EarlierOnTheSameDay(kSession));
+    for (std::size_t i = 0; i < kSession.size(); ++i) {
+        const Request& r = kSession[i];
+        SCOPED_TRACE(testing::Message() << "request " << i);
+        const std::optional<TSkyData> ahead =
+            prefetch.Find({r.date, r.zone, r.latitude, r.longitude, TSkyMethod::Precise});
+        ASSERT_TRUE(ahead.has_value());
+        const TSkyData computed = ComputeSkyData(r.date, r.zone, r.latitude, r.longitude, TSkyMethod::Precise);
+        ExpectSame(ahead->Moon, computed.Moon);
+        ExpectSame(ahead->Sun, computed.Sun);
+    }
+    EXPECT_EQ(prefetch.Answered(), static_cast<int>(kSession.size()));
+}
+
+TEST(SkyPrefetch, HasNothingForInputsThatNoRequestHas) {
+    const TDateTime day = EncodeDate(2024, 1, 10);
+    TSkyPrefetch prefetch({{day + 0.5, 1, 59.33L, -18.07L, TSkyMethod::Precise},
+                           {day + 0.5, 0, 59.33L, 0.0L, TSkyMethod::Precise},
+                           {day + 0.5, 0, 59.33L, -18.07L, TSkyMethod::Classic}});
+    const TSkyInputs others[] = {
+        {day - 0.001, 1, 59.33L, -18.07L, TSkyMethod::Precise}, // the day before
+        {day + 1, 1, 59.33L, -18.07L, TSkyMethod::Precise},     // the day after
+        {day + 0.5, 2, 59.33L, -18.07L, TSkyMethod::Precise},   // another zone
+        {day + 0.5, 1, 59.34L, -18.07L, TSkyMethod::Precise},   // another place
+        {day + 0.5, 1, 59.33L, -18.07L, TSkyMethod::Classic},   // another method
+        {day + 0.5, 0, 59.33L, -0.0L, TSkyMethod::Precise},     // a zero of the other sign
+        {day + 0.5, 0, 59.33L, -18.07L, TSkyMethod::Classic},   // asked for, but never done ahead
+    };
+    for (const TSkyInputs& other : others) {
+        SCOPED_TRACE(testing::Message() << other.date << " " << other.timeZone << " " << other.latitude << " "
+                                        << other.longitude << " " << static_cast<int>(other.method));
+        EXPECT_FALSE(prefetch.Find(other).has_value());
+    }
+    EXPECT_EQ(prefetch.Unanswered(), static_cast<int>(std::size(others)));
+    EXPECT_TRUE(prefetch.Find({day + 0.9, 1, 59.33L, -18.07L, TSkyMethod::Precise}).has_value());
+}
+
+TEST(SkyPrefetch, ACacheTakesItsDataAndComputesTheRestBitForBitAsWithout) {
+    // Every other request of the session done ahead; the first of them at another day.
+    std::vector<TSkyInputs> requests = EarlierOnTheSameDay(kSession);
+    for (std::size_t i = 1; i < requests.size(); i += 2)
+        requests[i].date += 1;
+    TSkyPrefetch prefetch(requests);
+    const AheadOfTime ahead(prefetch);
+    ExpectTheSessionAsComputed();
+    EXPECT_GT(prefetch.Answered(), 0);
+    EXPECT_GT(prefetch.Unanswered(), 0);
+}
+
+TEST(SkyPrefetch, AFaultOnTheWorkerReachesTheCallerWhereItAsks) {
+    const TDateTime date = EncodeDate(2024, 6, 21) + 0.5;
+    // Far beyond any longitude: the reduction to a turn overflows.
+    const long double beyond = 1e15L;
+    TSkyPrefetch prefetch({{date, 0, 59.33L, beyond, TSkyMethod::Precise}});
+    EXPECT_FALSE(prefetch.Find({date, 0, 59.33L, beyond, TSkyMethod::Precise}).has_value());
+    const AheadOfTime ahead(prefetch);
+    TAstroDataCache cache;
+    EXPECT_THROW(cache.SkyData(date, 0, 59.33L, beyond, TSkyMethod::Precise), EOverflow);
 }
 
 TEST(DailyMinima, GivesTheDailyMinimumOfTheUtDayOfAnyClockTime) {

@@ -10,6 +10,7 @@
 #include "Preferences.h"
 #include "ProgramPath.h"
 #include "SettingsLocation.h"
+#include "StartupSky.h"
 #include "TimeZoneChoice.h"
 #include "ZoneTable.h"
 
@@ -315,8 +316,8 @@ void TForm1::CreateDateAndZoneControls() {
     VelCalendar->SetCalendarOptions(
         {coAutoDeleteMarks, coCalcAstroData, coGridLines, coFrameSelection, coShowMarks, coUseCurrentDate});
     VelCalendar->SetDrawStyle(cdsColorGrid);
-    VelCalendar->SetLatitude(150.0f);
-    VelCalendar->SetLongitude(150.0f);
+    VelCalendar->SetLatitude(kPlaceBeforePreferences);
+    VelCalendar->SetLongitude(kPlaceBeforePreferences);
     VelCalendar->SetSaturdayAsSunday(false);
     VelCalendar->SetStartOfWeek(dowSunday);
     VelCalendar->SetHint("1");

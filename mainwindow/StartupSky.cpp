@@ -1,0 +1,49 @@
+#include "StartupSky.h"
+
+#include "GermanState.h"
+#include "SettingsLocation.h"
+#include "TimeZoneChoice.h"
+
+#include <algorithm>
+
+std::vector<TSkyInputs> StartupSkyRequests(TDateTime now, const PreferenceFile& loaded) {
+    std::vector<TSkyInputs> requests;
+    const auto add = [&](long double zone, float latitude, float longitude) {
+        const TSkyInputs r{now, zone, latitude, longitude, TSkyMethod::Precise};
+        if (std::none_of(requests.begin(), requests.end(),
+                         [&](const TSkyInputs& o) { return o.SameDayAs(r); }))
+            requests.push_back(r);
+    };
+    // The calendar's own first place (its default state's), no state's (-1, -1) a coordinate at a
+    // time, then the form's place before the preferences, likewise.
+    const auto stateLatitude = static_cast<float>(StateLatitudes[gsNordrhein_Westfalen]);
+    const auto stateLongitude = static_cast<float>(StateLongitudes[gsNordrhein_Westfalen]);
+    add(0, stateLatitude, stateLongitude);
+    add(0, -1, stateLongitude);
+    add(0, -1, -1);
+    add(0, kPlaceBeforePreferences, -1);
+    add(0, kPlaceBeforePreferences, kPlaceBeforePreferences);
+    if (loaded.State == PreferenceFileState::Missing)
+        return requests;
+
+    const PreferenceLines& lines = loaded.Lines;
+    const SavedPlace saved = SavedPlaceOf(lines);
+    const long double zone = saved.computerZone ? ComputerZoneHours(now) : saved.zoneHours;
+    // The zone's boxes are set before the place.
+    add(zone, kPlaceBeforePreferences, kPlaceBeforePreferences);
+    const bool precise =
+        lines.size() <= kSkyMethodLine || SkyMethodFromLine(lines[kSkyMethodLine]) == TSkyMethod::Precise;
+    if (precise) {
+        add(0, saved.latitude, saved.longitude);
+        add(zone, saved.latitude, saved.longitude);
+    }
+    return requests;
+}
+
+TStartupSky::TStartupSky() : prefetch_(StartupSkyRequests(Now(), LoadPreferenceFile(PreferenceFilePath()))) {
+    TAstroDataCache::TakeAheadFrom(&prefetch_);
+}
+
+TStartupSky::~TStartupSky() {
+    TAstroDataCache::TakeAheadFrom(nullptr);
+}

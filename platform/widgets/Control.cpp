@@ -105,12 +105,23 @@ private:
 
 } // namespace
 
-TControl::TControl(TComponent* AOwner) : TControl(AOwner, NewWidget<PaintedWidget>()) {
+TControl::TControl(TComponent* AOwner) : TControl(AOwner, nullptr) {
     canvas_ = std::make_unique<TCanvas>();
 }
 
-TControl::TControl(TComponent* AOwner, QWidget* widget)
-    : TComponent(AOwner), widget_(widget), font_(std::make_unique<TFont>()) {
+TControl::TControl(TComponent* AOwner, QWidget* widget) : TComponent(AOwner), font_(std::make_unique<TFont>()) {
+    EnsureQtApplication();
+    font_->OnChange = [this](TObject*) { FontChanged(); };
+    if (widget)
+        Attach(widget);
+}
+
+QWidget* TControl::MakeWidget() const {
+    return new PaintedWidget();
+}
+
+void TControl::Attach(QWidget* widget) {
+    widget_ = widget;
     widget_->hide();
     widget_->setFocusPolicy(Qt::NoFocus);
     widget_->setMouseTracking(true);
@@ -123,8 +134,53 @@ TControl::TControl(TComponent* AOwner, QWidget* widget)
         Owners()[area->viewport()] = this;
         area->viewport()->installEventFilter(&Events());
     }
-    font_->OnChange = [this](TObject*) { FontChanged(); };
     ApplyLook();
+}
+
+// A hidden control costs no widget (the phase photographs not shown, the help's lines): it is made
+// when the control first shows, or when anything needs it.
+QWidget* TControl::Made() const {
+    if (widget_)
+        return widget_;
+    // Making the widget changes nothing the control shows or reports.
+    auto* self = const_cast<TControl*>(this);
+    self->Attach(MakeWidget());
+    widget_->setGeometry(left_, top_, width_, height_);
+    if (!enabled_)
+        widget_->setEnabled(false);
+    if (cursor_ != crDefault)
+        self->SetCursor(cursor_);
+    if (showHint_)
+        self->SetShowHint(true);
+    if (!accessibleName_.empty())
+        widget_->setAccessibleName(FromAnsi(accessibleName_));
+    if (parent_)
+        self->PlaceWidget();
+    return widget_;
+}
+
+void TControl::PlaceWidget() {
+    widget_->setParent(parent_->widget_);
+    // Below the siblings that come after it, whenever they were made; the sprites stay on top.
+    const auto& siblings = parent_->controls_;
+    const auto next = std::find_if(std::find(siblings.begin(), siblings.end(), this) + 1, siblings.end(),
+                                   [](const TControl* sibling) { return sibling->widget_; });
+    if (next != siblings.end())
+        widget_->stackUnder((*next)->widget_);
+    else if (parent_->spriteLayer_)
+        parent_->spriteLayer_->raise();
+    widget_->setVisible(visible_ && !sprite_);
+}
+
+void TControl::MakeShownWidgets() {
+    for (const TControl* control = this; control; control = control->parent_)
+        if (!control->visible_)
+            return;
+    if (!widget_ && !sprite_ && parent_)
+        Made();
+    if (const auto* windowed = dynamic_cast<const TWinControl*>(this))
+        for (TControl* control : windowed->controls_)
+            control->MakeShownWidgets();
 }
 
 TControl::~TControl() {
@@ -148,13 +204,11 @@ void TControl::SetParent(TWinControl* value) {
     if (parent_) {
         parent_->controls_.push_back(this);
         // A new child is put on top of its siblings.
-        widget_->setParent(parent_->widget_);
-        widget_->setGeometry(left_, top_, width_, height_);
-        widget_->setVisible(visible_ && !sprite_);
-        if (parent_->spriteLayer_ && !sprite_)
-            parent_->spriteLayer_->raise();
+        if (widget_)
+            PlaceWidget();
         PaintSpriteRect(false);
-    } else if (!dynamic_cast<TForm*>(this)) {
+        MakeShownWidgets();
+    } else if (widget_ && !dynamic_cast<TForm*>(this)) {
         widget_->hide();
         widget_->setParent(nullptr);
     }
@@ -171,7 +225,8 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     top_ = ATop;
     width_ = AWidth;
     height_ = AHeight;
-    widget_->setGeometry(left_, top_, width_, height_);
+    if (widget_)
+        widget_->setGeometry(left_, top_, width_, height_);
     if (visible_)
         PaintSpriteRect(false, &old);
     if (!resized)
@@ -186,8 +241,9 @@ void TControl::SetSprite(bool value) {
         return;
     PaintSpriteRect(false);
     sprite_ = value;
-    if (parent_)
+    if (parent_ && widget_)
         widget_->setVisible(visible_ && !sprite_);
+    MakeShownWidgets();
     PaintSpriteRect(false);
 }
 
@@ -238,7 +294,7 @@ void TControl::SetClientHeight(int value) {
 }
 
 TPoint TControl::ClientToScreen(TPoint point) const {
-    const QPoint global = widget_->mapToGlobal(TControlAccess::ClientOrigin(this) + QPoint(point.X, point.Y));
+    const QPoint global = Made()->mapToGlobal(TControlAccess::ClientOrigin(this) + QPoint(point.X, point.Y));
     return TPoint{global.x(), global.y()};
 }
 
@@ -246,7 +302,9 @@ void TControl::SetVisible(bool value) {
     if (value == visible_)
         return;
     visible_ = value;
-    if (parent_)
+    // Its controls are made before Qt shows them with it.
+    MakeShownWidgets();
+    if (parent_ && widget_)
         widget_->setVisible(visible_ && !sprite_);
     PaintSpriteRect(false);
 }
@@ -255,11 +313,14 @@ void TControl::SetEnabled(bool value) {
     if (value == enabled_)
         return;
     enabled_ = value;
-    widget_->setEnabled(value);
+    if (widget_)
+        widget_->setEnabled(value);
 }
 
 void TControl::SetCursor(TCursor value) {
     cursor_ = value;
+    if (!widget_)
+        return;
     if (value == crDefault)
         widget_->unsetCursor();
     else
@@ -267,7 +328,9 @@ void TControl::SetCursor(TCursor value) {
 }
 
 void TControl::SetAccessibleName(const std::string& value) {
-    widget_->setAccessibleName(FromAnsi(value));
+    accessibleName_ = value;
+    if (widget_)
+        widget_->setAccessibleName(FromAnsi(value));
 }
 
 void TControl::SetHint(const std::string& value) {
@@ -277,7 +340,8 @@ void TControl::SetHint(const std::string& value) {
 
 void TControl::SetShowHint(bool value) {
     showHint_ = value;
-    widget_->setToolTip(showHint_ ? FromAnsi(hint_) : QString());
+    if (widget_)
+        widget_->setToolTip(showHint_ ? FromAnsi(hint_) : QString());
 }
 
 void TControl::SetCaption(const std::string& value) {
@@ -299,6 +363,8 @@ void TControl::FontChanged() {
 }
 
 void TControl::ApplyLook() {
+    if (!widget_)
+        return;
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, ToQColor(color_));
     palette.setColor(QPalette::WindowText, ToQColor(font_->Color()));
@@ -315,14 +381,14 @@ void TControl::ApplyLook() {
 void TControl::Invalidate() {
     if (sprite_)
         PaintSpriteRect(false);
-    else
+    else if (widget_)
         widget_->update();
 }
 
 void TControl::Repaint() {
     if (sprite_)
         PaintSpriteRect(true);
-    else
+    else if (widget_)
         widget_->repaint();
 }
 
@@ -344,7 +410,7 @@ void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
 // ---- the widget's side
 
 QWidget* TControlAccess::WidgetOf(const TControl* control) {
-    return control->widget_;
+    return control->Made();
 }
 
 TControl* TControlAccess::ControlOf(const QWidget* widget) {
@@ -364,7 +430,7 @@ void TControlAccess::Paint(TControl* control, QPainter& painter) {
         return;
     const int border = control->BorderSize();
     if (border > 0)
-        qDrawWinPanel(&painter, control->widget_->rect(), QApplication::palette(), true);
+        qDrawWinPanel(&painter, QRect(0, 0, control->width_, control->height_), QApplication::palette(), true);
     painter.translate(border, border);
     if (border > 0 || painter.device() != control->widget_) // Qt clips a widget's own paint already
         painter.setClipRect(QRect(0, 0, control->ClientWidth(), control->ClientHeight()));

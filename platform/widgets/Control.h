@@ -105,9 +105,13 @@ public:
     TMouseMoveEvent OnMouseMove;
 
 protected:
-    // A control on a Qt widget of another kind (a list, a box), which it then owns.
+    // A control on a Qt widget of another kind (a list, a box), which it then owns; with nullptr the
+    // widget is made by MakeWidget when the control first shows or the widget is asked for.
     TControl(TComponent* AOwner, QWidget* widget);
+    // The widget, nullptr while not made yet (then the control keeps its state in its own fields).
     QWidget* Widget() const { return widget_; }
+    // A new widget for a control made without one, set up from the control's own state.
+    virtual QWidget* MakeWidget() const;
     // Off for controls that raise Click their own way (lists, boxes, grids).
     void SetClickEvents(bool value) { clickEvents_ = value; }
     // The widget as the Qt class it is, for the files that know that class.
@@ -134,7 +138,7 @@ private:
     friend struct TControlAccess;
     friend class TWinControl;
 
-    QWidget* widget_;
+    QWidget* widget_ = nullptr;
     std::unique_ptr<TCanvas> canvas_;
     TWinControl* parent_ = nullptr;
     int left_ = 0;
@@ -153,6 +157,15 @@ private:
     bool clickEvents_ = true;
     bool clicked_ = false;
     bool sprite_ = false;
+    std::string accessibleName_;
+    // Takes the widget on, with the event handling and look every control's widget has.
+    void Attach(QWidget* widget);
+    // The widget, made now if it was not yet.
+    QWidget* Made() const;
+    // Puts the made widget into its parent's.
+    void PlaceWidget();
+    // Makes the widgets that are missing for this control and its controls, once they all show.
+    void MakeShownWidgets();
     // The sprite's rectangle (and also, when given) on its parent's layer, repainted at once or soon.
     void PaintSpriteRect(bool now, const TRect* also = nullptr);
 };

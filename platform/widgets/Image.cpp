@@ -99,7 +99,7 @@ void TImage::Paint() {
     SetOpaque(checkedOpaque_);
     // Painted whole, a large picture shows from the window's copy until it is painted again (a change,
     // an expose), and is read again then. Painted in part, it is kept for what lies over it.
-    const QRegion* painting = static_cast<const PaintedWidget*>(Widget())->Painting;
+    const QRegion* painting = Widget() ? static_cast<const PaintedWidget*>(Widget())->Painting : nullptr;
     if (painting && (QRegion(Widget()->rect()) - *painting).isEmpty() && image.sizeInBytes() >= 128 * 1024)
         bitmap->Data().Release();
 }
@@ -109,5 +109,6 @@ void TImage::Resize() {
 }
 
 void TImage::SetOpaque(bool value) {
-    Widget()->setAttribute(Qt::WA_OpaquePaintEvent, value);
+    if (Widget())
+        Widget()->setAttribute(Qt::WA_OpaquePaintEvent, value);
 }

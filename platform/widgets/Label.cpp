@@ -6,10 +6,15 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, NewWidget<QLabel>()) {
-    WidgetAs<QLabel>()->setTextFormat(Qt::PlainText);
-    WidgetAs<QLabel>()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Widget()->setAutoFillBackground(true);
+namespace {
+
+Qt::Alignment QtAlignment(TAlignment alignment) {
+    return (alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+}
+
+} // namespace
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, nullptr) {
     SetBounds(0, 0, 65, 17);
     // One made while its form is read is measured once it has its font and caption, at the latest
     // when loaded: measured now, in the default font, it would load a font it may never show.
@@ -21,20 +26,30 @@ void TLabel::SetAlignment(TAlignment value) {
     if (value == alignment_)
         return;
     alignment_ = value;
-    WidgetAs<QLabel>()->setAlignment((value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) |
-                                     Qt::AlignTop);
+    if (auto* label = WidgetAs<QLabel>())
+        label->setAlignment(QtAlignment(value));
 }
 
 void TLabel::SetTransparent(bool value) {
     if (value == transparent_)
         return;
     transparent_ = value;
-    Widget()->setAutoFillBackground(!value);
+    if (QWidget* label = Widget())
+        label->setAutoFillBackground(!value);
+}
+
+QWidget* TLabel::MakeWidget() const {
+    auto* label = new QLabel(FromAnsi(Caption()));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(QtAlignment(alignment_));
+    label->setAutoFillBackground(!transparent_);
+    return label;
 }
 
 void TLabel::TextChanged() {
     // An '&' is text, not a mnemonic.
-    WidgetAs<QLabel>()->setText(FromAnsi(Caption()));
+    if (auto* label = WidgetAs<QLabel>())
+        label->setText(FromAnsi(Caption()));
     AdjustBounds();
 }
 

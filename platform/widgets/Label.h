@@ -21,6 +21,7 @@ public:
     void Loaded() override;
 
 protected:
+    QWidget* MakeWidget() const override;
     void TextChanged() override;
     void FontChanged() override;
 

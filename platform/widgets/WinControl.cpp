@@ -2,7 +2,10 @@
 
 #include "QtControl.h"
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+// Made with its widget at once: its controls' widgets are made into it.
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner, NewWidget<PaintedWidget>()) {
+    canvas_ = std::make_unique<TCanvas>();
+}
 
 TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner, widget) {}
 

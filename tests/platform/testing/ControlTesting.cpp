@@ -211,11 +211,22 @@ TWinControl* FocusedControl(const TForm* form) {
 }
 
 std::vector<TControl*> ChildControls(const TWinControl* parent) {
+    // From the owners, since a hidden control may have no widget yet.
+    const TComponent* root = parent;
+    while (root->Owner())
+        root = root->Owner();
     std::vector<TControl*> children;
-    for (const QWidget* child :
-         TControlAccess::WidgetOf(parent)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (TControl* control = TControlAccess::ControlOf(child); control && control->Parent() == parent)
-            children.push_back(control);
+    std::vector<const TComponent*> owners{root};
+    while (!owners.empty()) {
+        const TComponent* owner = owners.back();
+        owners.pop_back();
+        for (int i = 0; i < owner->ComponentCount(); ++i) {
+            TComponent* component = owner->Components(i);
+            if (auto* control = dynamic_cast<TControl*>(component); control && control->Parent() == parent)
+                children.push_back(control);
+            owners.push_back(component);
+        }
+    }
     return children;
 }
 

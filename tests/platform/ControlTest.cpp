@@ -22,8 +22,11 @@
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QToolTip>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -671,6 +674,196 @@ TEST_F(ControlTest, ResizeRunsOnlyWhenTheSizeChanges) {
 }
 
 // Three focusable lists in panel and form.
+// The widgets made in a parent so far: a control gets its widget when it first shows.
+std::size_t WidgetsIn(const TWinControl* parent) {
+    return TControlAccess::WidgetOf(parent)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
+}
+
+// A control made hidden has no widget until it first shows, and then it looks as one shown from the
+// start: between the controls put before and after it, with its colour, font, caption, bounds,
+// cursor and hint.
+TEST_F(ControlTest, AControlShownLateLooksAsOneShownFromTheStart) {
+    const auto dress = [](TControl* control, TWinControl* parent, bool late) {
+        if (late)
+            control->Hide();
+        control->SetParent(parent);
+        control->SetColor(clYellow);
+        control->SetCursor(crCross);
+        control->SetHint("rises");
+        control->SetShowHint(true);
+    };
+    const std::function<TControl*(TWinControl*, bool)> kinds[] = {
+        [&](TWinControl* parent, bool late) {
+            auto* label = new TLabel(form.get());
+            dress(label, parent, late);
+            label->Font()->SetColor(clBlue);
+            label->Font()->SetHeight(-13);
+            label->Font()->SetStyle(TFontStyles{fsBold});
+            label->SetCaption("Moon Rise:");
+            label->SetLeft(20);
+            label->SetTop(10);
+            return static_cast<TControl*>(label);
+        },
+        [&](TWinControl* parent, bool late) {
+            auto* image = new TImage(form.get());
+            dress(image, parent, late);
+            image->SetBounds(20, 10, 70, 20);
+            FillPicture(*image->Picture(), 70, 20, clYellow);
+            return static_cast<TControl*>(image);
+        },
+    };
+    struct Seen {
+        std::size_t WidgetsBeforeShown = 0;
+        std::unique_ptr<TBitmap> Picture;
+        TRect Bounds;
+        QRect Geometry;
+        Qt::CursorShape Cursor = Qt::ArrowCursor;
+        QString Tip, Text;
+        QColor Background, Foreground;
+        int PixelSize = 0;
+        bool Bold = false;
+    };
+    for (std::size_t kind = 0; kind < std::size(kinds); ++kind) {
+        Seen seen[2];
+        for (bool late : {false, true}) {
+            auto* ground = new TPanel(form.get());
+            ground->SetParent(panel);
+            ground->SetBounds(0, 0, 200, 100);
+            ground->SetBevelOuter(bvNone);
+            ground->SetColor(clWhite);
+            Block(ground, 0, 0, 60, 40, clRed);
+            TControl* control = kinds[kind](ground, late);
+            Block(ground, 50, 0, 30, 40, clLime);
+            Seen& s = seen[late];
+            s.WidgetsBeforeShown = WidgetsIn(ground);
+            control->Show();
+            s.Picture = RenderControl(ground);
+            s.Bounds = Bounds(control->Left(), control->Top(), control->Width(), control->Height());
+            const QWidget* widget = TControlAccess::WidgetOf(control);
+            s.Geometry = widget->geometry();
+            s.Cursor = widget->cursor().shape();
+            s.Tip = widget->toolTip();
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                s.Text = label->text();
+            s.Background = widget->palette().color(QPalette::Window);
+            s.Foreground = widget->palette().color(QPalette::WindowText);
+            s.PixelSize = widget->font().pixelSize();
+            s.Bold = widget->font().bold();
+            ground->Hide();
+        }
+        const Seen &early = seen[false], &late = seen[true];
+        EXPECT_EQ(early.WidgetsBeforeShown, 3u) << kind;
+        EXPECT_EQ(late.WidgetsBeforeShown, 2u) << kind;
+        EXPECT_EQ(late.Picture->Data().Image, early.Picture->Data().Image) << kind;
+        EXPECT_EQ(late.Picture->Pixel(5, 5), clRed) << kind;
+        EXPECT_EQ(late.Picture->Pixel(55, 15), clLime) << kind;
+        EXPECT_EQ(late.Picture->Pixel(late.Bounds.Left, late.Bounds.Bottom - 1), clYellow) << kind;
+        EXPECT_EQ(late.Bounds, early.Bounds) << kind;
+        EXPECT_EQ(late.Geometry, ToQRect(late.Bounds)) << kind;
+        EXPECT_EQ(late.Cursor, Qt::CrossCursor) << kind;
+        EXPECT_EQ(late.Tip, "rises") << kind;
+        EXPECT_EQ(late.Text, early.Text) << kind;
+        EXPECT_EQ(late.Background, early.Background) << kind;
+        EXPECT_EQ(late.Foreground, early.Foreground) << kind;
+        EXPECT_EQ(late.PixelSize, early.PixelSize) << kind;
+        EXPECT_EQ(late.Bold, early.Bold) << kind;
+    }
+}
+
+// A label measures its text whether it shows or not: hidden, or in a hidden parent, it has the
+// bounds of a shown one after every change.
+TEST_F(ControlTest, AHiddenLabelHasTheBoundsOfAShownOne) {
+    auto* hidden = new TPanel(form.get());
+    hidden->Hide();
+    hidden->SetParent(panel);
+    TLabel* labels[3];
+    for (int i = 0; i < 3; ++i) {
+        labels[i] = new TLabel(form.get());
+        labels[i]->SetVisible(i != 1);
+        labels[i]->SetParent(i == 2 ? hidden : panel);
+        labels[i]->SetBounds(10, 10, 100, 20);
+    }
+    const std::function<void(TLabel*)> changes[] = {
+        [](TLabel* label) { label->SetCaption("Last Quarter:"); },
+        [](TLabel* label) { label->Font()->SetHeight(-16); },
+        [](TLabel* label) { label->Font()->SetStyle(TFontStyles{fsBold}); },
+        [](TLabel* label) { label->SetAlignment(taRightJustify); },
+        [](TLabel* label) { label->SetCaption("28"); },
+    };
+    for (std::size_t step = 0; step < std::size(changes); ++step) {
+        for (TLabel* label : labels)
+            changes[step](label);
+        const TLabel* shown = labels[0];
+        for (const TLabel* label : {labels[1], labels[2]})
+            EXPECT_EQ(Bounds(label->Left(), label->Top(), label->Width(), label->Height()),
+                      Bounds(shown->Left(), shown->Top(), shown->Width(), shown->Height()))
+                << step;
+    }
+    EXPECT_EQ(WidgetsIn(hidden), 0u);
+    hidden->Show();
+    EXPECT_EQ(TControlAccess::WidgetOf(labels[2])->geometry(),
+              QRect(labels[0]->Left(), labels[0]->Top(), labels[0]->Width(), labels[0]->Height()));
+}
+
+TEST_F(ControlTest, AControlFreedBeforeItsWidgetWasMadeLeavesNothingBehind) {
+    auto* hidden = new TPanel(form.get());
+    hidden->Hide();
+    hidden->SetParent(panel);
+    hidden->SetBounds(0, 0, 100, 50);
+    hidden->SetBevelOuter(bvNone);
+    auto* label = new TLabel(form.get());
+    label->SetParent(hidden);
+    label->SetCaption("gone");
+    Block(hidden, 0, 0, 10, 10, clRed);
+    auto* sprite = Block(hidden, 0, 0, 10, 10, clLime);
+    sprite->SetSprite(true);
+    Block(hidden, 20, 0, 10, 10, clBlue);
+    auto* dressed = Block(hidden, 0, 0, 10, 10, clYellow);
+    dressed->SetCursor(crCross);
+    dressed->SetHint("x");
+    dressed->SetShowHint(true);
+    delete new TImage(form.get());
+    delete label;
+    delete dressed;
+    delete sprite;
+    hidden->Show();
+    const auto picture = RenderControl(hidden);
+    EXPECT_EQ(picture->Pixel(5, 5), clRed);
+    EXPECT_EQ(picture->Pixel(25, 5), clBlue);
+    EXPECT_EQ(WidgetsIn(hidden), 3u) << "the red and blue blocks and the sprites' layer";
+}
+
+// A widget made while its parent was hidden (for its place on the screen) keeps its place among the
+// widgets of its siblings made when the parent shows, and stays below the sprites.
+TEST_F(ControlTest, AParentShownAfterOneOfItsControlsWasMadeShowsThemInOrder) {
+    auto* box = new TPanel(form.get());
+    box->Hide();
+    box->SetParent(panel);
+    box->SetBounds(0, 0, 100, 50);
+    box->SetBevelOuter(bvNone);
+    box->SetColor(clWhite);
+    Block(box, 0, 0, 40, 20, clRed);
+    Block(box, 20, 0, 40, 20, clLime);
+    auto* sprite = Block(box, 25, 5, 5, 5, clYellow);
+    sprite->SetSprite(true);
+    auto* top = Block(box, 40, 0, 40, 20, clBlue);
+    const TPoint place = top->ClientToScreen(TPoint{0, 0});
+    EXPECT_EQ(WidgetsIn(box), 2u) << "the blue block and the sprites' layer";
+    box->Show();
+    EXPECT_EQ(top->ClientToScreen(TPoint{0, 0}).X - box->ClientToScreen(TPoint{0, 0}).X, 40);
+    EXPECT_EQ(top->ClientToScreen(TPoint{0, 0}).X, place.X);
+    auto picture = RenderControl(box);
+    EXPECT_EQ(picture->Pixel(10, 10), clRed);
+    EXPECT_EQ(picture->Pixel(30, 15), clLime);
+    EXPECT_EQ(picture->Pixel(27, 7), clYellow);
+    EXPECT_EQ(picture->Pixel(45, 15), clBlue);
+    EXPECT_EQ(picture->Pixel(90, 15), clWhite);
+    sprite->SetLeft(45);
+    picture = RenderControl(box);
+    EXPECT_EQ(picture->Pixel(47, 7), clYellow);
+    EXPECT_EQ(picture->Pixel(27, 7), clLime);
+}
+
 class FocusTest : public ControlTest {
 protected:
     TListBox* List(TWinControl* parent, int top) {

@@ -77,11 +77,20 @@ std::string NumberedPicture(const char* prefix, int k) {
     return file;
 }
 
-TImage* Picture(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
-                int height, const char* resource, bool transparent = false) {
+// A picture read when first shown: the moon photographs, of which the window shows one at a time.
+TImage* Photo(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
+              int height, const char* resource) {
     TImage* image = Create<TImage>(owner, parent, name, left, top, width, height);
     if (resource)
         image->Picture()->LoadFromFile(std::string(":/pictures/") + resource);
+    return image;
+}
+
+// A small picture, or one shown from the start: it is read on another thread while the window is built.
+TImage* Picture(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
+                int height, const char* resource, bool transparent = false) {
+    TImage* image = Photo(owner, parent, name, left, top, width, height, resource);
+    image->Picture()->ReadAhead();
     image->SetTransparent(transparent);
     return image;
 }
@@ -144,7 +153,6 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetIcon(&icon);
 
     Image29 = Picture(this, this, "Image29", 0, 0, 800, 480, "background.png");
-    Image29->Picture()->ReadAhead();
     Image29->SetStretch(true);
     CreateMoonPhotos();
     CreateQuarterDates();
@@ -189,8 +197,8 @@ void TForm1::CreateMoonPhotos() {
         {1, 10, 10},  {28, 5, 2},   {27, 10, 10}, {26, 10, 10}, {25, 10, 10}, {24, 10, 10}, {15, 10, 10}};
     for (const Place& p : places) {
         const std::string name = "Image" + IntToStr(p.k);
-        Images[p.k] = Picture(this, Panel1, name.c_str(), p.left, p.top, 300, 300,
-                              NumberedPicture("moon", p.k).c_str());
+        Images[p.k] =
+            Photo(this, Panel1, name.c_str(), p.left, p.top, 300, 300, NumberedPicture("moon", p.k).c_str());
     }
     Label9 = Text(this, Panel1, "Label9", 2, 294, "+/- 1 day", clWhite, false);
     CreateHelpPanel();
@@ -347,7 +355,6 @@ void TForm1::CreateMap() {
     Panelmap = Create<TPanel>(this, this, "Panelmap", 311, 235, 360, 180);
     Panelmap->SetBevelOuter(bvNone);
     map = Picture(this, Panelmap, "map", 0, 0, 360, 180, "map.png", true);
-    map->Picture()->ReadAhead();
     map->SetCursor(crCross);
     latlongmap = Text(this, Panelmap, "latlongmap", 0, 160, "----", clWhite, true, -16);
     latlongmap->SetTransparent(false);

@@ -6,6 +6,9 @@
 #include "StreamErrors.h"
 
 #include <QImageReader>
+#include <QThreadPool>
+
+#include <future>
 
 TGraphic::TGraphic() : pixels_(std::make_unique<Pixels>()) {}
 
@@ -63,15 +66,21 @@ void TGraphic::LoadFromFile(const std::string& fileName) {
         throw EFOpenError("Cannot open file \"" + fileName + "\"");
     pixels_->Image = QImage();
     pixels_->Source = path;
-    pixels_->Ahead = {};
+    pixels_->DropReading();
     pixels_->Turned = false;
     Changed();
 }
 
 void TGraphic::ReadAhead() {
     Pixels& pixels = *pixels_;
-    if (!pixels.Source.isEmpty() && !pixels.Ahead.valid())
-        pixels.Ahead = std::async(std::launch::async, ReadPicture, pixels.Source).share();
+    if (pixels.Source.isEmpty() || pixels.Ahead.valid())
+        return;
+    // On Qt's one pooled thread, one picture after another: most are small, and a thread each would
+    // cost more to start than such a picture takes to read.
+    auto read =
+        std::make_shared<std::packaged_task<QImage()>>([path = pixels.Source] { return ReadPicture(path); });
+    pixels.Ahead = read->get_future().share();
+    QThreadPool::globalInstance()->start([read] { (*read)(); });
 }
 
 void TGraphic::Assign(const TPersistent* Source) {
@@ -83,6 +92,7 @@ void TGraphic::Assign(const TPersistent* Source) {
     if (other == this)
         return;
     // Shares the pixels until either side changes them (a picture not read yet stays unread).
+    pixels_->DropReading();
     *pixels_ = *other->pixels_;
     Changed();
 }

@@ -53,9 +53,16 @@ QImage ReadPicture(const QString& path);
 struct TGraphic::Pixels {
     QImage Image;
     QString Source; // still to be read when not empty
-    // Source being read on another thread, when valid; copies of a picture share the reading, and
-    // the last one to go waits for it.
+    // Source being read on another thread, when valid; copies of a picture share the reading.
     std::shared_future<QImage> Ahead;
+    // Lets go of the reading once it is done: a reading left to itself could outlive the library it
+    // reads with when the program ends.
+    void DropReading() {
+        if (Ahead.valid())
+            Ahead.wait();
+        Ahead = {};
+    }
+    ~Pixels() { DropReading(); }
     bool Turned = false; // turn the source by 180 degrees once it has been read
     QImage& Decoded();
     // Where Image was read from, while it is unchanged since (any write changes its cacheKey).

@@ -12,7 +12,9 @@
 #include <utility>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -167,6 +169,27 @@ TEST(Bitmap, APictureReadAheadShowsAsIfReadWhenNeeded) {
         copy.Assign(&bitmap);
         EXPECT_EQ(bitmap.Data().Decoded(), c.expected) << c.what;
         EXPECT_EQ(copy.Data().Decoded(), c.expected) << c.what << ", the copy";
+    }
+}
+
+// Pictures read ahead wait their turn on one thread; each gets its own pixels, also when another
+// one was freed before its turn came.
+TEST(Bitmap, PicturesReadAheadTogetherEachGetTheirOwn) {
+    const char* const files[] = {":/pictures/moon02.png", ":/pictures/map.png", ":/pictures/marker_dot.png",
+                                 ":/pictures/button_exit.png"};
+    std::vector<std::unique_ptr<TBitmap>> ahead;
+    for (const char* file : files) {
+        ahead.push_back(std::make_unique<TBitmap>());
+        ahead.back()->LoadFromFile(file);
+        ahead.back()->ReadAhead();
+        auto freed = std::make_unique<TBitmap>();
+        freed->LoadFromFile(file);
+        freed->ReadAhead();
+    }
+    for (std::size_t i = 0; i < ahead.size(); ++i) {
+        TBitmap direct;
+        direct.LoadFromFile(files[i]);
+        EXPECT_EQ(ahead[i]->Data().Decoded(), direct.Data().Decoded()) << files[i];
     }
 }
 

@@ -144,6 +144,7 @@ QWidget* TControl::Made() const {
         return widget_;
     // Making the widget changes nothing the control shows or reports.
     auto* self = const_cast<TControl*>(this);
+    Bounded();
     self->Attach(MakeWidget());
     widget_->setGeometry(left_, top_, width_, height_);
     if (!enabled_)
@@ -170,6 +171,12 @@ void TControl::PlaceWidget() {
     else if (parent_->spriteLayer_)
         parent_->spriteLayer_->raise();
     widget_->setVisible(visible_ && !sprite_);
+}
+
+void TControl::BoundNow() const {
+    auto* self = const_cast<TControl*>(this);
+    self->boundsPending_ = false;
+    self->Bound();
 }
 
 void TControl::MakeShownWidgets() {
@@ -215,6 +222,7 @@ void TControl::SetParent(TWinControl* value) {
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    Bounded();
     AWidth = std::max(0, AWidth);
     AHeight = std::max(0, AHeight);
     if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_)
@@ -286,11 +294,11 @@ void TControl::PaintSpriteRect(bool now, const TRect* also) {
 }
 
 void TControl::SetClientWidth(int value) {
-    SetWidth(value + (width_ - ClientWidth()));
+    SetWidth(value + (Width() - ClientWidth()));
 }
 
 void TControl::SetClientHeight(int value) {
-    SetHeight(value + (height_ - ClientHeight()));
+    SetHeight(value + (Height() - ClientHeight()));
 }
 
 TPoint TControl::ClientToScreen(TPoint point) const {

@@ -36,20 +36,20 @@ public:
     // Moves the control into another parent's list, on top of its controls; nullptr removes it.
     void SetParent(TWinControl* value);
 
-    int Left() const { return left_; }
-    int Top() const { return top_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    void SetLeft(int value) { SetBounds(value, top_, width_, height_); }
-    void SetTop(int value) { SetBounds(left_, value, width_, height_); }
-    void SetWidth(int value) { SetBounds(left_, top_, value, height_); }
-    void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
+    int Left() const { return Bounded().left_; }
+    int Top() const { return Bounded().top_; }
+    int Width() const { return Bounded().width_; }
+    int Height() const { return Bounded().height_; }
+    void SetLeft(int value) { SetBounds(value, Top(), Width(), Height()); }
+    void SetTop(int value) { SetBounds(Left(), value, Width(), Height()); }
+    void SetWidth(int value) { SetBounds(Left(), Top(), value, Height()); }
+    void SetHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
 
     // The inside of the control (the outer size less any border). Mouse coordinates and the
     // canvas of Paint are relative to the inside's top-left corner.
-    virtual int ClientWidth() const { return width_ - 2 * BorderSize(); }
-    virtual int ClientHeight() const { return height_ - 2 * BorderSize(); }
+    virtual int ClientWidth() const { return Width() - 2 * BorderSize(); }
+    virtual int ClientHeight() const { return Height() - 2 * BorderSize(); }
     void SetClientWidth(int value);
     void SetClientHeight(int value);
     TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
@@ -133,6 +133,9 @@ protected:
     virtual int BorderSize() const { return 0; }
     // Hands Color and Font to the widget's palette and font.
     virtual void ApplyLook();
+    // Bounds worked out only when they are first needed (a hidden label's text measure): Bound then runs.
+    void SetBoundsPending() { boundsPending_ = true; }
+    virtual void Bound() {}
 
 private:
     friend struct TControlAccess;
@@ -157,7 +160,14 @@ private:
     bool clickEvents_ = true;
     bool clicked_ = false;
     bool sprite_ = false;
+    bool boundsPending_ = false;
     std::string accessibleName_;
+    const TControl& Bounded() const {
+        if (boundsPending_)
+            BoundNow();
+        return *this;
+    }
+    void BoundNow() const;
     // Takes the widget on, with the event handling and look every control's widget has.
     void Attach(QWidget* widget);
     // The widget, made now if it was not yet.

@@ -25,6 +25,7 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, nullptr) {
 void TLabel::SetAlignment(TAlignment value) {
     if (value == alignment_)
         return;
+    Left(); // measured in the alignment it had
     alignment_ = value;
     if (auto* label = WidgetAs<QLabel>())
         label->setAlignment(QtAlignment(value));
@@ -66,6 +67,13 @@ void TLabel::Loaded() {
 }
 
 void TLabel::AdjustBounds() {
+    // Not shown, it measures its text once anyone asks for its bounds: the help's lines when shown.
+    if (!Widget())
+        return SetBoundsPending();
+    Bound();
+}
+
+void TLabel::Bound() {
     const TFont& font = *Font();
     Measure& last = measured_;
     if (last.Width < 0 || last.Caption != Caption() || last.FontName != font.Name() ||

@@ -22,6 +22,7 @@ public:
 
 protected:
     QWidget* MakeWidget() const override;
+    void Bound() override;
     void TextChanged() override;
     void FontChanged() override;
 

@@ -770,39 +770,51 @@ TEST_F(ControlTest, AControlShownLateLooksAsOneShownFromTheStart) {
     }
 }
 
-// A label measures its text whether it shows or not: hidden, or in a hidden parent, it has the
-// bounds of a shown one after every change.
+// A label not shown measures its text only when its bounds are asked for, and then has the bounds
+// of a shown one, which measured at every change: asked after every change or only at the end,
+// hidden or in a hidden parent.
 TEST_F(ControlTest, AHiddenLabelHasTheBoundsOfAShownOne) {
-    auto* hidden = new TPanel(form.get());
-    hidden->Hide();
-    hidden->SetParent(panel);
-    TLabel* labels[3];
-    for (int i = 0; i < 3; ++i) {
-        labels[i] = new TLabel(form.get());
-        labels[i]->SetVisible(i != 1);
-        labels[i]->SetParent(i == 2 ? hidden : panel);
-        labels[i]->SetBounds(10, 10, 100, 20);
-    }
     const std::function<void(TLabel*)> changes[] = {
         [](TLabel* label) { label->SetCaption("Last Quarter:"); },
         [](TLabel* label) { label->Font()->SetHeight(-16); },
-        [](TLabel* label) { label->Font()->SetStyle(TFontStyles{fsBold}); },
         [](TLabel* label) { label->SetAlignment(taRightJustify); },
         [](TLabel* label) { label->SetCaption("28"); },
+        [](TLabel* label) { label->SetLeft(label->Left() + 7); },
+        [](TLabel* label) { label->Font()->SetStyle(TFontStyles{fsBold}); },
+        [](TLabel* label) { label->SetBounds(30, 12, 150, 20); },
+        [](TLabel* label) { label->SetAlignment(taLeftJustify); },
+        [](TLabel* label) { label->SetCaption("New Moon:"); },
+        [](TLabel* label) { label->SetAlignment(taRightJustify); },
+        [](TLabel* label) { label->SetCaption("6"); },
     };
-    for (std::size_t step = 0; step < std::size(changes); ++step) {
-        for (TLabel* label : labels)
-            changes[step](label);
-        const TLabel* shown = labels[0];
+    const auto bounds = [](const TLabel* label) {
+        return Bounds(label->Left(), label->Top(), label->Width(), label->Height());
+    };
+    for (bool askEveryTime : {true, false}) {
+        auto* hidden = new TPanel(form.get());
+        hidden->Hide();
+        hidden->SetParent(panel);
+        TLabel* labels[3];
+        for (int i = 0; i < 3; ++i) {
+            labels[i] = new TLabel(form.get());
+            labels[i]->SetVisible(i != 1);
+            labels[i]->SetParent(i == 2 ? hidden : panel);
+            labels[i]->SetBounds(10, 10, 300, 20);
+        }
+        for (std::size_t step = 0; step < std::size(changes); ++step) {
+            for (TLabel* label : labels)
+                changes[step](label);
+            if (askEveryTime)
+                for (const TLabel* label : {labels[1], labels[2]})
+                    EXPECT_EQ(bounds(label), bounds(labels[0])) << step;
+        }
+        EXPECT_EQ(WidgetsIn(hidden), 0u);
         for (const TLabel* label : {labels[1], labels[2]})
-            EXPECT_EQ(Bounds(label->Left(), label->Top(), label->Width(), label->Height()),
-                      Bounds(shown->Left(), shown->Top(), shown->Width(), shown->Height()))
-                << step;
+            EXPECT_EQ(bounds(label), bounds(labels[0])) << askEveryTime;
+        hidden->Show();
+        EXPECT_EQ(TControlAccess::WidgetOf(labels[2])->geometry(), ToQRect(bounds(labels[0])));
+        delete hidden;
     }
-    EXPECT_EQ(WidgetsIn(hidden), 0u);
-    hidden->Show();
-    EXPECT_EQ(TControlAccess::WidgetOf(labels[2])->geometry(),
-              QRect(labels[0]->Left(), labels[0]->Top(), labels[0]->Width(), labels[0]->Height()));
 }
 
 TEST_F(ControlTest, AControlFreedBeforeItsWidgetWasMadeLeavesNothingBehind) {

@@ -804,9 +804,10 @@ TEST_F(ControlTest, AHiddenLabelHasTheBoundsOfAShownOne) {
         for (std::size_t step = 0; step < std::size(changes); ++step) {
             for (TLabel* label : labels)
                 changes[step](label);
-            if (askEveryTime)
+            if (askEveryTime) {
                 for (const TLabel* label : {labels[1], labels[2]})
                     EXPECT_EQ(bounds(label), bounds(labels[0])) << step;
+            }
         }
         EXPECT_EQ(WidgetsIn(hidden), 0u);
         for (const TLabel* label : {labels[1], labels[2]})

@@ -1,6 +1,8 @@
 // Preloaded into a Qt program by the start-up benchmark (LD_PRELOAD). When the first paint has
 // reached the window it appends to $NIVARA_PROBE_OUT the milliseconds since $NIVARA_PROBE_START
-// (nanoseconds of the real-time clock, taken just before the program was started) and, when
+// (nanoseconds of the real-time clock, taken just before the program was started) and the
+// milliseconds of CPU the main thread has used since the program started, which vary far less
+// with the load and clock speed of a shared machine; and, when
 // $NIVARA_PROBE_EXIT is set, ends the program at once. With $NIVARA_PROBE_PAINTS it appends a line
 // to that file for every paint of a widget: milliseconds, the widget's class, the painted area in
 // pixels and its bounding rectangle.
@@ -23,8 +25,10 @@ void Report() {
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
         const double nanoseconds = now.tv_sec * 1e9 + now.tv_nsec - std::strtod(start, nullptr);
+        timespec used{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
         if (FILE* file = std::fopen(out, "a")) {
-            std::fprintf(file, "%.2f\n", nanoseconds / 1e6);
+            std::fprintf(file, "%.2f %.2f\n", nanoseconds / 1e6, (used.tv_sec * 1e9 + used.tv_nsec) / 1e6);
             std::fclose(file);
         }
     }

@@ -14,6 +14,7 @@ fi
 program="$build/mainwindow/nivara"
 [ -x "$program" ] || { echo "no program $program" >&2; exit 1; }
 bare="$build/bench/bare_window"
+labels="$build/bench/label_window"
 probe="$build/bench/libfirst_paint_probe.so"
 work="$(mktemp -d)"
 export XDG_CONFIG_HOME="$work/config"
@@ -67,7 +68,7 @@ echo "== start to first paint, $rounds rounds in turns" >&2
 for ((i = 0; i < rounds; ++i)); do
   first_paint "$program" >>"$work/program.ms"
   first_paint "$bare" >>"$work/bare.ms"
-  first_paint "$bare" --labels >>"$work/labels.ms"
+  first_paint "$labels" >>"$work/labels.ms"
 done
 column() { awk -v c="$1" '{ print $c }' "$2" | median; }
 start_program="$(column 1 "$work/program.ms")"
@@ -77,7 +78,7 @@ cpu_start_program="$(column 2 "$work/program.ms")"
 cpu_start_bare="$(column 2 "$work/bare.ms")"
 cpu_start_labels="$(column 2 "$work/labels.ms")"
 echo "program $start_program ms ($cpu_start_program ms CPU), bare window $start_bare ms ($cpu_start_bare)," \
-  "bare window with labels $start_labels ms ($cpu_start_labels) (medians)" >&2
+  "label window $start_labels ms ($cpu_start_labels) (medians)" >&2
 
 echo "== memory after 10 s, idle CPU over the next 60 s" >&2
 (cd "$work/shown" && exec "$program" >/dev/null 2>&1) &
@@ -88,13 +89,13 @@ program_hidden=$!
 bare_shown=$!
 "$bare" --hidden >/dev/null 2>&1 &
 bare_hidden=$!
-"$bare" --labels >/dev/null 2>&1 &
-bare_labels=$!
+"$labels" >/dev/null 2>&1 &
+labels_shown=$!
 sleep 10
 rss_program="$(rss_kb $program_shown)"
 rss_bare="$(rss_kb $bare_shown)"
-rss_labels="$(rss_kb $bare_labels)"
-kill $bare_labels 2>/dev/null || true
+rss_labels="$(rss_kb $labels_shown)"
+kill $labels_shown 2>/dev/null || true
 for pid in $program_shown $program_hidden $bare_shown $bare_hidden; do cpu_sample "$pid" >"$work/cpu.$pid"; done
 sleep 60
 # Per thread, so that a thread ending in between takes nothing away; a new one counts whole.
@@ -121,8 +122,8 @@ for kind in day month year map zone; do
 done
 echo "| start to first paint against the bare window | $(ratio "$start_program" "$start_bare")x ($start_program / $start_bare ms) | <= 1.5x |"
 echo "| main thread's CPU to the first paint against the bare window's | $(ratio "$cpu_start_program" "$cpu_start_bare")x ($cpu_start_program / $cpu_start_bare ms) | |"
-echo "| for comparison, the bare window with 100 labels in the program's fonts: start, its CPU | $(ratio "$start_labels" "$start_bare")x, $(ratio "$cpu_start_labels" "$cpu_start_bare")x | |"
+echo "| for comparison, the bare window with 100 labels in the program's fonts (label_window): start, its CPU | $(ratio "$start_labels" "$start_bare")x, $(ratio "$cpu_start_labels" "$cpu_start_bare")x | |"
 echo "| resident memory after 10 s against the bare window | $(ratio "$rss_program" "$rss_bare")x ($((rss_program / 1024)) / $((rss_bare / 1024)) MB) | <= 1.25x |"
-echo "| for comparison, the bare window with 100 labels: memory | $(ratio "$rss_labels" "$rss_bare")x ($((rss_labels / 1024)) MB) | |"
+echo "| for comparison, label_window: memory | $(ratio "$rss_labels" "$rss_bare")x ($((rss_labels / 1024)) MB) | |"
 echo "| idle CPU over 60 s, shown | ${cpu_program_shown} % (bare window ${cpu_bare_shown} %) | <= 0.25 % |"
 echo "| idle CPU over 60 s, hidden in the tray | ${cpu_program_hidden} % (bare window ${cpu_bare_hidden} %) | <= 0.02 % |"

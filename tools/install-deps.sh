@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-paratype
   xvfb xauth xdotool x11-utils imagemagick trayer locales tzdata
   desktop-file-utils appstream groff-base dpkg-dev file
-  qt6-wayland weston openbox faketime
+  qt6-wayland weston openbox libfaketime
 )
 
 missing=()

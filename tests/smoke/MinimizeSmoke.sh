@@ -28,11 +28,16 @@ log=$(mktemp)
 work=$(mktemp -d)
 helpers=
 program_pid=
+fast_clock_used=
 finish() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    copies=$program_pid
     # Copies started by the relaunch are not children of this script: end them by their windows.
     for window in $(xdotool search --name "^$title\$" 2>/dev/null); do
-        pid=$(xdotool getwindowpid "$window" 2>/dev/null) && kill "$pid" 2>/dev/null
+        pid=$(xdotool getwindowpid "$window" 2>/dev/null) && copies="$copies $pid"
+    done
+    for pid in $copies; do
+        kill "$pid" 2>/dev/null
+        [ -n "$fast_clock_used" ] && rm -f "/dev/shm/sem.faketime_sem_$pid" "/dev/shm/faketime_shm_$pid"
     done
     for pid in $helpers; do kill "$pid" 2>/dev/null; done
     rm -rf "$log" "$work"
@@ -118,15 +123,13 @@ wait "$program_pid"
 program_pid=
 
 echo "--- the relaunch on a fast clock"
-# The fast clock keeps its shared state in a semaphore and a memory segment, which the process that
-# made them removes when it ends: a copy relaunched just after that could not start. A holder made
-# by faketime keeps them for the whole run, and every copy uses them.
-faketime -f "+0 x1440" sh -c 'echo "$FAKETIME_SHARED $$"; exec sleep 600' >"$work/clock" &
-await "the fast clock's holder is up" sh -c "[ -s '$work/clock' ]"
-read -r semaphore segment holder <"$work/clock"
-helpers="$helpers $holder"
-# The relaunched copy inherits the fast clock; every copy relaunches ten seconds after its start.
-start env LD_PRELOAD="$fast_clock" FAKETIME="+0 x1440" FAKETIME_SHARED="$semaphore $segment" "$program"
+# The fast clock is the preloaded library alone, without the faketime wrapper: the wrapper names its
+# shared semaphore and memory segment after its process id and leaves them behind when it is killed,
+# and a later wrapper that gets the same id cannot start. The library makes such a pair for each
+# copy and removes it when the copy ends by itself; finish removes the pairs of the copies it kills.
+# Every copy relaunches ten seconds after its start.
+fast_clock_used=1
+start env -u FAKETIME_SHARED LD_PRELOAD="$fast_clock" FAKETIME="+0 x1440" "$program"
 await "the window shows" sh -c "xdotool search --onlyvisible --name '^$title\$'"
 window=$(window_of)
 await "the icon is in the notification area" has_icon

@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the program and the tests need; silent when all are there.
+# install-deps.sh [run|test]: installs the Debian 12 packages that building and running the program
+# need (run, the default), or those and what the tests, benchmarks and package checks need (test);
+# silent when all are there.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config clang libclang-rt-dev
+run_packages=(
+  cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libfontconfig-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libnova-dev
-  libcli11-dev nlohmann-json3-dev python3-jsonschema
-  fonts-dejavu-core fonts-liberation2 fonts-paratype
-  xvfb xauth xdotool x11-utils imagemagick trayer locales tzdata
-  desktop-file-utils appstream groff-base dpkg-dev file
-  qt6-wayland weston openbox libfaketime
+  libcli11-dev nlohmann-json3-dev
+  fonts-paratype qt6-wayland tzdata
 )
+test_packages=(
+  clang libclang-rt-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libnova-dev python3-jsonschema
+  fonts-dejavu-core fonts-liberation2
+  xvfb xauth xdotool x11-utils imagemagick trayer locales
+  desktop-file-utils appstream groff-base dpkg-dev file
+  weston openbox libfaketime
+)
+
+case "${1:-run}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

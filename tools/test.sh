@@ -3,7 +3,7 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer; then a short run of the settings fuzzer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/tools/install-deps.sh"
+"$root/tools/install-deps.sh" test
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
@@ -16,9 +16,9 @@ run_suite() {
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
 }
 
-run_suite "$root" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite "$root" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIVARA_TESTS=ON -DNIVARA_BENCH=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$root/tools/lsan.supp" \
-  run_suite "$root" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DNIVARA_SANITIZE=ON -DNIVARA_BENCH=OFF
+  run_suite "$root" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DNIVARA_SANITIZE=ON -DNIVARA_TESTS=ON -DNIVARA_BENCH=OFF
 # A short run of the settings fuzzer, built by clang apart from the rest.
 CXX=clang++ ASAN_OPTIONS=detect_leaks=1 run_suite "$root/tests/fuzz" "$root/build-fuzz"

@@ -116,7 +116,7 @@ TEST_F(RealQuartersTest, PhaseInstantOfLunationZeroIsTheNewMoonOfJanuary2000) {
 }
 
 TEST(SeasonInstantTest, WithinFortySecondsOfTheEphemeris1900To2100) {
-    const auto rows = ReadTable(NIVARA_TEST_SOURCE_DIR "/data/real-sky-seasons.tsv");
+    const auto rows = ReadTable(NIVARA_TESTDATA_DIR "/real-sky-seasons.tsv");
     ASSERT_EQ(rows.size(), 804u);
     std::vector<double> errors;
     for (const auto& row : rows) {

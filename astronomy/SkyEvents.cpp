@@ -21,13 +21,17 @@ constexpr long double kEstimateMargin = 0.25L;
 // Two results closer than this are the same event reached from two estimates.
 constexpr long double kSameEvent = 0.01L;
 
-// The body's apparent places at the start, the middle and the end of the day, interpolated in
-// between (three points half a day apart).
+// A span is searched in pieces of at most a day, the interval the search was made for.
+constexpr long double kLongestPiece = 1;
+
+// The body's apparent places at the start, the middle and the end of one piece, interpolated in
+// between.
 struct DayTrack {
     long double ra[3];       // degrees, as ArcTan2D gives them
     long double dec[3];      // degrees
     long double altitude[3]; // standard altitude at each node, degrees
-    long double theta0;      // apparent sidereal time at the day's start, degrees
+    long double length;      // of the piece, days
+    long double theta0;      // apparent sidereal time at the piece's start, degrees
     long double latitude;    // degrees, north positive
     long double longitude;   // degrees, WEST positive
 };
@@ -48,14 +52,14 @@ long double AcosD(long double x) {
     return std::acos(Clamp1(x)) * 180 / Pi;
 }
 
-// Day fraction m (0 start, 1 end) to the interpolation factor of the three nodes.
+// Days m since the piece's start (length its end) to the interpolation factor of the three nodes.
 Place PlaceAt(const DayTrack& t, long double m) {
-    const long double n = 2 * m - 1;
+    const long double n = 2 * m / t.length - 1;
     return {Interpolate3(t.ra[0], t.ra[1], t.ra[2], n), Interpolate3(t.dec[0], t.dec[1], t.dec[2], n),
             Interpolate3(t.altitude[0], t.altitude[1], t.altitude[2], n)};
 }
 
-// Local hour angle in (-180, 180] at day fraction m.
+// Local hour angle in (-180, 180] at m days since the piece's start.
 long double HourAngle(const DayTrack& t, long double m, long double ra) {
     long double h = Normalize360(t.theta0 + kSiderealRate * m - t.longitude - ra);
     if (h > 180)
@@ -73,7 +77,7 @@ enum class Kind { Rise, Set, Transit };
 // settle, wanders off the interpolated span, or settles on the other kind of crossing.
 bool Settle(const DayTrack& t, Kind kind, long double& m) {
     for (int step = 0; step < kMaxSteps; ++step) {
-        if (!(m > -1 && m < 2))
+        if (!(m > -t.length && m < 2 * t.length))
             return false;
         const Place p = PlaceAt(t, m);
         const long double hourAngle = HourAngle(t, m, p.ra);
@@ -96,20 +100,16 @@ bool Settle(const DayTrack& t, Kind kind, long double& m) {
     return false;
 }
 
-void AddEvent(TEventTimes& times, TDateTime dayStart, long double m) {
-    const TDateTime instant = static_cast<double>(dayStart + m);
-    for (int i = 0; i < times.Count; ++i)
-        if (std::fabs(times.Times[i] - instant) < kSameEvent)
+void AddEvent(std::vector<TDateTime>& times, TDateTime pieceStart, long double m) {
+    const TDateTime instant = static_cast<double>(pieceStart + m);
+    for (TDateTime known : times)
+        if (std::fabs(known - instant) < kSameEvent)
             return;
-    if (times.Count == 2)
-        return;
-    times.Times[times.Count++] = instant;
-    if (times.Count == 2 && times.Times[1] < times.Times[0])
-        std::swap(times.Times[0], times.Times[1]);
+    times.insert(std::upper_bound(times.begin(), times.end(), instant), instant);
 }
 
-// Settles every estimate near the day and keeps the results inside it.
-void FindEvents(const DayTrack& t, Kind kind, TDateTime dayStart, TEventTimes& times) {
+// Settles every estimate near the piece and keeps the results inside it.
+void FindEvents(const DayTrack& t, Kind kind, TDateTime pieceStart, std::vector<TDateTime>& times) {
     long double tried[9];
     int triedCount = 0;
     for (int node = 0; node < 3; ++node) {
@@ -125,7 +125,7 @@ void FindEvents(const DayTrack& t, Kind kind, TDateTime dayStart, TEventTimes& t
         long double base = transit + (kind == Kind::Rise ? -offset : offset);
         base -= std::floor(base);
         for (long double estimate : {base - 1, base, base + 1}) {
-            if (estimate < -kEstimateMargin || estimate > 1 + kEstimateMargin)
+            if (estimate < -kEstimateMargin || estimate > t.length + kEstimateMargin)
                 continue;
             const bool near = std::any_of(tried, tried + triedCount,
                                           [&](long double m) { return std::fabs(m - estimate) < 0.05L; });
@@ -133,8 +133,8 @@ void FindEvents(const DayTrack& t, Kind kind, TDateTime dayStart, TEventTimes& t
                 continue;
             tried[triedCount++] = estimate;
             long double m = estimate;
-            if (Settle(t, kind, m) && m >= 0 && m < 1)
-                AddEvent(times, dayStart, m);
+            if (Settle(t, kind, m) && m >= 0 && m < t.length)
+                AddEvent(times, pieceStart, m);
         }
     }
 }
@@ -142,7 +142,7 @@ void FindEvents(const DayTrack& t, Kind kind, TDateTime dayStart, TEventTimes& t
 TAllDay AllDayOf(const DayTrack& t) {
     int above = 0;
     for (int node = 0; node < 3; ++node) {
-        const long double m = node * 0.5L;
+        const long double m = node * t.length / 2;
         if (Altitude(t, t.dec[node], HourAngle(t, m, t.ra[node])) > t.altitude[node])
             ++above;
     }
@@ -153,39 +153,43 @@ TAllDay AllDayOf(const DayTrack& t) {
     return TAllDay::None;
 }
 
-TBodyDay EventsOf(const DayTrack& t, TDateTime dayStart) {
-    TBodyDay day;
-    FindEvents(t, Kind::Rise, dayStart, day.Rise);
-    FindEvents(t, Kind::Set, dayStart, day.Set);
-    FindEvents(t, Kind::Transit, dayStart, day.Transit);
-    if (day.Rise.Count == 0 && day.Set.Count == 0)
-        day.AllDay = AllDayOf(t);
-    return day;
+// The events of one piece, added to those of the pieces before it; the all-day state is the
+// piece's own.
+TAllDay AddEventsOf(const DayTrack& t, TDateTime pieceStart, TBodyEvents& events) {
+    FindEvents(t, Kind::Rise, pieceStart, events.Rise);
+    FindEvents(t, Kind::Set, pieceStart, events.Set);
+    FindEvents(t, Kind::Transit, pieceStart, events.Transit);
+    return AllDayOf(t);
 }
 
 // What both bodies' tracks share: the nodes' instants in terrestrial time, their nutation and the
-// day's sidereal time.
+// piece's sidereal time.
 struct DayNodes {
+    TDateTime start;
+    long double length; // days
     TDateTime tt[3];
     TNutation nutation[3];
-    long double theta0; // apparent sidereal time at the day's start, degrees
+    long double theta0; // apparent sidereal time at the piece's start, degrees
 };
 
-DayNodes NodesOf(TDateTime dayStart) {
+DayNodes NodesOf(TDateTime start, long double length) {
     DayNodes nodes;
+    nodes.start = start;
+    nodes.length = length;
     for (int node = 0; node < 3; ++node) {
-        nodes.tt[node] = static_cast<double>(TerrestrialTime(dayStart + node * 0.5));
+        nodes.tt[node] = static_cast<double>(TerrestrialTime(start + node * length / 2));
         nodes.nutation[node] = Nutation(nodes.tt[node]);
     }
-    // The mean sidereal time plus the equation of the equinoxes of the day's middle, since the
+    // The mean sidereal time plus the equation of the equinoxes of the piece's middle, since the
     // places carry the nutation too.
     const TNutation& middle = nodes.nutation[1];
-    nodes.theta0 = SiderealTime(dayStart) + middle.Longitude * CosD(middle.TrueObliquity);
+    nodes.theta0 = SiderealTime(start) + middle.Longitude * CosD(middle.TrueObliquity);
     return nodes;
 }
 
 DayTrack TrackOf(TSkyBody body, const DayNodes& nodes, long double latitude, long double longitude) {
     DayTrack t;
+    t.length = nodes.length;
     t.theta0 = nodes.theta0;
     t.latitude = latitude;
     t.longitude = longitude;
@@ -205,20 +209,62 @@ DayTrack TrackOf(TSkyBody body, const DayNodes& nodes, long double latitude, lon
     return t;
 }
 
+// The span [start, end) in equal pieces of at most kLongestPiece, each searched with the nodes of
+// both bodies.
+template <class PerPiece> void ForEachPiece(TDateTime start, TDateTime end, PerPiece perPiece) {
+    if (!(end > start))
+        return;
+    const long double span = static_cast<long double>(end) - start;
+    const int pieces = static_cast<int>(std::ceil(span / kLongestPiece));
+    for (int i = 0; i < pieces; ++i) {
+        const TDateTime pieceStart = static_cast<double>(start + span * i / pieces);
+        const TDateTime pieceEnd = i + 1 == pieces ? end : static_cast<double>(start + span * (i + 1) / pieces);
+        perPiece(NodesOf(pieceStart, static_cast<long double>(pieceEnd) - pieceStart));
+    }
+}
+
+// Gathers the pieces' all-day states: the span's is that of every piece alike, and none once the
+// body rises or sets.
+class AllDayOfSpan {
+public:
+    void Add(TAllDay piece) {
+        state_ = first_ ? piece : state_ == piece ? state_ : TAllDay::None;
+        first_ = false;
+    }
+    TAllDay Of(const TBodyEvents& events) const {
+        return events.Rise.empty() && events.Set.empty() ? state_ : TAllDay::None;
+    }
+
+private:
+    TAllDay state_ = TAllDay::None;
+    bool first_ = true;
+};
+
 } // namespace
 
 TDateTime LocalDayStart(TDateTime localDate, long double timeZone) {
     return static_cast<double>(std::floor(localDate) - timeZone / 24);
 }
 
-TBodyDay BodyEventsInDay(TSkyBody body, TDateTime dayStart, long double latitude, long double longitude) {
-    return EventsOf(TrackOf(body, NodesOf(dayStart), latitude, longitude), dayStart);
+TBodyEvents BodyEventsInSpan(TSkyBody body, TDateTime start, TDateTime end, long double latitude,
+                             long double longitude) {
+    TBodyEvents events;
+    AllDayOfSpan allDay;
+    ForEachPiece(start, end, [&](const DayNodes& nodes) {
+        allDay.Add(AddEventsOf(TrackOf(body, nodes, latitude, longitude), nodes.start, events));
+    });
+    events.AllDay = allDay.Of(events);
+    return events;
 }
 
-TSkyDay SkyEventsInDay(TDateTime dayStart, long double latitude, long double longitude) {
-    const DayNodes nodes = NodesOf(dayStart);
-    TSkyDay day;
-    day.Sun = EventsOf(TrackOf(TSkyBody::Sun, nodes, latitude, longitude), dayStart);
-    day.Moon = EventsOf(TrackOf(TSkyBody::Moon, nodes, latitude, longitude), dayStart);
-    return day;
+TSkyEvents SkyEventsInSpan(TDateTime start, TDateTime end, long double latitude, long double longitude) {
+    TSkyEvents sky;
+    AllDayOfSpan sunAllDay, moonAllDay;
+    ForEachPiece(start, end, [&](const DayNodes& nodes) {
+        sunAllDay.Add(AddEventsOf(TrackOf(TSkyBody::Sun, nodes, latitude, longitude), nodes.start, sky.Sun));
+        moonAllDay.Add(AddEventsOf(TrackOf(TSkyBody::Moon, nodes, latitude, longitude), nodes.start, sky.Moon));
+    });
+    sky.Sun.AllDay = sunAllDay.Of(sky.Sun);
+    sky.Moon.AllDay = moonAllDay.Of(sky.Moon);
+    return sky;
 }

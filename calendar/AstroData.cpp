@@ -53,10 +53,10 @@ TMoonData MoonCircumstances(TDateTime date, long double shift, TDailyMinima* min
 }
 
 // The first event of the local day in zone time; none leaves the time at 0.
-template <class Data> void TakeEvents(Data& data, const TBodyDay& day, long double shift) {
-    const auto take = [&](const TEventTimes& times, TDateTime& time, bool& has) {
-        has = times.Count > 0;
-        time = has ? static_cast<TDateTime>(times.Times[0] + shift) : 0;
+template <class Data> void TakeEvents(Data& data, const TBodyEvents& day, long double shift) {
+    const auto take = [&](const std::vector<TDateTime>& times, TDateTime& time, bool& has) {
+        has = !times.empty();
+        time = has ? static_cast<TDateTime>(times.front() + shift) : 0;
     };
     take(day.Rise, data.RiseTime, data.HasRise);
     take(day.Set, data.SetTime, data.HasSet);
@@ -85,7 +85,8 @@ TSkyData SkyData(TDateTime date, long double timeZone, long double latitude, lon
     TSkyData sky;
     sky.Moon = MoonCircumstances(date, shift, minima);
     sky.Sun.DistanceKm = SunDistanceKm(date);
-    const TSkyDay day = SkyEventsInDay(LocalDayStart(date, timeZone), latitude, longitude);
+    const TDateTime dayStart = LocalDayStart(date, timeZone);
+    const TSkyEvents day = SkyEventsInSpan(dayStart, dayStart + 1, latitude, longitude);
     TakeEvents(sky.Moon, day.Moon, shift);
     TakeEvents(sky.Sun, day.Sun, shift);
     return sky;

@@ -61,7 +61,7 @@ TSunData ComputeSunData(TDateTime date, long double timeZone, long double latitu
 
 // Both bodies by either method. Classic: ComputeMoonData and ComputeSunData. Precise: the same
 // distance, fraction and trend, with the events of the date of date (its whole day) from 00:00 to
-// 24:00 in the zone, each at most once (the first when a day holds two; see TEventTimes).
+// 24:00 in the zone, each at most once (the first when a day holds two; see TBodyEvents).
 TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
                         TSkyMethod method);
 // The same, taking the trend's daily minima from minima and adding those it computes.

@@ -58,8 +58,8 @@ std::vector<SkyCase> LoadCases() {
     return cases;
 }
 
-const TEventTimes& Computed(const TSkyDay& day, int kind) {
-    const TBodyDay& body = kind < 3 ? day.Sun : day.Moon;
+const std::vector<TDateTime>& Computed(const TSkyEvents& day, int kind) {
+    const TBodyEvents& body = kind < 3 ? day.Sun : day.Moon;
     switch (kind % 3) {
     case 0:
         return body.Rise;
@@ -83,7 +83,7 @@ TEST(RealSkyEventsTest, LocalDayEventsMatchTheEphemerisInFiveZones) {
     for (const SkyCase& c : cases) {
         for (long double zone : {-10.0L, 0.0L, 1.0L, 5.5L, 12.0L}) {
             const TDateTime start = LocalDayStart(c.date, zone);
-            const TSkyDay day = SkyEventsInDay(start, c.latitude, -c.longitude);
+            const TSkyEvents day = SkyEventsInSpan(start, start + 1, c.latitude, -c.longitude);
             for (int kind = 0; kind < 6; ++kind) {
                 // An instant a few seconds from midnight may fall on either day within the allowed
                 // error, so such instants are matched but not required.
@@ -92,19 +92,18 @@ TEST(RealSkyEventsTest, LocalDayEventsMatchTheEphemerisInFiveZones) {
                 const auto nearEdge = [&](TDateTime t) {
                     return std::fabs(t - start) < margin || std::fabs(t - (start + 1)) < margin;
                 };
-                const TEventTimes& ours = Computed(day, kind);
-                std::vector<bool> used(static_cast<std::size_t>(ours.Count), false);
+                const std::vector<TDateTime>& ours = Computed(day, kind);
+                std::vector<bool> used(ours.size(), false);
                 Tally& tally = tallies[static_cast<std::size_t>(kind)];
                 for (TDateTime real : c.events[static_cast<std::size_t>(kind)]) {
-                    int best = -1;
-                    for (int i = 0; i < ours.Count; ++i)
-                        if (!used[i] && (best < 0 || std::fabs(ours.Times[i] - real) <
-                                                         std::fabs(ours.Times[best] - real)))
+                    std::size_t best = ours.size();
+                    for (std::size_t i = 0; i < ours.size(); ++i)
+                        if (!used[i] && (best == ours.size() || std::fabs(ours[i] - real) < std::fabs(ours[best] - real)))
                             best = i;
-                    const bool matched = best >= 0 && std::fabs(ours.Times[best] - real) < 600.0 / 86400;
+                    const bool matched = best < ours.size() && std::fabs(ours[best] - real) < 600.0 / 86400;
                     if (matched) {
-                        used[static_cast<std::size_t>(best)] = true;
-                        tally.errors.push_back(std::fabs(ours.Times[best] - real) * 86400);
+                        used[best] = true;
+                        tally.errors.push_back(std::fabs(ours[best] - real) * 86400);
                     } else if (inDay(real) && !nearEdge(real)) {
                         ++tally.missed;
                         tally.notes.push_back("missed " + std::string(kEventNames[kind]) + " of case at " +
@@ -112,8 +111,8 @@ TEST(RealSkyEventsTest, LocalDayEventsMatchTheEphemerisInFiveZones) {
                                               " zone " + std::to_string(static_cast<double>(zone)));
                     }
                 }
-                for (int i = 0; i < ours.Count; ++i)
-                    if (!used[static_cast<std::size_t>(i)] && !nearEdge(ours.Times[i])) {
+                for (std::size_t i = 0; i < ours.size(); ++i)
+                    if (!used[i] && !nearEdge(ours[i])) {
                         ++tally.invented;
                         tally.notes.push_back("invented " + std::string(kEventNames[kind]) + " at " +
                                               std::to_string(c.latitude) + "," + std::to_string(c.longitude) +

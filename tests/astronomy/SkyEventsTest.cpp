@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
 
 constexpr double kMinute = 1.0 / 1440;
+
+TBodyEvents DayOf(TSkyBody body, TDateTime start, double latitude, double longitude) {
+    return BodyEventsInSpan(body, start, start + 1, latitude, longitude);
+}
 
 TEST(SkyEventsTest, LocalDayStartMovesMidnightIntoUniversalTime) {
     EXPECT_DOUBLE_EQ(LocalDayStart(At(2024, 6, 21, 15, 30), 2), At(2024, 6, 20, 22));
@@ -20,9 +25,9 @@ TEST(SkyEventsTest, StockholmMoonSetOfThe21stInSummerTimeIsThatMorningsSet) {
     // UTC+2: the local 21 June 2024 holds that morning's set, 20 June 23:45:57 UT by the ephemeris,
     // not the set of 22 June 00:23 UT that the UT day would give.
     const TDateTime start = LocalDayStart(At(2024, 6, 21), 2);
-    const TBodyDay moon = BodyEventsInDay(TSkyBody::Moon, start, 59.33, -18.07);
-    ASSERT_EQ(moon.Set.Count, 1);
-    EXPECT_NEAR(moon.Set.Times[0], At(2024, 6, 20, 23, 45, 57), 10 * kSecond) << Format(moon.Set.Times[0]);
+    const TBodyEvents moon = DayOf(TSkyBody::Moon, start, 59.33, -18.07);
+    ASSERT_EQ(moon.Set.size(), 1u);
+    EXPECT_NEAR(moon.Set[0], At(2024, 6, 20, 23, 45, 57), 10 * kSecond) << Format(moon.Set[0]);
 }
 
 struct AllDayCase {
@@ -37,11 +42,11 @@ class AllDayTest : public ::testing::TestWithParam<AllDayCase> {};
 
 TEST_P(AllDayTest, NeitherRiseNorSetAndTheRightSideOfTheHorizon) {
     const AllDayCase& c = GetParam();
-    const TBodyDay day = BodyEventsInDay(c.body, c.date, c.latitude, c.longitude);
-    EXPECT_EQ(day.Rise.Count, 0);
-    EXPECT_EQ(day.Set.Count, 0);
+    const TBodyEvents day = DayOf(c.body, c.date, c.latitude, c.longitude);
+    EXPECT_EQ(day.Rise.size(), 0u);
+    EXPECT_EQ(day.Set.size(), 0u);
     EXPECT_EQ(day.AllDay, c.expected);
-    EXPECT_EQ(day.Transit.Count, 1);
+    EXPECT_EQ(day.Transit.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,25 +61,58 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AllDayCase>& info) { return info.param.name; });
 
 TEST(SkyEventsTest, AnOrdinaryDayHasOneOfEachAndNoAllDayState) {
-    const TBodyDay sun = BodyEventsInDay(TSkyBody::Sun, At(2024, 6, 21), 59.33, -18.07);
-    ASSERT_EQ(sun.Rise.Count, 1);
-    ASSERT_EQ(sun.Set.Count, 1);
-    ASSERT_EQ(sun.Transit.Count, 1);
+    const TBodyEvents sun = DayOf(TSkyBody::Sun, At(2024, 6, 21), 59.33, -18.07);
+    ASSERT_EQ(sun.Rise.size(), 1u);
+    ASSERT_EQ(sun.Set.size(), 1u);
+    ASSERT_EQ(sun.Transit.size(), 1u);
     EXPECT_EQ(sun.AllDay, TAllDay::None);
-    EXPECT_LT(sun.Rise.Times[0], sun.Transit.Times[0]);
-    EXPECT_LT(sun.Transit.Times[0], sun.Set.Times[0]);
+    EXPECT_LT(sun.Rise[0], sun.Transit[0]);
+    EXPECT_LT(sun.Transit[0], sun.Set[0]);
 }
 
 TEST(SkyEventsTest, ADayShorterThanTwentyFourHoursCanHoldTwoTransits) {
     // In September the Sun transits some 20 s earlier each day: a day that starts just before one
     // transit ends just after the next.
-    const TBodyDay noon = BodyEventsInDay(TSkyBody::Sun, At(2024, 9, 15), 0, 0);
-    ASSERT_EQ(noon.Transit.Count, 1);
-    const TDateTime first = noon.Transit.Times[0];
-    const TBodyDay day = BodyEventsInDay(TSkyBody::Sun, first - 5 * kSecond, 0, 0);
-    ASSERT_EQ(day.Transit.Count, 2);
-    EXPECT_NEAR(day.Transit.Times[0], first, kSecond);
-    EXPECT_NEAR(day.Transit.Times[1] - first, 1 - 21 * kSecond, 5 * kSecond);
+    const TBodyEvents noon = DayOf(TSkyBody::Sun, At(2024, 9, 15), 0, 0);
+    ASSERT_EQ(noon.Transit.size(), 1u);
+    const TDateTime first = noon.Transit[0];
+    const TBodyEvents day = DayOf(TSkyBody::Sun, first - 5 * kSecond, 0, 0);
+    ASSERT_EQ(day.Transit.size(), 2u);
+    EXPECT_NEAR(day.Transit[0], first, kSecond);
+    EXPECT_NEAR(day.Transit[1] - first, 1 - 21 * kSecond, 5 * kSecond);
+}
+
+TEST(SkyEventsTest, ASpanOfSeveralDaysHoldsEveryEventOfTheDaysInItInOrder) {
+    // Three days and five hours at Stockholm: each list is the days' lists one after the other, and a
+    // span of 25 hours has the day's events and those of the hour after it (a moonset at 18:38 UT).
+    const TDateTime start = At(2024, 3, 10, 18);
+    const TBodyEvents span = BodyEventsInSpan(TSkyBody::Moon, start, start + 3 + 5.0 / 24, 59.33, -18.07);
+    TBodyEvents days;
+    for (TDateTime from = start; from < start + 3 + 5.0 / 24; from += 1) {
+        const TBodyEvents day =
+            BodyEventsInSpan(TSkyBody::Moon, from, std::min(from + 1, start + 3 + 5.0 / 24), 59.33, -18.07);
+        days.Rise.insert(days.Rise.end(), day.Rise.begin(), day.Rise.end());
+        days.Set.insert(days.Set.end(), day.Set.begin(), day.Set.end());
+        days.Transit.insert(days.Transit.end(), day.Transit.begin(), day.Transit.end());
+    }
+    for (auto list : {&TBodyEvents::Rise, &TBodyEvents::Set, &TBodyEvents::Transit}) {
+        ASSERT_EQ((span.*list).size(), (days.*list).size());
+        EXPECT_GE((span.*list).size(), 3u);
+        EXPECT_TRUE(std::is_sorted((span.*list).begin(), (span.*list).end()));
+        for (std::size_t i = 0; i < (span.*list).size(); ++i)
+            EXPECT_NEAR((span.*list)[i], (days.*list)[i], 5 * kSecond) << Format((span.*list)[i]);
+    }
+    const TBodyEvents day = DayOf(TSkyBody::Moon, start, 59.33, -18.07);
+    const TBodyEvents longDay = BodyEventsInSpan(TSkyBody::Moon, start, start + 25.0 / 24, 59.33, -18.07);
+    const auto inExtraHour = [&](const std::vector<TDateTime>& times) {
+        return std::count_if(times.begin(), times.end(),
+                             [&](TDateTime t) { return t >= start + 1 && t < start + 25.0 / 24; });
+    };
+    EXPECT_EQ(longDay.Rise.size(), day.Rise.size() + inExtraHour(span.Rise));
+    EXPECT_EQ(inExtraHour(span.Set), 1);
+    EXPECT_EQ(longDay.Set.size(), day.Set.size() + inExtraHour(span.Set));
+    EXPECT_EQ(longDay.Transit.size(), day.Transit.size() + inExtraHour(span.Transit));
+    EXPECT_TRUE(BodyEventsInSpan(TSkyBody::Moon, start, start, 59.33, -18.07).Transit.empty());
 }
 
 TEST(SkyEventsTest, MoonRisesFollowEachOtherWithoutGapOrExtra) {
@@ -83,11 +121,10 @@ TEST(SkyEventsTest, MoonRisesFollowEachOtherWithoutGapOrExtra) {
     std::vector<TDateTime> rises;
     int daysWithout = 0;
     for (int i = 0; i < 60; ++i) {
-        const TBodyDay moon =
-            BodyEventsInDay(TSkyBody::Moon, LocalDayStart(At(2024, 1, 1) + i, 1), 59.33, -18.07);
-        daysWithout += moon.Rise.Count == 0;
-        for (int k = 0; k < moon.Rise.Count; ++k)
-            rises.push_back(moon.Rise.Times[k]);
+        const TBodyEvents moon =
+            DayOf(TSkyBody::Moon, LocalDayStart(At(2024, 1, 1) + i, 1), 59.33, -18.07);
+        daysWithout += moon.Rise.empty();
+        rises.insert(rises.end(), moon.Rise.begin(), moon.Rise.end());
     }
     EXPECT_GE(daysWithout, 1);
     for (std::size_t i = 1; i < rises.size(); ++i) {
@@ -100,11 +137,11 @@ TEST(SkyEventsTest, EventsNearTheNoCrossingBoundaryStayInsideTheirDay) {
     // 78.2 N 15.6 E, 25 November 1990: the one-step method gave a set on 13 December.
     for (int i = -5; i <= 5; ++i) {
         const TDateTime start = At(1990, 11, 25) + i;
-        const TBodyDay moon = BodyEventsInDay(TSkyBody::Moon, start, 78.2, -15.6);
-        for (const TEventTimes* times : {&moon.Rise, &moon.Set, &moon.Transit})
-            for (int k = 0; k < times->Count; ++k) {
-                EXPECT_GE(times->Times[k], start);
-                EXPECT_LT(times->Times[k], start + 1);
+        const TBodyEvents moon = DayOf(TSkyBody::Moon, start, 78.2, -15.6);
+        for (const std::vector<TDateTime>* times : {&moon.Rise, &moon.Set, &moon.Transit})
+            for (TDateTime t : *times) {
+                EXPECT_GE(t, start);
+                EXPECT_LT(t, start + 1);
             }
     }
 }
@@ -130,18 +167,15 @@ TEST(SkyEventsTest, SampledDays1600To2999AtTwentyPlacesGiveFiniteEventsInsideThe
         for (TDateTime day = first + p * 101; day <= last; day += 2003) {
             SCOPED_TRACE(Format(day) + " at " + std::to_string(place.latitude) + "," +
                          std::to_string(place.longitude));
-            TSkyDay sky;
-            ASSERT_NO_THROW(sky = SkyEventsInDay(day, place.latitude, place.longitude));
-            for (const TBodyDay* body : {&sky.Sun, &sky.Moon})
-                for (const TEventTimes* times : {&body->Rise, &body->Set, &body->Transit}) {
-                    ASSERT_GE(times->Count, 0);
-                    ASSERT_LE(times->Count, 2);
-                    for (int k = 0; k < times->Count; ++k) {
-                        ASSERT_TRUE(std::isfinite(times->Times[k]));
-                        ASSERT_GE(times->Times[k], day);
-                        ASSERT_LT(times->Times[k], day + 1);
+            TSkyEvents sky;
+            ASSERT_NO_THROW(sky = SkyEventsInSpan(day, day + 1, place.latitude, place.longitude));
+            for (const TBodyEvents* body : {&sky.Sun, &sky.Moon})
+                for (const std::vector<TDateTime>* times : {&body->Rise, &body->Set, &body->Transit})
+                    for (TDateTime t : *times) {
+                        ASSERT_TRUE(std::isfinite(t));
+                        ASSERT_GE(t, day);
+                        ASSERT_LT(t, day + 1);
                     }
-                }
         }
     }
 }

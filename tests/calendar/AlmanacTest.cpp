@@ -205,10 +205,11 @@ TEST(AlmanacDayTest, PercentAndDistanceRoundHalvesToEven) {
 TEST(AlmanacDayTest, PreciseTimesAreTheLocalDaysFirstEventsInZoneTime) {
     const TDateTime date = At(2024, 6, 21);
     const TSkyData sky = ComputeSkyData(date, 5.5L, 40.7f, 74.0f, TSkyMethod::Precise);
-    const TSkyDay events = SkyEventsInDay(LocalDayStart(date, 5.5L), 40.7f, 74.0f);
-    ASSERT_EQ(events.Sun.Rise.Count, 1);
-    EXPECT_NEAR(sky.Sun.RiseTime, events.Sun.Rise.Times[0] + 5.5 / 24, 1e-9);
-    EXPECT_EQ(sky.Moon.HasRise, events.Moon.Rise.Count > 0);
+    const TDateTime start = LocalDayStart(date, 5.5L);
+    const TSkyEvents events = SkyEventsInSpan(start, start + 1, 40.7f, 74.0f);
+    ASSERT_EQ(events.Sun.Rise.size(), 1u);
+    EXPECT_NEAR(sky.Sun.RiseTime, events.Sun.Rise[0] + 5.5 / 24, 1e-9);
+    EXPECT_EQ(sky.Moon.HasRise, !events.Moon.Rise.empty());
     for (TDateTime t : {sky.Sun.RiseTime, sky.Sun.SetTime, sky.Sun.TransitTime}) {
         EXPECT_GE(t, date);
         EXPECT_LT(t, date + 1);

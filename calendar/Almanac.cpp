@@ -2,12 +2,9 @@
 
 #include "Locale.h"
 #include "MeanCycle.h"
-#include "MoonPhases.h"
 #include "Numbers.h"
+#include "PhaseInstants.h"
 #include "VelUtils.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -71,17 +68,11 @@ TQuarterTexts QuarterTextsOf(int year, int month, long double timeZone, TSkyMeth
         return {scan.newMoon, scan.firstQuarter, scan.fullMoon, scan.lastQuarter};
     }
     TQuarterTexts q;
-    const long double shift = ZoneShift(timeZone);
-    const TDateTime first = EncodeDate(static_cast<Word>(year), static_cast<Word>(month), 1);
-    const TDateTime end = first + DaysPerMonth(year, month);
     std::string* texts[4] = {&q.NewMoon, &q.FirstQuarter, &q.FullMoon, &q.LastQuarter};
-    for (const TMoonPhaseEvent& phase :
-         MoonPhasesBetween(static_cast<TDateTime>(first - shift), static_cast<TDateTime>(end - shift))) {
-        const long double local = phase.Instant + shift;
-        // The span's ends are exact zone midnights, but the sum may round across one.
-        const int day =
-            std::clamp(static_cast<int>(std::floor(local - first)), 0, DaysPerMonth(year, month) - 1);
-        Append(*texts[static_cast<int>(phase.Quarter)], day + 1);
+    for (const TPhaseInstant& phase : MonthPhaseInstants(year, month, TCivilZone::Fixed(static_cast<double>(timeZone)))) {
+        Word y, m, day;
+        DecodeDate(phase.Local, y, m, day);
+        Append(*texts[static_cast<int>(phase.Quarter)], day);
     }
     return q;
 }

@@ -130,3 +130,7 @@ MonthScanResult ScanMonth(int year, int month) {
     }
     return result;
 }
+
+bool IsGoodFishingDay(const MonthScanResult& scan, int day) {
+    return day >= 1 && day <= scan.length && scan.marks[day - 1] == FishMark::Marked;
+}

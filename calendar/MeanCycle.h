@@ -43,3 +43,7 @@ struct MonthScanResult {
 
 // Scans the days of the month; the last two days compare with their own value.
 MonthScanResult ScanMonth(int year, int month);
+
+// Whether the window marks day (1 ... 31) of the scanned month as a good fishing day: the scan's
+// mark, so never a day past the scan (such as 29 February) nor one the scan leaves unchanged.
+bool IsGoodFishingDay(const MonthScanResult& scan, int day);

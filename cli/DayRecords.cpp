@@ -5,6 +5,7 @@
 #include "Cp1252.h"
 #include "Holidays.h"
 #include "Numbers.h"
+#include "PhaseNames.h"
 #include "TimeZoneChoice.h"
 #include "VelUtils.h"
 #include "Zodiac.h"
@@ -88,7 +89,7 @@ DayRecord DayCalculator::Day(TDateTime day, TDateTime clockTime) {
     result.phaseSlot = TargetSlotFor(PhaseValue(y, m, d), PhaseValue(y, m, d + 1));
     MonthData& month = Month(y, m);
     result.quarters = Quarters(month, result.zoneHours);
-    result.goodFishingDay = d <= month.scan.length && month.scan.marks[d - 1] == FishMark::Marked;
+    result.goodFishingDay = IsGoodFishingDay(month.scan, d);
 
     const TSeasonStarts& starts = SeasonStarts(y);
     result.season = SeasonOfDay(selected, starts);
@@ -113,38 +114,10 @@ const char* ZodiacName(int sign) {
     return names[sign];
 }
 
-namespace {
-
-// 0 new, 1 waxing crescent, ... 7 waning crescent, by the slot ladder: 1 new, 9 and 25 the
-// quarters, 16 and 17 full.
-int PhaseIndex(int slot) {
-    if (slot == 1)
-        return 0;
-    if (slot < 9)
-        return 1;
-    if (slot == 9)
-        return 2;
-    if (slot < 16)
-        return 3;
-    if (slot < 18)
-        return 4;
-    if (slot < 25)
-        return 5;
-    if (slot == 25)
-        return 6;
-    return 7;
-}
-
-} // namespace
-
 const char* PhaseName(int slot) {
-    static const char* const names[] = {"new moon",  "waxing crescent", "first quarter", "waxing gibbous",
-                                        "full moon", "waning gibbous",  "last quarter",  "waning crescent"};
-    return names[PhaseIndex(slot)];
+    return PhaseNameText(PhaseNameOfSlot(slot));
 }
 
 const char* PhaseEmoji(int slot) {
-    static const char* const emoji[] = {"\U0001F311", "\U0001F312", "\U0001F313", "\U0001F314",
-                                        "\U0001F315", "\U0001F316", "\U0001F317", "\U0001F318"};
-    return emoji[PhaseIndex(slot)];
+    return PhaseNameEmoji(PhaseNameOfSlot(slot));
 }

@@ -44,6 +44,23 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
+// The fields of a table's zone lines, each with at least the codes, the coordinates and the zone.
+std::vector<std::vector<std::string>> Entries(const std::string& table) {
+    std::vector<std::vector<std::string>> entries;
+    std::stringstream in(table);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> fields = Fields(line);
+        if (fields.size() >= 3)
+            entries.push_back(std::move(fields));
+    }
+    return entries;
+}
+
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -71,15 +88,8 @@ std::string ZoneNameInPath(const std::string& path) {
 } // namespace
 
 std::optional<ZoneCoordinates> ZoneCoordinatesIn(const std::string& table, const std::string& zone) {
-    std::stringstream in(table);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        const std::vector<std::string> fields = Fields(line);
-        if (fields.size() < 3 || fields[2] != zone)
+    for (const std::vector<std::string>& fields : Entries(table)) {
+        if (fields[2] != zone)
             continue;
         ZoneCoordinates place{};
         const std::string& text = fields[1];
@@ -90,6 +100,18 @@ std::optional<ZoneCoordinates> ZoneCoordinatesIn(const std::string& table, const
         return place;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> ZoneNamesIn(const std::string& table) {
+    std::vector<std::string> names;
+    for (const std::vector<std::string>& fields : Entries(table))
+        names.push_back(fields[2]);
+    return names;
+}
+
+std::vector<std::string> InstalledZoneTables() {
+    const fs::path folder = DatabaseFolder();
+    return {ReadFile(folder / "zone1970.tab"), ReadFile(folder / "zone.tab")};
 }
 
 std::string ComputerZoneName() {
@@ -132,8 +154,7 @@ std::optional<ZoneCoordinates> ZoneCoordinatesOf(const std::string& zone) {
         if (!linked.empty() && linked != zone && linked.rfind("..", 0) != 0)
             names.push_back(linked);
     }
-    for (const char* table : {"zone1970.tab", "zone.tab"}) {
-        const std::string text = ReadFile(folder / table);
+    for (const std::string& text : InstalledZoneTables()) {
         for (const std::string& name : names)
             if (const auto place = ZoneCoordinatesIn(text, name))
                 return place;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Where the time-zone database places a zone: its principal city, to the second of arc.
 struct ZoneCoordinates {
@@ -13,6 +14,13 @@ struct ZoneCoordinates {
 // country codes, "+DDMM+DDDMM" or "+DDMMSS+DDDMMSS", the zone's name and a comment; "#" lines
 // are comments). None when the zone is not listed or its coordinates cannot be read.
 std::optional<ZoneCoordinates> ZoneCoordinatesIn(const std::string& table, const std::string& zone);
+
+// The zones a zone table lists, in its order.
+std::vector<std::string> ZoneNamesIn(const std::string& table);
+
+// The texts of the installed database's (TZDIR, else /usr/share/zoneinfo) zone1970.tab and
+// zone.tab, in that order; empty for one that is missing.
+std::vector<std::string> InstalledZoneTables();
 
 // The name of the computer's zone, such as "Europe/Stockholm": the process's TZ when set (a POSIX
 // rule such as "CET-1CEST" comes back as it is, "UTC" for an empty TZ), else the zone file that

@@ -6,10 +6,12 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <ostream>
-#include <regex>
+#include <string_view>
 
 namespace {
 
@@ -45,9 +47,125 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
+// The longest text read as a number, degrees or hours: the longest sensible one ("18°03′30.25″ E")
+// is half as long. Longer ones are refused before they are read.
+constexpr std::size_t kMaxNumberLength = 40;
+
+// How much of a bad value a message quotes, and the longest message: a line that stays readable.
+constexpr std::size_t kMaxQuotedLength = 40;
+constexpr std::size_t kMaxMessageLength = 400;
+
+// The byte count of text's first characters that fit in limit bytes.
+std::size_t CharactersWithin(const std::string& text, std::size_t limit) {
+    if (text.size() <= limit)
+        return text.size();
+    while (limit > 0 && (static_cast<unsigned char>(text[limit]) & 0xC0) == 0x80)
+        --limit;
+    return limit;
 }
+
+// The length of the well-formed UTF-8 sequence that text starts with (1 for ASCII), or 0 when it
+// starts with a byte that is none.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80)
+        return 1;
+    // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+    std::size_t size = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        size = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        size = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        size = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+    if (size == 0 || text.size() < size || at(1) < low || at(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < size; ++i)
+        if (at(i) < 0x80 || at(i) > 0xBF)
+            return 0;
+    return size;
+}
+
+// The value in quotes; a long one cut short.
+std::string Quoted(const std::string& text) {
+    const std::size_t shown = CharactersWithin(text, kMaxQuotedLength);
+    return "'" + text.substr(0, shown) + (shown < text.size() ? "…'" : "'");
+}
+
+// A value longer than the longest number, refused before it is read.
+std::string TooLong(const char* name, const std::string& text) {
+    return std::string(name) + " " + Quoted(text) + " of " + std::to_string(text.size()) +
+           " characters is longer than the " + std::to_string(kMaxNumberLength) + " allowed";
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Reads a text from left to right, one piece at a time, never past its end and without recursion.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return at_ == text_.size(); }
+    char Next() const { return AtEnd() ? '\0' : text_[at_]; }
+    bool Take(char c) {
+        if (AtEnd() || text_[at_] != c)
+            return false;
+        ++at_;
+        return true;
+    }
+    void SkipBlanks() {
+        while (!AtEnd() && IsBlank(text_[at_]))
+            ++at_;
+    }
+    // Digits with an optional fraction after a point: "12", "12.5" (not ".5"; "12." reads 12 and
+    // leaves the point).
+    std::optional<double> Decimal() {
+        const std::size_t first = at_;
+        std::size_t end = first;
+        while (end < text_.size() && IsDigit(text_[end]))
+            ++end;
+        if (end == first)
+            return std::nullopt;
+        if (end + 1 < text_.size() && text_[end] == '.' && IsDigit(text_[end + 1])) {
+            end += 2;
+            while (end < text_.size() && IsDigit(text_[end]))
+                ++end;
+        }
+        double value = 0;
+        const auto [stop, error] =
+            std::from_chars(text_.data() + first, text_.data() + end, value, std::chars_format::fixed);
+        if (error != std::errc() || stop != text_.data() + end)
+            return std::nullopt;
+        at_ = end;
+        return value;
+    }
+    // Exactly count digits as a whole number.
+    std::optional<int> Digits(int count) {
+        int value = 0;
+        for (int i = 0; i < count; ++i) {
+            if (!IsDigit(Next()))
+                return std::nullopt;
+            value = value * 10 + (text_[at_++] - '0');
+        }
+        return value;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
 
 void CheckYear(int year, const std::string& text) {
     if (year < kFirstYear || year > kLastYear)
@@ -62,8 +180,49 @@ TDateTime Encode(int year, int month, int day, const std::string& text) {
     return EncodeDate(static_cast<Word>(year), static_cast<Word>(month), static_cast<Word>(day));
 }
 
-// Degrees, with the hemisphere letters of the axis (positive first).
-double ParseAngle(const std::string& original, const char* axis, char positive, char negative, double limit) {
+// The parts of "YYYY", "YYYY-MM" or "YYYY-MM-DD" (parts 1, 2 or 3); none when the text is not
+// exactly that.
+std::optional<std::array<int, 3>> DateParts(const std::string& text, int parts) {
+    Scanner scanner(text);
+    std::array<int, 3> values = {0, 1, 1};
+    for (int i = 0; i < parts; ++i) {
+        if (i > 0 && !scanner.Take('-'))
+            return std::nullopt;
+        const std::optional<int> value = scanner.Digits(i == 0 ? 4 : 2);
+        if (!value)
+            return std::nullopt;
+        values[static_cast<std::size_t>(i)] = *value;
+    }
+    if (!scanner.AtEnd())
+        return std::nullopt;
+    return values;
+}
+
+// One axis of a place: its option, its name, its hemisphere letters (positive first), its limit
+// and what it takes, said after a bad value.
+struct Axis {
+    const char* option;
+    const char* name;
+    char positive, negative;
+    double limit;
+    const char* accepted;
+};
+
+constexpr Axis kLatitude = {"--lat", "latitude", 'n', 's', 90,
+                            "use degrees within ±90°, north positive, such as 59.33, -33.87 or 59°20'N"};
+constexpr Axis kLongitude = {"--lon", "longitude", 'e', 'w', 180,
+                             "use degrees within ±180°, east positive, such as 18.05, -74 or 18°03'E"};
+
+[[noreturn]] void BadAngle(const Axis& axis, const std::string& problem) {
+    throw UsageError(std::string(axis.option) + ": " + problem + " (" + axis.accepted + ")");
+}
+
+// Decimal degrees with an optional sign or hemisphere letter ("59.33", "-18.05", "59.33N"), or
+// degrees and minutes, seconds optional ("59°20'N", "18d03'30\"E"), blanks allowed between the parts.
+double ParseAngle(const std::string& original, const Axis& axis) {
+    if (original.size() > kMaxNumberLength)
+        BadAngle(axis, TooLong(axis.name, original));
+    const std::string malformed = std::string("malformed ") + axis.name + " " + Quoted(original);
     std::string text = original;
     // The degree, minute and second signs in their UTF-8 and typewriter forms.
     for (const auto& [from, to] : {std::pair<std::string, std::string>{"\xC2\xB0", "d"}, {"\xC2\xBA", "d"},
@@ -71,59 +230,90 @@ double ParseAngle(const std::string& original, const char* axis, char positive, 
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
             text.replace(at, from.size(), to);
     }
-    static const std::regex pattern(
-        R"(\s*([+-]?)(\d+(?:\.\d+)?)(?:\s*d\s*(?:(\d+(?:\.\d+)?)\s*'?\s*(?:(\d+(?:\.\d+)?)\s*"?)?)?)?\s*([A-Za-z]?)\s*)");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern))
-        throw UsageError(std::string("malformed ") + axis + " " + Quoted(original));
-    const std::string letter = Lower(match[5].str());
-    const bool hasSign = match[1].length() > 0;
-    if (!letter.empty() && (hasSign || (letter[0] != std::tolower(positive) && letter[0] != std::tolower(negative))))
-        throw UsageError(std::string("malformed ") + axis + " " + Quoted(original));
-    const double minutes = match[3].matched ? std::stod(match[3].str()) : 0;
-    const double seconds = match[4].matched ? std::stod(match[4].str()) : 0;
+    Scanner scanner(text);
+    scanner.SkipBlanks();
+    const bool negativeSign = scanner.Take('-');
+    const bool hasSign = negativeSign || scanner.Take('+');
+    const std::optional<double> degrees = scanner.Decimal();
+    if (!degrees)
+        BadAngle(axis, malformed);
+    double minutes = 0, seconds = 0;
+    scanner.SkipBlanks();
+    if (scanner.Take('d')) {
+        scanner.SkipBlanks();
+        if (const std::optional<double> m = scanner.Decimal()) {
+            minutes = *m;
+            scanner.SkipBlanks();
+            scanner.Take('\'');
+            scanner.SkipBlanks();
+            if (const std::optional<double> s = scanner.Decimal()) {
+                seconds = *s;
+                scanner.SkipBlanks();
+                scanner.Take('"');
+            }
+        }
+    }
+    scanner.SkipBlanks();
+    char letter = 0;
+    if (IsLetter(scanner.Next())) {
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(scanner.Next())));
+        scanner.Take(scanner.Next());
+        scanner.SkipBlanks();
+    }
+    if (!scanner.AtEnd() || (letter && (hasSign || (letter != axis.positive && letter != axis.negative))))
+        BadAngle(axis, malformed);
     if (minutes >= 60 || seconds >= 60)
-        throw UsageError(std::string("malformed ") + axis + " " + Quoted(original) + ": minutes and seconds go below 60");
-    double value = std::stod(match[2].str()) + minutes / 60 + seconds / 3600;
-    if (match[1].str() == "-" || (!letter.empty() && letter[0] == std::tolower(negative)))
+        BadAngle(axis, std::string(axis.name) + " " + Quoted(original) + " has minutes or seconds of 60 or more");
+    double value = *degrees + minutes / 60 + seconds / 3600;
+    if (negativeSign || letter == axis.negative)
         value = -value;
-    if (std::fabs(value) > limit)
-        throw UsageError(std::string(axis) + " beyond ±" + std::to_string(static_cast<int>(limit)) + "°: " +
-                         Quoted(original));
+    if (std::fabs(value) > axis.limit)
+        BadAngle(axis, std::string(axis.name) + " beyond ±" + std::to_string(static_cast<int>(axis.limit)) +
+                           "°: " + Quoted(original));
     return value;
+}
+
+constexpr const char* kZoneAccepted = "use auto or hours within ±14, such as +1 or -3.5";
+
+[[noreturn]] void BadZone(const std::string& problem) {
+    throw UsageError("--zone: " + problem + " (" + kZoneAccepted + ")");
+}
+
+// Whether a zone's text is meant as hours: it starts with a digit, a sign or a point.
+bool LooksLikeHours(const std::string& text) {
+    const char first = text.empty() ? '\0' : text.front();
+    return IsDigit(first) || first == '+' || first == '-' || first == '.';
 }
 
 } // namespace
 
 TDateTime ParseDate(const std::string& text) {
-    static const std::regex pattern(R"((\d{4})-(\d{2})-(\d{2}))");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern))
+    const auto parts = DateParts(text, 3);
+    if (!parts)
         throw UsageError("malformed date " + Quoted(text) + " (use YYYY-MM-DD)");
-    return Encode(std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), text);
+    return Encode((*parts)[0], (*parts)[1], (*parts)[2], text);
 }
 
 TDateTime ParseMonth(const std::string& text) {
-    static const std::regex pattern(R"((\d{4})-(\d{2}))");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern))
+    const auto parts = DateParts(text, 2);
+    if (!parts)
         throw UsageError("malformed month " + Quoted(text) + " (use YYYY-MM)");
-    return Encode(std::stoi(match[1]), std::stoi(match[2]), 1, text);
+    return Encode((*parts)[0], (*parts)[1], 1, text);
 }
 
 TDateTime ParseYear(const std::string& text) {
-    static const std::regex pattern(R"(\d{4})");
-    if (!std::regex_match(text, pattern))
+    const auto parts = DateParts(text, 1);
+    if (!parts)
         throw UsageError("malformed year " + Quoted(text) + " (use YYYY)");
-    return Encode(std::stoi(text), 1, 1, text);
+    return Encode((*parts)[0], 1, 1, text);
 }
 
 double ParseLatitude(const std::string& text) {
-    return ParseAngle(text, "latitude", 'N', 'S', 90);
+    return ParseAngle(text, kLatitude);
 }
 
 double ParseLongitude(const std::string& text) {
-    return ParseAngle(text, "longitude", 'E', 'W', 180);
+    return ParseAngle(text, kLongitude);
 }
 
 ZoneChoice ParseZone(const std::string& text) {
@@ -132,12 +322,20 @@ ZoneChoice ParseZone(const std::string& text) {
         zone.automatic = true;
         return zone;
     }
-    static const std::regex pattern(R"([+-]?\d{1,2}(?:\.\d+)?)");
-    if (!std::regex_match(text, pattern))
-        throw UsageError("malformed zone " + Quoted(text) + " (use auto or hours such as +1 or -3.5)");
-    zone.hours = std::stod(text);
-    if (std::fabs(zone.hours) > kMaxZoneHours)
-        throw UsageError("zone beyond ±14 h: " + Quoted(text));
+    if (!LooksLikeHours(text))
+        BadZone("unknown zone " + Quoted(text));
+    if (text.size() > kMaxNumberLength)
+        BadZone(TooLong("zone", text));
+    Scanner scanner(text);
+    const bool negative = scanner.Take('-');
+    if (!negative)
+        scanner.Take('+');
+    const std::optional<double> hours = scanner.Decimal();
+    if (!hours || !scanner.AtEnd())
+        BadZone("malformed zone " + Quoted(text));
+    if (*hours > kMaxZoneHours)
+        BadZone("zone beyond ±14 h: " + Quoted(text));
+    zone.hours = negative ? -*hours : *hours;
     return zone;
 }
 
@@ -154,6 +352,35 @@ std::string StateName(TGermanState state) {
         if (names.state == state)
             return names.name;
     return "none";
+}
+
+std::string OneLine(const std::string& message) {
+    constexpr char kHex[] = "0123456789abcdef";
+    const auto hex = [&](unsigned char code) { return std::string{kHex[code >> 4], kHex[code & 0xF]}; };
+    const std::size_t length = CharactersWithin(message, kMaxMessageLength);
+    std::string line;
+    for (std::size_t i = 0; i < length;) {
+        const auto byte = static_cast<unsigned char>(message[i]);
+        const std::size_t size = Utf8SequenceLength(std::string_view(message).substr(i, length - i));
+        if (byte == '\n')
+            line += "\\n";
+        else if (byte == '\r')
+            line += "\\r";
+        else if (byte == '\t')
+            line += "\\t";
+        else if (byte < 0x20 || byte == 0x7F || size == 0)
+            line += "\\x" + hex(byte);
+        else if (byte == 0xC2 && static_cast<unsigned char>(message[i + 1]) <= 0x9F) // C1, obeyed by terminals too
+            line += "\\u00" + hex(static_cast<unsigned char>(message[i + 1]));
+        else if (message.compare(i, 3, "\xE2\x80\xA8") == 0) // the line separator
+            line += "\\u2028";
+        else if (message.compare(i, 3, "\xE2\x80\xA9") == 0) // the paragraph separator
+            line += "\\u2029";
+        else
+            line.append(message, i, size);
+        i += size == 0 ? 1 : size;
+    }
+    return length < message.size() ? line + "…" : line;
 }
 
 std::optional<Request> ParseArguments(int argc, const char* const* argv, std::ostream& out) {
@@ -265,7 +492,7 @@ std::optional<Request> ParseArguments(int argc, const char* const* argv, std::os
     if (summer && request.zone && request.zone->automatic)
         throw UsageError("--summer does not go with --zone auto, whose rules hold summer time already");
     if (request.zone && summer && std::fabs(request.zone->hours + 1) > kMaxZoneHours)
-        throw UsageError("zone beyond ±14 h: " + Quoted(zone) + " with --summer");
+        BadZone("zone beyond ±14 h: " + Quoted(zone) + " with --summer");
     if (app.count("--holidays"))
         request.holidays = ParseState(holidays);
 

@@ -62,6 +62,10 @@ TGermanState ParseState(const std::string& text);
 // The state's name as ParseState reads it.
 std::string StateName(TGermanState state);
 
+// A message as one readable line, whatever the user typed: control characters (line ends, tabs,
+// escape sequences) written as "\n", "\t", "\x1b", and a very long message cut short.
+std::string OneLine(const std::string& message);
+
 // The zone hours allowed.
 inline constexpr double kMaxZoneHours = 14;
 // The longest range, in years.

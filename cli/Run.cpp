@@ -132,7 +132,7 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
             }
         }
     } catch (const UsageError& e) {
-        err << kProgram << e.what() << "\n";
+        err << kProgram << OneLine(e.what()) << "\n";
         return 2;
     }
 
@@ -151,7 +151,7 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
         }
     } catch (const Exception& e) {
         progress.Finish();
-        err << kProgram << "cannot compute " << IsoDate(day) << ": " << e.Message() << "\n";
+        err << kProgram << OneLine("cannot compute " + IsoDate(day) + ": " + e.Message()) << "\n";
         return 1;
     }
     progress.Finish();

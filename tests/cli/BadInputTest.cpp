@@ -116,6 +116,45 @@ TEST_F(BadInput, SaysWhatIsWrongInOneLineExitsWithTwoAndPrintsNothing) {
     }
 }
 
+// Numbers that aborted the command (an uncaught conversion error) or overflowed its stack (a
+// recursive pattern over 40,000 digits), and ones that broke its one line.
+TEST_F(BadInput, ABadNumberNamesItsOptionAndWhatItTakesOnOneLine) {
+    const std::string latitudeRange = "within ±90°", longitudeRange = "within ±180°", zoneRange = "within ±14";
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        const char* option;
+        const std::string& range;
+        const char* shown; // how the message quotes the value
+    } cases[] = {
+        {"1 and 309 zeros", {"--lat", "1" + std::string(309, '0'), "--lon", "0", "--zone", "0"}, "--lat",
+         latitudeRange, "'1000000000"},
+        {"a zone of 310 zeros after the point", {"--lat", "1", "--lon", "0", "--zone", "0." + std::string(310, '0') + "1"},
+         "--zone", zoneRange, "'0.00000000"},
+        {"40,000 digits", {"--lat", std::string(40000, '7'), "--lon", "0", "--zone", "0"}, "--lat", latitudeRange,
+         "'7777777777"},
+        {"a line end inside", {"--lat", "1\n2", "--lon", "0"}, "--lat", latitudeRange, "'1\\n2'"},
+        {"an escape sequence", {"--lat", "0", "--lon", "\x1b[2J18", "--zone", "0"}, "--lon", longitudeRange,
+         "'\\x1b[2J18'"},
+        {"longitude beyond 180", {"--lat", "0", "--lon", "180.01", "--zone", "0"}, "--lon", longitudeRange, "'180.01'"},
+        {"an exponent", {"--lat", "0", "--lon", "0", "--zone", "1e1"}, "--zone", zoneRange, "'1e1'"},
+        {"zone 99999", {"--lat", "0", "--lon", "0", "--zone", "99999"}, "--zone", zoneRange, "'99999'"},
+        {"zone 2147483647", {"--lat", "0", "--lon", "0", "--zone", "2147483647"}, "--zone", zoneRange, "'2147483647'"},
+        {"a word for a zone", {"--lat", "0", "--lon", "0", "--zone", "CET"}, "--zone", zoneRange, "'CET'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Run(With({"day", "2025-03-01"}, c.args)), 2);
+        EXPECT_EQ(out.str(), "");
+        const std::string message = err.str();
+        EXPECT_EQ(message.rfind(std::string("nivara-almanac: ") + c.option + ": ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.range), std::string::npos) << message;
+        EXPECT_NE(message.find(c.shown), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+        EXPECT_LT(message.size(), 300u) << message;
+    }
+}
+
 TEST_F(BadInput, AnUnreadableSettingsFileIsBadInputWhenItIsNeeded) {
     for (const fs::path& file : {fs::path("mfpref.ini"), folder / "config" / "nivara" / "mfpref.ini"}) {
         SCOPED_TRACE(file.string());

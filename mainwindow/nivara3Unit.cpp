@@ -318,8 +318,9 @@ void TForm1::CreateDateAndZoneControls() {
     UseFont(VelCalendar, clWindowText, false);
     VelCalendar->SetBackgroundColors(
         TCalendarColors(clBtnFace, clWindow, clLime, clHighlight, clWindow, clWindow, clWindow));
+    // Black on the lime of a good fishing day: grey there would read at less than 3:1.
     VelCalendar->SetTextColors(
-        TCalendarColors(clBtnText, clRed, clGray, clHighlightText, clWindowText, clBlue, clMaroon));
+        TCalendarColors(clBtnText, clRed, clBlack, clHighlightText, clWindowText, clBlue, clMaroon));
     VelCalendar->SetGermanState(gsNone);
     VelCalendar->SetCalendarOptions(
         {coAutoDeleteMarks, coCalcAstroData, coGridLines, coFrameSelection, coShowMarks, coUseCurrentDate});

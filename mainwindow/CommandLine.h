@@ -10,6 +10,20 @@ enum class TStartWindow { Saved, Hidden, Shown };
 inline constexpr const char* kHiddenOption = "--hidden";
 inline constexpr const char* kShownOption = "--shown";
 
-// The choice of the arguments after the program's name: the last of kHiddenOption and
-// kShownOption counts; other arguments are not read.
-TStartWindow StartWindowFromArguments(const std::vector<std::string>& arguments);
+// What the arguments after the program's name ask for.
+struct TCommandLine {
+    // The last of kHiddenOption and kShownOption counts.
+    TStartWindow Window = TStartWindow::Saved;
+    bool Help = false;    // -h or --help
+    bool Version = false; // --version
+    // The first argument the program does not take, said in one line without the program's name;
+    // empty when every argument is understood.
+    std::string Error;
+};
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// What --help and --version print; the usage follows the line of a wrong argument.
+std::string HelpText();
+std::string VersionText();
+std::string UsageText();

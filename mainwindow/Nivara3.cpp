@@ -4,10 +4,21 @@
 #include "StartupSky.h"
 #include "nivara3Unit.h"
 
+#include <iostream>
 #include <optional>
 
 int main(int argc, char** argv) {
-    StartWindow = StartWindowFromArguments({argv + 1, argv + argc});
+    // Answered before the window system starts, so they work where there is no display.
+    const TCommandLine commandLine = ParseCommandLine({argv + 1, argv + argc});
+    if (!commandLine.Error.empty()) {
+        std::cerr << "nivara: " << commandLine.Error << '\n' << UsageText();
+        return 2;
+    }
+    if (commandLine.Help || commandLine.Version) {
+        std::cout << (commandLine.Help ? HelpText() : VersionText());
+        return 0;
+    }
+    StartWindow = commandLine.Window;
     // Before the window system starts, which takes longer than the start's astronomy.
     std::optional<TStartupSky> startupSky(std::in_place);
     // The one place where the program meets the outside world; tests hand in doubles instead.

@@ -8,12 +8,66 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 TApplication* Application = new TApplication(nullptr);
+
+namespace {
+
+// Qt's messages while the window system starts, told once it has started. When it cannot start,
+// Qt writes several lines of its own and aborts; one line of the program's says it instead.
+struct HeldMessage {
+    QtMsgType Type;
+    std::string File, Function, Category;
+    int Line;
+    QString Text;
+};
+std::vector<HeldMessage> heldMessages;
+
+[[noreturn]] void NoWindowSystem() {
+    std::string line = program_invocation_short_name;
+    std::string displays;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            displays += std::string(displays.empty() ? "" : ", ") + variable + "=" + value;
+    }
+    if (displays.empty())
+        line += ": no display to open the window on: DISPLAY and WAYLAND_DISPLAY are not set\n";
+    else
+        line += ": cannot connect to the display (" + displays + ")\n";
+    std::fputs(line.c_str(), stderr);
+    std::_Exit(1);
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg)
+        NoWindowSystem();
+    const auto copy = [](const char* text) { return std::string(text ? text : ""); };
+    heldMessages.push_back({type, copy(context.file), copy(context.function), copy(context.category),
+                            context.line, text});
+}
+
+} // namespace
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 
 void TApplication::Initialize(const TServices& services) {
-    EnsureQtApplication();
+    if (!QCoreApplication::instance()) {
+        const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+        EnsureQtApplication();
+        qInstallMessageHandler(previous);
+        for (const HeldMessage& held : heldMessages) {
+            const QMessageLogContext context(held.File.c_str(), held.Line, held.Function.c_str(),
+                                             held.Category.c_str());
+            qt_message_output(held.Type, context, held.Text);
+        }
+        heldMessages.clear();
+    }
     ProgramServices() = services;
 }
 

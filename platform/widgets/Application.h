@@ -17,7 +17,8 @@ public:
 
     // Prepares the window system (also done by the first control that is created) and takes the
     // services the components will use: the program's main() calls it once; a test calls it again to
-    // replace single ones.
+    // replace single ones. When no window system can be reached, it says so in one line on standard
+    // error and ends the process with status 1.
     void Initialize(const TServices& services);
 
     // Creates a form owned by the application, sets Reference before OnCreate runs, and ends the

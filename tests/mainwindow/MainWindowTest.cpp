@@ -309,7 +309,7 @@ TEST(Autostart, TheEntryStartsTheInstalledProgramHiddenWithTheSession) {
     EXPECT_EQ(lines.front(), "[Desktop Entry]");
     for (const char* line : {"Type=Application", "Name=Nivara", "Exec=nivara --hidden", "TryExec=nivara"})
         EXPECT_TRUE(has(line)) << line;
-    EXPECT_EQ(StartWindowFromArguments({"--hidden"}), TStartWindow::Hidden); // what Exec hands the program
+    EXPECT_EQ(ParseCommandLine({"--hidden"}).Window, TStartWindow::Hidden); // what Exec hands the program
     if (std::system("command -v desktop-file-validate >/dev/null") != 0)
         GTEST_SKIP() << "desktop-file-validate is not installed";
     const fs::path entry =
@@ -1633,22 +1633,6 @@ TEST_F(MainWindow, StartedHiddenTheWindowNeverFlashesUp) {
         notify.SetAreaPresent(true);
         Stop();
     }
-}
-
-TEST(CommandLine, TheLastWindowOptionCountsAndOtherArgumentsAreNotRead) {
-    const struct {
-        std::vector<std::string> Arguments;
-        TStartWindow Choice;
-    } cases[] = {
-        {{}, TStartWindow::Saved},
-        {{"--hidden"}, TStartWindow::Hidden},
-        {{"--shown"}, TStartWindow::Shown},
-        {{"--hidden", "--shown"}, TStartWindow::Shown},
-        {{"--shown", "x", "--hidden"}, TStartWindow::Hidden},
-        {{"-hidden", "hidden", "--Hidden", "--hidden=1", ""}, TStartWindow::Saved},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(StartWindowFromArguments(c.Arguments), c.Choice) << c.Arguments.size();
 }
 
 TEST_F(MainWindow, RelaunchesItsOwnFileByTheExactBytesOfItsPathAfterFourHoursOnce) {

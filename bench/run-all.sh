@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Runs every benchmark against its anchor and prints the table of ratios.
 #   bench/run-all.sh [build-dir]     (default: build; needs a build with NIVARA_BENCH=ON)
-# The window benchmarks run under their own virtual X screen (xvfb-run). Takes about three minutes.
+# The window benchmarks run under their own virtual X screen (xvfb-run) and session bus, on which no
+# other copy of the program runs to hand over to. Takes about three minutes.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 rounds="${ROUNDS:-10}"
 
 if [ -z "${NIVARA_BENCH_SCREEN:-}" ]; then
-  NIVARA_BENCH_SCREEN=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+  NIVARA_BENCH_SCREEN=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
 fi
 
 program="$build/mainwindow/nivara"

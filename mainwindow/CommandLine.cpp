@@ -34,6 +34,8 @@ std::string HelpText() {
            "  -h, --help  print this help and exit\n"
            "  --version   print the version and exit\n"
            "\n"
+           "While the program runs, starting it again shows and raises the running copy's window\n"
+           "(with --hidden it leaves that copy as it is) and ends.\n"
            "See nivara(1); nivara-almanac(1) prints the almanac on the command line.\n";
 }
 

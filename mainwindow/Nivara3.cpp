@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "LiveServices.h"
+#include "SingleInstance.h"
 #include "StartupSky.h"
 #include "nivara3Unit.h"
 
@@ -24,6 +25,15 @@ int main(int argc, char** argv) {
     // The one place where the program meets the outside world; tests hand in doubles instead.
     LiveServices live;
     Application->Initialize(live.Services());
+    switch (ClaimOrHandOver(live.Instance, StartWindow)) {
+    case TInstanceStart::HandedOver:
+        return 0;
+    case TInstanceStart::NotAnswering:
+        std::cerr << "nivara: the copy already running does not answer; this one runs beside it\n";
+        break;
+    case TInstanceStart::Run:
+        break;
+    }
     // Whether the program has task-bar buttons is the form's to decide, once it knows whether the
     // notification area shows its icon.
     Application->SetTitle(kProgramTitle);

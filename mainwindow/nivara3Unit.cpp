@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Autostart.h"
 #include "FirstStart.h"
+#include "InstanceService.h"
 #include "Locale.h"
 #include "MeanCycle.h"
 #include "Numbers.h"
@@ -180,6 +181,11 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     };
     OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
     OnWindowStateChange = [this](TObject* Sender) { FormWindowStateChange(Sender); };
+    ProgramServices().Instance().OnActivate = [this] { AnotherStartActivate(); };
+}
+
+TForm1::~TForm1() {
+    ProgramServices().Instance().OnActivate = nullptr;
 }
 
 void TForm1::CreateMoonPhotos() {
@@ -1107,6 +1113,13 @@ void TForm1::FormWindowStateChange(TObject*) {
         ResumeWindowTimers();
 }
 
+// Shown as "Open" shows it, when it is hidden or minimised, and raised above the other windows.
+void TForm1::AnotherStartActivate() {
+    if (!Visible() || WindowState() == wsMinimized)
+        Open1Click(this);
+    BringToFront();
+}
+
 void TForm1::Close1Click(TObject*) {
     Close();
 }
@@ -1126,12 +1139,16 @@ void TForm1::TimerstartaomTimer(TObject*) {
 void TForm1::FormClose(TObject*, TCloseAction& Action) {
     // The new copy is this program's own file, started by the exact bytes of its path (after an
     // upgrade, the file now installed there); it inherits the working directory, and is told to
-    // keep the window out of sight when this one is hidden or minimised. When it cannot be
-    // started the running copy stays open rather than ending for good, and tries again in four hours.
+    // keep the window out of sight when this one is hidden or minimised. This copy stops being the
+    // running copy first, so that the new one does not hand over to it. When the new copy cannot be
+    // started this one stays open and running rather than ending for good, and tries again in four hours.
     if (RestartPending && !relaunched_) {
         const std::string program = OwnExecutablePath();
         const bool hidden = HiddenToTray == 1 || WindowState() == wsMinimized;
+        InstanceService& instance = ProgramServices().Instance();
+        instance.Release();
         if (program.empty() || !StartProgram(program, {hidden ? kHiddenOption : kShownOption})) {
+            instance.Claim();
             RestartPending = false;
             Action = caNone;
             ShowMessage(kRestartError);

@@ -28,6 +28,7 @@
 class TForm1 : public TForm {
 public:
     explicit TForm1(TComponent* AOwner);
+    ~TForm1() override;
 
     // ---- Controls, all owned by the form ----
     TImage* Image29;                  // background
@@ -130,6 +131,8 @@ public:
     void TimerstartaomTimer(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormWindowStateChange(TObject* Sender);
+    // Another start of the program asks for the window (InstanceService::OnActivate).
+    void AnotherStartActivate();
 
     void exitknappClick(TObject* Sender);
     void exitknappMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

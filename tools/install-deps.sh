@@ -16,7 +16,7 @@ test_packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick trayer locales
   desktop-file-utils appstream groff-base dpkg-dev file
-  weston openbox libfaketime
+  weston openbox libfaketime dbus-daemon
 )
 
 case "${1:-run}" in

@@ -38,6 +38,9 @@ TClipboard& TServices::Clipboard() const {
 CursorService& TServices::Cursor() const {
     return Given(cursor, "cursor");
 }
+InstanceService& TServices::Instance() const {
+    return Given(instance, "running-copy service");
+}
 
 TServices& ProgramServices() {
     static TServices services;

@@ -5,6 +5,7 @@
 #include <vector>
 
 class CursorService;
+class InstanceService;
 class MessageBoxService;
 class PopupMenuService;
 class ShellService;
@@ -24,6 +25,7 @@ struct TServices {
     PopupMenuService* menus = nullptr;
     TClipboard* clipboard = nullptr;
     CursorService* cursor = nullptr;
+    InstanceService* instance = nullptr;
 
     // Each raises an error naming the service when none was given.
     TimerService& Timers() const;
@@ -33,6 +35,7 @@ struct TServices {
     PopupMenuService& Menus() const;
     TClipboard& Clipboard() const;
     CursorService& Cursor() const;
+    InstanceService& Instance() const;
 };
 
 // The services the program runs on: the application's Initialize sets them.

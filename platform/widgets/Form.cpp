@@ -231,6 +231,14 @@ void TForm::Close() {
         application->Terminate();
 }
 
+void TForm::BringToFront() {
+    QWidget* widget = Widget();
+    if (!widget->isVisible())
+        return;
+    widget->raise();
+    widget->activateWindow();
+}
+
 void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
     for (auto next = order.begin(); next != order.end() && next + 1 != order.end(); ++next)
         QWidget::setTabOrder(TControlAccess::WidgetOf(next[0]), TControlAccess::WidgetOf(next[1]));

@@ -38,6 +38,9 @@ public:
     void SetVisible(bool value) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     void Close();
+    // Raises the shown window above the others and asks the desktop to give it the keyboard (as
+    // far as the desktop lets a program raise its own window).
+    void BringToFront();
     // Tab moves through these controls in this order (Shift+Tab back).
     void SetTabOrder(std::initializer_list<TWinControl*> order);
 

@@ -2,6 +2,7 @@
 
 #include "Clipboard.h"
 #include "CursorService.h"
+#include "InstanceService.h"
 #include "MessageBoxService.h"
 #include "NotifyIcon.h"
 #include "PopupMenuService.h"
@@ -10,6 +11,7 @@
 #include "TimerService.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,27 @@ public:
     std::int16_t GetKeyState(int virtualKey) const override;
 };
 
+// The running copy found on the session D-Bus by its bus name, which it owns while it runs and
+// which goes with its process; the desktop's org.freedesktop.Application interface's Activate asks
+// it for its window. Without a session bus every copy runs on its own.
+class DBusInstanceService : public InstanceService {
+public:
+    // busName: the program's name on the bus ("org.example.nivara"); the object answers at the path
+    // of the same words ("/org/example/nivara").
+    explicit DBusInstanceService(std::string busName);
+    ~DBusInstanceService() override;
+    bool Claim() override;
+    bool ActivateRunningCopy() override;
+    void Release() override;
+
+private:
+    class Receiver;
+    std::string busName_;
+    std::string objectPath_;
+    std::unique_ptr<Receiver> receiver_;
+    bool claimed_ = false;
+};
+
 // The desktop's own services, as the real program runs on them; a program's main() makes one and
 // hands Services() to the application, whose Initialize makes the window system they use.
 struct LiveServices {
@@ -90,6 +113,7 @@ struct LiveServices {
     QtPopupMenuService Menus;
     QtClipboard Clipboard;
     QtCursorService Cursor;
+    DBusInstanceService Instance{"org.example.nivara"};
 
-    TServices Services() { return {&Timers, &Messages, &Shell, &Tray, &Menus, &Clipboard, &Cursor}; }
+    TServices Services() { return {&Timers, &Messages, &Shell, &Tray, &Menus, &Clipboard, &Cursor, &Instance}; }
 };

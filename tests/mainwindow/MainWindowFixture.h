@@ -68,6 +68,7 @@ protected:
         SetTrayService(&notify);
         SetPopupMenuService(&popups);
         SetCursorService(&cursor);
+        SetInstanceService(&instance);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = std::filesystem::temp_directory_path() /
                  ("nivara-window-" + std::to_string(::getpid()) + "-" + info->name());
@@ -87,6 +88,7 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::remove_all(config);
         unsetenv("XDG_CONFIG_HOME");
+        SetInstanceService(nullptr);
         SetCursorService(nullptr);
         SetPopupMenuService(nullptr);
         SetTrayService(nullptr);
@@ -167,6 +169,7 @@ protected:
     RecordingTrayService notify;
     RecordingPopupMenuService popups;
     ManualCursorService cursor;
+    RecordingInstanceService instance;
     std::filesystem::path folder;
     std::filesystem::path config; // $XDG_CONFIG_HOME
     std::filesystem::path previousFolder;

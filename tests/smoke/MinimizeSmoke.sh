@@ -5,8 +5,11 @@
 #     its task-bar button;
 #  2. with one (trayer), the icon shows, the window has no task-bar button, MINIMIZE hides it, the
 #     icon's menu opens it again and ends the program;
-#  3. on a clock running 1440 times fast (the four-hourly relaunch after ten seconds), a hidden
-#     window is still hidden in the relaunched copy, and a shown one still shown.
+#  3. a second start hands over to the running copy and ends with status 0, never making a second
+#     window or icon: it shows the window again when it is hidden, and with --hidden leaves it so;
+#  4. on a clock running 1440 times fast (the four-hourly relaunch after ten seconds), a hidden
+#     window is still hidden in the relaunched copy, and a shown one still shown; the relaunched
+#     copy is the one a second start hands over to.
 # Exits 77 (skipped) when the tools are missing, 1 when a step does not happen in time.
 set -u
 program=$1
@@ -14,7 +17,7 @@ shots=$2
 title="Nivara 3.3 - the Southern Hemisphere"
 
 . "$(dirname "$0")/VirtualScreen.sh"
-on_virtual_screen 1024x768 "openbox trayer xdotool xwininfo xprop import" "$0" "$@"
+on_virtual_screen 1024x768 "openbox trayer xdotool xwininfo xprop xmessage import" "$0" "$@"
 fast_clock=
 for library in /usr/lib/*/faketime/libfaketime.so.1; do
     [ -f "$library" ] && fast_clock=$library
@@ -63,6 +66,30 @@ start() {
     printf '59\r\n-18\r\n1\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n' >"$work/run/mfpref.ini"
     (cd "$work/run" && XDG_CONFIG_HOME="$work/run/config" QT_QPA_PLATFORM=xcb exec "$@" >>"$log" 2>&1) &
     program_pid=$!
+}
+
+# second_start [options]: starts the program again, as the first one was started, while a copy
+# runs; notes the most windows and icons seen until it ends and fails unless it ends with status 0.
+second_start() {
+    (cd "$work/run" && XDG_CONFIG_HOME="$work/run/config" QT_QPA_PLATFORM=xcb exec timeout 30 "$program" "$@" \
+        >>"$log" 2>&1) &
+    second=$!
+    most_windows=0
+    most_icons=0
+    while kill -0 "$second" 2>/dev/null; do
+        windows=$(xdotool search --name "^$title\$" 2>/dev/null | wc -l)
+        icons=$(icons_in_panel | wc -l)
+        [ "$windows" -gt "$most_windows" ] && most_windows=$windows
+        [ "$icons" -gt "$most_icons" ] && most_icons=$icons
+        sleep 0.02
+    done
+    wait "$second"
+    status=$?
+    what="a second start${*:+ $*}"
+    [ "$status" -eq 0 ] || fail "$what ended with status $status"
+    [ "$most_windows" -le 1 ] && [ "$most_icons" -le 1 ] ||
+        fail "$what made $most_windows windows and $most_icons icons"
+    echo "ok: $what ends with status 0, one window and one icon"
 }
 
 openbox >/dev/null 2>&1 &
@@ -114,6 +141,35 @@ sleep 0.5
 import -window root "$shots/tray_menu_open.png"
 xdotool key Down Return
 await "the icon's \"Open\" shows the window" viewable "$window"
+
+echo "--- a second start"
+# Another program's window over the middle of the screen, where the window lies, takes the focus.
+xmessage -center "Another program's window" &
+helpers="$helpers $!"
+await "the other window shows" xdotool search --onlyvisible --class '^Xmessage$'
+other=$(xdotool search --onlyvisible --class '^Xmessage$' | head -n 1)
+# Whether the window manager stacks window $1 above window $2 (its list runs from the bottom up).
+above() {
+    xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ' ' | tr ',' '\n' |
+        awk -v a="$(printf '0x%x' "$1")" -v b="$(printf '0x%x' "$2")" '$1 == a {ia = NR} $1 == b {ib = NR} END {exit !(ia > ib)}'
+}
+active() { xprop -root _NET_ACTIVE_WINDOW | grep -q "$(printf '0x%x' "$1")\$"; }
+await "the other window lies over the window" above "$other" "$window"
+await "the other window is the active one" active "$other"
+second_start
+kill -0 "$program_pid" 2>/dev/null || fail "the running copy ended"
+await "the running copy's window is raised above the other" above "$window" "$other"
+await "the running copy's window is the active one" active "$window"
+click_minimize "$window"
+await "MINIMIZE hides the window" hidden "$window"
+second_start --hidden
+sleep 1
+hidden "$window" || fail "a second start with --hidden showed the window"
+echo "ok: the window stays hidden"
+second_start
+await "a second start shows the hidden window" viewable "$window"
+import -window root "$shots/second_start.png"
+
 xdotool mousemove --window "$icon" 8 8 click 3
 sleep 0.5
 xdotool key Down Down Return
@@ -174,5 +230,7 @@ await "that copy relaunches itself too" ended "$copy"
 await "a new copy puts its icon in the notification area" new_copy
 await "the new copy shows the window that was shown" shown_window
 import -window root "$shots/relaunched_shown.png"
+# The relaunched copy is the running one: a second start hands over to it instead of running on its own.
+second_start
 echo "screenshots: $shots/minimize_without_tray.png $shots/minimize_with_tray.png $shots/tray_menu_open.png" \
-    "$shots/relaunched_hidden.png $shots/relaunched_shown.png"
+    "$shots/second_start.png $shots/relaunched_hidden.png $shots/relaunched_shown.png"

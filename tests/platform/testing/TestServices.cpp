@@ -52,6 +52,9 @@ void SetClipboard(TClipboard* clipboard) {
 void SetCursorService(CursorService* service) {
     Replace(&TServices::cursor, service);
 }
+void SetInstanceService(InstanceService* service) {
+    Replace(&TServices::instance, service);
+}
 
 // ---- message boxes, shell
 
@@ -210,4 +213,27 @@ void ManualCursorService::SetKeyDown(int virtualKey, bool down) {
         down_.insert(virtualKey);
     else
         down_.erase(virtualKey);
+}
+
+// ---- the running copy
+
+bool RecordingInstanceService::Claim() {
+    calls_.push_back("claim");
+    if (other_ == TOtherCopy::None)
+        claimed_ = true;
+    return claimed_;
+}
+
+bool RecordingInstanceService::ActivateRunningCopy() {
+    calls_.push_back("activate");
+    if (other_ == TOtherCopy::Ending)
+        other_ = TOtherCopy::None;
+    return other_ == TOtherCopy::Answering;
+}
+
+void RecordingInstanceService::Release() {
+    calls_.push_back("release");
+    claimed_ = false;
+    if (WhenReleased)
+        WhenReleased();
 }

@@ -7,6 +7,7 @@
 #include "Clipboard.h"
 #include "CursorService.h"
 #include "Graphic.h"
+#include "InstanceService.h"
 #include "ManualTimerService.h"
 #include "MessageBoxService.h"
 #include "NotifyIcon.h"
@@ -25,6 +26,7 @@ void SetTrayService(TrayService* service);
 void SetPopupMenuService(PopupMenuService* service);
 void SetClipboard(TClipboard* clipboard);
 void SetCursorService(CursorService* service);
+void SetInstanceService(InstanceService* service);
 
 // Records every message and returns at once, as if the user had pressed OK.
 class RecordingMessageBoxService : public MessageBoxService {
@@ -183,4 +185,33 @@ public:
 
 private:
     std::string text_;
+};
+
+// A desktop session in memory, with or without another copy of the program running, that records
+// what the program asks of it ("claim", "activate", "release").
+class RecordingInstanceService : public InstanceService {
+public:
+    enum class TOtherCopy {
+        None,      // no other copy runs: a claim succeeds
+        Answering, // another copy runs and shows its window when asked
+        Silent,    // another copy runs and never answers
+        Ending,    // another copy runs, does not answer the request and is gone after it
+    };
+
+    bool Claim() override;
+    bool ActivateRunningCopy() override;
+    void Release() override;
+
+    void SetOtherCopy(TOtherCopy other) { other_ = other; }
+    // Whether this process is the running copy now.
+    bool Claimed() const { return claimed_; }
+    const std::vector<std::string>& Calls() const { return calls_; }
+    void Clear() { calls_.clear(); }
+    // Runs at each release, when it is given: a test notes there what has happened by then.
+    std::function<void()> WhenReleased;
+
+private:
+    TOtherCopy other_ = TOtherCopy::None;
+    bool claimed_ = false;
+    std::vector<std::string> calls_;
 };

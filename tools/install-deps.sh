@@ -15,7 +15,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libnova-dev python3-jsonschema
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick trayer locales
-  desktop-file-utils appstream groff-base dpkg-dev file
+  desktop-file-utils appstream groff-base dpkg-dev file lintian
   weston openbox libfaketime dbus-daemon
 )
 

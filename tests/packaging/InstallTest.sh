@@ -24,8 +24,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "failed: the in
 [ -x "$prefix/bin/nivara-almanac" ] && echo "ok: bin/nivara-almanac" || fail "no command bin/nivara-almanac"
 entry=$prefix/share/applications/nivara.desktop
 metainfo=$prefix/share/metainfo/org.example.nivara.metainfo.xml
-manual=$prefix/share/man/man1/nivara.1
-for file in "$entry" "$metainfo" "$manual"; do
+manual=$prefix/share/man/man1/nivara.1.gz
+for file in "$entry" "$metainfo" "$manual" "$prefix/share/doc/nivara/copyright" "$prefix/share/doc/nivara/changelog.gz"; do
     [ -f "$file" ] && echo "ok: ${file#"$prefix"/}" || fail "no ${file#"$prefix"/}"
 done
 
@@ -43,8 +43,8 @@ done
 desktop-file-validate "$entry" && echo "ok: desktop-file-validate" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$metainfo" >/dev/null && echo "ok: appstreamcli validate" ||
     { appstreamcli validate --no-net "$metainfo"; fail "appstreamcli validate"; }
-for page in "$manual" "$prefix/share/man/man1/nivara-almanac.1"; do
-    warnings=$(groff -man -ww -z "$page" 2>&1)
+for page in "$manual" "$prefix/share/man/man1/nivara-almanac.1.gz"; do
+    warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
     [ -f "$page" ] && [ -z "$warnings" ] && echo "ok: ${page##*/} formats cleanly" || fail "${page##*/}: $warnings"
 done
 

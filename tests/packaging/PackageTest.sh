@@ -1,8 +1,9 @@
 #!/bin/sh
 # PackageTest.sh <build folder>
-# Builds the Debian package with CPack and checks that it holds exactly what the install holds, and
+# Builds the Debian package with CPack and checks that it holds exactly what the install holds,
 # that its dependencies name the package of every library its programs link directly (the Qt
-# libraries among them).
+# libraries among them) and the font the window is laid out for, that its changelog is of its
+# version, and that lintian finds no error and no warning in it.
 set -u
 build=$1
 work=$(mktemp -d)
@@ -61,4 +62,21 @@ for program in $(grep -E '^usr/(s?bin|lib)/' "$work/package.list"); do
 done
 # The window program links Qt's core, GUI and widget libraries; without them the check above saw nothing.
 [ "$qt" -ge 3 ] && echo "ok: $qt Qt libraries among the dependencies" || fail "only $qt Qt libraries linked"
+# No library names the font; without it the window's texts are cut and overlap.
+printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | grep -qx fonts-paratype &&
+    echo "ok: it depends on fonts-paratype" || fail "the package does not depend on fonts-paratype"
+
+version=$(dpkg-deb -f "$package" Version)
+changelog=$work/package/usr/share/doc/nivara/changelog.gz
+latest=$(zcat "$changelog" 2>/dev/null | sed -n '1s/^nivara (\([^)]*\)).*/\1/p')
+[ "$latest" = "$version" ] && echo "ok: the changelog's latest entry is $version" ||
+    fail "the changelog's latest entry is \"$latest\", the package's version $version"
+
+command -v lintian >/dev/null 2>&1 || { echo "failed: lintian is missing (tools/install-deps.sh installs it)"; exit 1; }
+lintian --display-info --tag-display-limit 0 "$package" 2>/dev/null | tee "$work/lintian.log"
+if grep -qE '^[EW]: ' "$work/lintian.log"; then
+    fail "lintian reports errors or warnings"
+else
+    echo "ok: lintian reports no error and no warning"
+fi
 exit $status

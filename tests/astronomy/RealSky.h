@@ -6,12 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 // Readers of the independent ephemeris tables and the figures the accuracy tests report.
 
-// "2025-03-31T00:34:30.539Z" (or a bare date) as a UT date-time.
+// "2025-03-31T00:34:30.539Z", "2026-03-08T03:30:22.539-02:30" (the zone's offset) or a bare date,
+// as a UT date-time.
 inline TDateTime ParseIsoUtc(const std::string& text) {
     const Word year = static_cast<Word>(std::stoi(text.substr(0, 4)));
     const Word month = static_cast<Word>(std::stoi(text.substr(5, 2)));
@@ -21,8 +24,32 @@ inline TDateTime ParseIsoUtc(const std::string& text) {
         const double seconds = std::stoi(text.substr(11, 2)) * 3600.0 + std::stoi(text.substr(14, 2)) * 60.0 +
                                std::strtod(text.c_str() + 17, nullptr);
         value += seconds / 86400;
+        const std::size_t sign = text.find_first_of("+-", 19);
+        if (sign != std::string::npos) {
+            const double offset =
+                std::stoi(text.substr(sign + 1, 2)) / 24.0 + std::stoi(text.substr(sign + 4, 2)) / 1440.0;
+            value -= text[sign] == '+' ? offset : -offset;
+        }
     }
     return value;
+}
+
+// The rows of a tab-separated table, its lines starting with '#' left out.
+inline std::vector<std::vector<std::string>> ReadTable(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::vector<std::string> row;
+        std::string field;
+        while (std::getline(fields, field, '\t'))
+            row.push_back(field);
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 // Median, 95th percentile (nearest rank) and worst of absolute errors in seconds.

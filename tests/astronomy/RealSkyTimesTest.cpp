@@ -7,27 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
-
-std::vector<std::vector<std::string>> ReadTable(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::vector<std::string> row;
-        std::string field;
-        while (std::getline(fields, field, '\t'))
-            row.push_back(field);
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 TEST(DeltaTTest, WithinOneSecondOfTheTableAtFirstJulyOf1600To2999) {
     const auto rows = ReadTable(NIVARA_TESTDATA_DIR "/real-sky-delta-t.tsv");

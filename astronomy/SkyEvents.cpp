@@ -1,244 +1,286 @@
 #include "SkyEvents.h"
 
 #include "DeltaT.h"
-#include "MyMath.h"
+#include "SolarCoordinates.h"
 #include "TimeFunc.h"
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <numbers>
 
 namespace {
 
-constexpr long double kSunAltitude = -50.0L / 60;        // degrees
-constexpr long double kMoonAltitudeOffset = -34.0L / 60; // degrees, added to 0.7275 x parallax
-constexpr long double kEarthRadiusKm = EarthRadiusM / 1000;
-constexpr long double kSiderealRate = 360.98564736629L; // degrees of sidereal time per UT day
-constexpr long double kOneSecond = 1.0L / 86400;        // day fraction
-constexpr int kMaxSteps = 20;
-// Estimates this far outside the day may still settle inside it.
-constexpr long double kEstimateMargin = 0.25L;
-// Two results closer than this are the same event reached from two estimates.
-constexpr long double kSameEvent = 0.01L;
+constexpr double kRadian = std::numbers::pi / 180; // one degree in radians
+constexpr double kEarthRadiusKm = static_cast<double>(EarthRadiusM) / 1000;
+constexpr double kSunRadiusKm = 696000;
+constexpr double kMoonRadiusKm = 1737.4;
+constexpr double kRefraction = 34.0 / 60 * kRadian; // standard, at the horizon
+constexpr double kSiderealRate = 360.98564736629;   // degrees of sidereal time per UT day
+constexpr double kHour = 1.0 / 24;                  // days
+// The search steps through the span at most this far at a time (days).
+constexpr double kStep = kHour;
+// The bracketed instants are refined to this (days: about 0.01 s).
+constexpr double kTimeTolerance = 1e-7;
+// The highest or lowest instant near the horizon is placed to this (days: 10 s), which puts the
+// altitude there within 0.00002 degrees.
+constexpr double kTurnTolerance = 10.0 / 86400;
+// Within a step of its highest or lowest point the altitude stays within half its second derivative
+// times a step squared of it, and the diurnal turn gives that derivative at most (2 pi per day)^2
+// radians per day^2. So a turn beside a sample farther from the horizon than this (with room for the
+// Moon's parallax) cannot reach across it.
+constexpr double kTurnMargin = 1.5 * 0.5 * (2 * std::numbers::pi) * (2 * std::numbers::pi) * kStep * kStep;
+// A span is searched in pieces of at most this many days (a local day is one piece), each with its
+// own nodes, in steps from a step before it to a step after it.
+constexpr double kLongestPiece = 27 * kHour;
+constexpr int kMostSteps = 27 + 1; // one more for the rounding of a piece's length
+constexpr int kMostSamples = kMostSteps + 3;
 
-// A span is searched in pieces of at most a day, the interval the search was made for.
-constexpr long double kLongestPiece = 1;
-
-// The body's apparent places at the start, the middle and the end of one piece, interpolated in
-// between.
-struct DayTrack {
-    long double ra[3];       // degrees, as ArcTan2D gives them
-    long double dec[3];      // degrees
-    long double altitude[3]; // standard altitude at each node, degrees
-    long double length;      // of the piece, days
-    long double theta0;      // apparent sidereal time at the piece's start, degrees
-    long double latitude;    // degrees, north positive
-    long double longitude;   // degrees, WEST positive
+// A geocentric apparent place as a vector of the true equator and equinox of date, km.
+struct Vector {
+    double x, y, z;
 };
 
-struct Place {
-    long double ra, dec, h0;
+Vector EquatorialVector(double longitude, double latitude, double distanceKm, double obliquity) {
+    const double l = longitude * kRadian, b = latitude * kRadian, e = obliquity * kRadian;
+    const double cb = std::cos(b), sb = std::sin(b), ce = std::cos(e), se = std::sin(e);
+    return {distanceKm * cb * std::cos(l), distanceKm * (cb * std::sin(l) * ce - sb * se),
+            distanceKm * (cb * std::sin(l) * se + sb * ce)};
+}
+
+// What both bodies' places share over one piece: its UT span with a step beyond each end, so that
+// a turn of the altitude just outside the piece is seen; the nutation and Delta T of its middle.
+struct Piece {
+    double start, end;                         // UT day counts of the piece itself
+    double first, last;                        // UT day counts of the nodes' span: a step beyond each end
+    double deltaT;                             // days, TT - UT
+    double nutationInLongitude, trueObliquity; // degrees
+    double siderealAtFirst;                    // apparent sidereal time at first, degrees
 };
 
-long double Clamp1(long double x) {
-    return std::clamp(x, -1.0L, 1.0L);
+Piece PieceOf(double start, double end) {
+    Piece p;
+    p.start = start;
+    p.end = end;
+    p.first = start - kStep;
+    p.last = end + kStep;
+    const double middle = (start + end) / 2;
+    p.deltaT = static_cast<double>(DeltaTOfDate(middle)) / 86400;
+    const TNutation nutation = Nutation(middle + p.deltaT);
+    p.nutationInLongitude = static_cast<double>(nutation.Longitude);
+    p.trueObliquity = static_cast<double>(nutation.TrueObliquity);
+    p.siderealAtFirst = static_cast<double>(SiderealTime(p.first)) +
+                        p.nutationInLongitude * std::cos(p.trueObliquity * kRadian);
+    return p;
 }
 
-long double AsinD(long double x) {
-    return std::asin(Clamp1(x)) * 180 / Pi;
-}
-
-long double AcosD(long double x) {
-    return std::acos(Clamp1(x)) * 180 / Pi;
-}
-
-// Days m since the piece's start (length its end) to the interpolation factor of the three nodes.
-Place PlaceAt(const DayTrack& t, long double m) {
-    const long double n = 2 * m / t.length - 1;
-    return {Interpolate3(t.ra[0], t.ra[1], t.ra[2], n), Interpolate3(t.dec[0], t.dec[1], t.dec[2], n),
-            Interpolate3(t.altitude[0], t.altitude[1], t.altitude[2], n)};
-}
-
-// Local hour angle in (-180, 180] at m days since the piece's start.
-long double HourAngle(const DayTrack& t, long double m, long double ra) {
-    long double h = Normalize360(t.theta0 + kSiderealRate * m - t.longitude - ra);
-    if (h > 180)
-        h -= 360;
-    return h;
-}
-
-long double Altitude(const DayTrack& t, long double dec, long double hourAngle) {
-    return AsinD(SinD(t.latitude) * SinD(dec) + CosD(t.latitude) * CosD(dec) * CosD(hourAngle));
-}
-
-enum class Kind { Rise, Set, Transit };
-
-// Repeats the correction from estimate m until it moves less than a second; false when it does not
-// settle, wanders off the interpolated span, or settles on the other kind of crossing.
-bool Settle(const DayTrack& t, Kind kind, long double& m) {
-    for (int step = 0; step < kMaxSteps; ++step) {
-        if (!(m > -t.length && m < 2 * t.length))
-            return false;
-        const Place p = PlaceAt(t, m);
-        const long double hourAngle = HourAngle(t, m, p.ra);
-        long double dm;
-        if (kind == Kind::Transit) {
-            dm = -hourAngle / 360;
-        } else {
-            const long double rate = 360 * CosD(p.dec) * CosD(t.latitude) * SinD(hourAngle);
-            if (rate == 0)
-                return false;
-            dm = (Altitude(t, p.dec, hourAngle) - p.h0) / rate;
-        }
-        m += dm;
-        if (std::fabs(dm) < kOneSecond) {
-            // A rise happens east of the meridian (hour angle negative), a set west of it.
-            const long double h = HourAngle(t, m, PlaceAt(t, m).ra);
-            return kind == Kind::Transit || (kind == Kind::Rise ? h < 0 : h > 0);
-        }
+Vector PlaceOf(TSkyBody body, double ut, const Piece& p) {
+    const double tt = ut + p.deltaT;
+    if (body == TSkyBody::Sun) {
+        const TSunPlace sun = SunApparentPlace(tt, p.nutationInLongitude);
+        return EquatorialVector(sun.Longitude, sun.Latitude,
+                                sun.DistanceAu * static_cast<double>(AstronomicalUnitKm), p.trueObliquity);
     }
-    return false;
+    TBodyPosition moon;
+    MoonEclipticByAngleAddition(moon, tt);
+    return EquatorialVector(static_cast<double>(moon.EclipticLongitude) + p.nutationInLongitude,
+                            static_cast<double>(moon.EclipticLatitude), static_cast<double>(moon.Distance),
+                            p.trueObliquity);
 }
 
-void AddEvent(std::vector<TDateTime>& times, TDateTime pieceStart, long double m) {
-    const TDateTime instant = static_cast<double>(pieceStart + m);
-    for (TDateTime known : times)
-        if (std::fabs(known - instant) < kSameEvent)
-            return;
-    times.insert(std::upper_bound(times.begin(), times.end(), instant), instant);
-}
-
-// Settles every estimate near the piece and keeps the results inside it.
-void FindEvents(const DayTrack& t, Kind kind, TDateTime pieceStart, std::vector<TDateTime>& times) {
-    long double tried[9];
-    int triedCount = 0;
-    for (int node = 0; node < 3; ++node) {
-        const long double transit = (t.ra[node] + t.longitude - t.theta0) / 360;
-        long double offset = 0;
-        if (kind != Kind::Transit) {
-            const long double cosArc = (SinD(t.altitude[node]) - SinD(t.latitude) * SinD(t.dec[node])) /
-                                       (CosD(t.latitude) * CosD(t.dec[node]));
-            if (!(cosArc >= -1 && cosArc <= 1))
-                continue; // no crossing at this node's declination
-            offset = AcosD(cosArc) / 360;
-        }
-        long double base = transit + (kind == Kind::Rise ? -offset : offset);
-        base -= std::floor(base);
-        for (long double estimate : {base - 1, base, base + 1}) {
-            if (estimate < -kEstimateMargin || estimate > t.length + kEstimateMargin)
-                continue;
-            const bool near = std::any_of(tried, tried + triedCount,
-                                          [&](long double m) { return std::fabs(m - estimate) < 0.05L; });
-            if (near)
-                continue;
-            tried[triedCount++] = estimate;
-            long double m = estimate;
-            if (Settle(t, kind, m) && m >= 0 && m < t.length)
-                AddEvent(times, pieceStart, m);
-        }
-    }
-}
-
-TAllDay AllDayOf(const DayTrack& t) {
-    int above = 0;
-    for (int node = 0; node < 3; ++node) {
-        const long double m = node * t.length / 2;
-        if (Altitude(t, t.dec[node], HourAngle(t, m, t.ra[node])) > t.altitude[node])
-            ++above;
-    }
-    if (above == 3)
-        return TAllDay::UpAllDay;
-    if (above == 0)
-        return TAllDay::DownAllDay;
-    return TAllDay::None;
-}
-
-// The events of one piece, added to those of the pieces before it; the all-day state is the
-// piece's own.
-TAllDay AddEventsOf(const DayTrack& t, TDateTime pieceStart, TBodyEvents& events) {
-    FindEvents(t, Kind::Rise, pieceStart, events.Rise);
-    FindEvents(t, Kind::Set, pieceStart, events.Set);
-    FindEvents(t, Kind::Transit, pieceStart, events.Transit);
-    return AllDayOf(t);
-}
-
-// What both bodies' tracks share: the nodes' instants in terrestrial time, their nutation and the
-// piece's sidereal time.
-struct DayNodes {
-    TDateTime start;
-    long double length; // days
-    TDateTime tt[3];
-    TNutation nutation[3];
-    long double theta0; // apparent sidereal time at the piece's start, degrees
-};
-
-DayNodes NodesOf(TDateTime start, long double length) {
-    DayNodes nodes;
-    nodes.start = start;
-    nodes.length = length;
-    for (int node = 0; node < 3; ++node) {
-        nodes.tt[node] = static_cast<double>(TerrestrialTime(start + node * length / 2));
-        nodes.nutation[node] = Nutation(nodes.tt[node]);
-    }
-    // The mean sidereal time plus the equation of the equinoxes of the piece's middle, since the
-    // places carry the nutation too.
-    const TNutation& middle = nodes.nutation[1];
-    nodes.theta0 = SiderealTime(start) + middle.Longitude * CosD(middle.TrueObliquity);
-    return nodes;
-}
-
-DayTrack TrackOf(TSkyBody body, const DayNodes& nodes, long double latitude, long double longitude) {
-    DayTrack t;
-    t.length = nodes.length;
-    t.theta0 = nodes.theta0;
-    t.latitude = latitude;
-    t.longitude = longitude;
-    for (int node = 0; node < 3; ++node) {
-        TBodyPosition p;
-        if (body == TSkyBody::Sun) {
-            SunPosition(p, nodes.tt[node], nodes.nutation[node]);
-            t.altitude[node] = kSunAltitude;
-        } else {
-            MoonPosition(p, nodes.tt[node], nodes.nutation[node]);
-            const long double parallax = AsinD(kEarthRadiusKm / p.Distance);
-            t.altitude[node] = 0.7275L * parallax + kMoonAltitudeOffset;
-        }
-        t.ra[node] = p.RightAscension;
-        t.dec[node] = p.Declination;
-    }
-    return t;
-}
-
-// The span [start, end) in equal pieces of at most kLongestPiece, each searched with the nodes of
-// both bodies.
-template <class PerPiece> void ForEachPiece(TDateTime start, TDateTime end, PerPiece perPiece) {
-    if (!(end > start))
-        return;
-    const long double span = static_cast<long double>(end) - start;
-    const int pieces = static_cast<int>(std::ceil(span / kLongestPiece));
-    for (int i = 0; i < pieces; ++i) {
-        const TDateTime pieceStart = static_cast<double>(start + span * i / pieces);
-        const TDateTime pieceEnd = i + 1 == pieces ? end : static_cast<double>(start + span * (i + 1) / pieces);
-        perPiece(NodesOf(pieceStart, static_cast<long double>(pieceEnd) - pieceStart));
-    }
-}
-
-// Gathers the pieces' all-day states: the span's is that of every piece alike, and none once the
-// body rises or sets.
-class AllDayOfSpan {
+// The body's places at equally spaced nodes over a piece, as Newton's forward differences, so that
+// a place in between costs a few products. Three nodes give the Sun's within 0.02" over a piece,
+// five the Moon's within 0.03".
+class Track {
 public:
-    void Add(TAllDay piece) {
-        state_ = first_ ? piece : state_ == piece ? state_ : TAllDay::None;
-        first_ = false;
+    Track(TSkyBody body, const Piece& p) : nodes_(body == TSkyBody::Sun ? 3 : 5) {
+        spacing_ = (p.last - p.first) / (nodes_ - 1);
+        first_ = p.first;
+        for (int k = 0; k < nodes_; ++k)
+            difference_[k] = PlaceOf(body, p.first + k * spacing_, p);
+        for (int order = 1; order < nodes_; ++order)
+            for (int k = nodes_ - 1; k >= order; --k) {
+                Vector& d = difference_[k];
+                const Vector& before = difference_[k - 1];
+                d = {(d.x - before.x) / order, (d.y - before.y) / order, (d.z - before.z) / order};
+            }
     }
-    TAllDay Of(const TBodyEvents& events) const {
-        return events.Rise.empty() && events.Set.empty() ? state_ : TAllDay::None;
+
+    Vector At(double ut) const {
+        const double u = (ut - first_) / spacing_;
+        Vector v = difference_[nodes_ - 1];
+        for (int k = nodes_ - 2; k >= 0; --k) {
+            const double factor = u - k;
+            v = {difference_[k].x + factor * v.x, difference_[k].y + factor * v.y,
+                 difference_[k].z + factor * v.z};
+        }
+        return v;
     }
 
 private:
-    TAllDay state_ = TAllDay::None;
-    bool first_ = true;
+    int nodes_;
+    double spacing_ = 0, first_ = 0;
+    Vector difference_[5];
 };
+
+// The observer at sea level on the reference ellipsoid, and what the body looks like from there.
+class Sky {
+public:
+    // The place's angles are reduced as the rest of the astronomy reduces them, so that a value
+    // no angle can be (not a number, or beyond 2^31 turns) raises its fault here.
+    Sky(TSkyBody body, const Piece& p, long double latitude, long double longitude)
+        : track_(body, p), bodyRadiusKm_(body == TSkyBody::Sun ? kSunRadiusKm : kMoonRadiusKm),
+          first_(p.first), siderealAtFirst_(p.siderealAtFirst - static_cast<double>(Normalize360(longitude))),
+          sinLatitude_(static_cast<double>(SinD(latitude))),
+          cosLatitude_(static_cast<double>(CosD(latitude))) {
+        // The geocentric latitude's sine and cosine times the distance from the Earth's centre.
+        const double ratio = static_cast<double>(EarthAxisRatio);
+        const double u = std::atan2(ratio * sinLatitude_, cosLatitude_);
+        observerZ_ = ratio * std::sin(u) * kEarthRadiusKm;
+        observerX_ = std::cos(u) * kEarthRadiusKm;
+    }
+
+    struct Look {
+        double upperLimb; // altitude of the upper limb plus the refraction, radians: 0 at rise and set
+        double westward;  // the place's component toward the west of the meridian: 0 at transit
+    };
+
+    Look At(double ut) const {
+        const Vector v = track_.At(ut);
+        const double theta = (siderealAtFirst_ + kSiderealRate * (ut - first_)) * kRadian;
+        const double c = std::cos(theta), s = std::sin(theta);
+        // Components along the meridian's equator point, the west point and the pole, from the place.
+        const double x = c * v.x + s * v.y - observerX_;
+        const double y = s * v.x - c * v.y;
+        const double z = v.z - observerZ_;
+        const double distance = std::sqrt(x * x + y * y + z * z);
+        const double altitude = std::asin(std::min(1.0, (x * cosLatitude_ + z * sinLatitude_) / distance));
+        return {altitude + std::asin(bodyRadiusKm_ / distance) + kRefraction, y};
+    }
+
+private:
+    Track track_;
+    double bodyRadiusKm_;
+    double first_, siderealAtFirst_;       // local sidereal time at first, degrees
+    double sinLatitude_, cosLatitude_;     // of the geodetic latitude
+    double observerX_ = 0, observerZ_ = 0; // km from the Earth's axis and from its equator's plane
+};
+
+// The instant in [a, b] at which f changes sign (fa and fb of opposite signs), by the secant with the
+// Illinois rule, which keeps the root bracketed however flat f is beside it.
+template <class F> double Crossing(F f, double a, double fa, double b, double fb) {
+    int side = 0;
+    for (int i = 0; i < 100 && b - a > kTimeTolerance; ++i) {
+        const double c = (a * fb - b * fa) / (fb - fa);
+        const double fc = f(c);
+        if (fc == 0)
+            return c;
+        if ((fc < 0) == (fb < 0)) {
+            b = c;
+            fb = fc;
+            if (side == -1)
+                fa /= 2;
+            side = -1;
+        } else {
+            a = c;
+            fa = fc;
+            if (side == 1)
+                fb /= 2;
+            side = 1;
+        }
+    }
+    return (a * fb - b * fa) / (fb - fa);
+}
+
+// The instant of the highest (sign 1) or lowest (sign -1) value of f in [a, b], by golden sections.
+template <class F> double Turn(F f, double a, double b, int sign) {
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    double c = b - golden * (b - a), d = a + golden * (b - a);
+    double fc = sign * f(c), fd = sign * f(d);
+    while (b - a > kTurnTolerance) {
+        if (fc > fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - golden * (b - a);
+            fc = sign * f(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + golden * (b - a);
+            fd = sign * f(d);
+        }
+    }
+    return fc > fd ? c : d;
+}
+
+void AddInPiece(std::vector<TDateTime>& times, double t, const Piece& p) {
+    if (t >= p.start && t < p.end)
+        times.push_back(t);
+}
+
+// Every crossing of the horizon and of the meridian in one piece, added to events; the all-day
+// state of its start while there is none.
+void AddEventsOf(const Sky& sky, const Piece& p, TBodyEvents& events) {
+    const int steps = std::min(kMostSteps, static_cast<int>(std::ceil((p.end - p.start) / kStep)));
+    const double step = (p.end - p.start) / steps;
+    // Samples from a step before the piece to a step after it.
+    const int samples = steps + 3;
+    double t[kMostSamples];
+    Sky::Look look[kMostSamples];
+    for (int i = 0; i < samples; ++i) {
+        t[i] = p.start + (i - 1) * step;
+        look[i] = sky.At(t[i]);
+    }
+    const auto limb = [&](double ut) { return sky.At(ut).upperLimb; };
+    const auto west = [&](double ut) { return sky.At(ut).westward; };
+    const auto add = [&](double from, double fFrom, double to, double fTo) {
+        const double at = Crossing(limb, from, fFrom, to, fTo);
+        AddInPiece(fFrom < 0 ? events.Rise : events.Set, at, p);
+    };
+    for (int i = 1; i + 1 < samples; ++i) {
+        const double before = look[i - 1].upperLimb, here = look[i].upperLimb, after = look[i + 1].upperLimb;
+        // A turn near the horizon between the samples beside this one may cross it and back.
+        const bool highest = here > before && here >= after && here < 0;
+        const bool lowest = here < before && here <= after && here >= 0;
+        if ((highest || lowest) && std::fabs(here) < kTurnMargin) {
+            const double turn = Turn(limb, t[i - 1], t[i + 1], highest ? 1 : -1);
+            const double atTurn = limb(turn);
+            if ((atTurn < 0) != (here < 0)) {
+                add(t[i - 1], before, turn, atTurn);
+                add(turn, atTurn, t[i + 1], after);
+            }
+        }
+        if (i + 2 == samples)
+            break;
+        if ((here < 0) != (after < 0))
+            add(t[i], here, t[i + 1], after);
+        if (look[i].westward < 0 && look[i + 1].westward >= 0)
+            AddInPiece(events.Transit, Crossing(west, t[i], look[i].westward, t[i + 1], look[i + 1].westward),
+                       p);
+    }
+    std::sort(events.Rise.begin(), events.Rise.end());
+    std::sort(events.Set.begin(), events.Set.end());
+    if (events.AllDay == TAllDay::None && events.Rise.empty() && events.Set.empty())
+        events.AllDay = look[1].upperLimb >= 0 ? TAllDay::UpAllDay : TAllDay::DownAllDay;
+}
+
+// The span [start, end) in equal pieces of at most kLongestPiece.
+template <class PerPiece> void ForEachPiece(TDateTime start, TDateTime end, PerPiece perPiece) {
+    if (!(end > start))
+        return;
+    const double span = end - start;
+    const int pieces = static_cast<int>(std::ceil(span / kLongestPiece));
+    for (int i = 0; i < pieces; ++i)
+        perPiece(PieceOf(start + span * i / pieces, i + 1 == pieces ? end : start + span * (i + 1) / pieces));
+}
+
+// The span's all-day state once its pieces are searched: that of its start, unless the body rises
+// or sets somewhere in it.
+void SettleAllDay(TBodyEvents& events) {
+    if (!events.Rise.empty() || !events.Set.empty())
+        events.AllDay = TAllDay::None;
+}
 
 } // namespace
 
@@ -249,22 +291,19 @@ TDateTime LocalDayStart(TDateTime localDate, long double timeZone) {
 TBodyEvents BodyEventsInSpan(TSkyBody body, TDateTime start, TDateTime end, long double latitude,
                              long double longitude) {
     TBodyEvents events;
-    AllDayOfSpan allDay;
-    ForEachPiece(start, end, [&](const DayNodes& nodes) {
-        allDay.Add(AddEventsOf(TrackOf(body, nodes, latitude, longitude), nodes.start, events));
-    });
-    events.AllDay = allDay.Of(events);
+    ForEachPiece(start, end,
+                 [&](const Piece& p) { AddEventsOf(Sky(body, p, latitude, longitude), p, events); });
+    SettleAllDay(events);
     return events;
 }
 
 TSkyEvents SkyEventsInSpan(TDateTime start, TDateTime end, long double latitude, long double longitude) {
     TSkyEvents sky;
-    AllDayOfSpan sunAllDay, moonAllDay;
-    ForEachPiece(start, end, [&](const DayNodes& nodes) {
-        sunAllDay.Add(AddEventsOf(TrackOf(TSkyBody::Sun, nodes, latitude, longitude), nodes.start, sky.Sun));
-        moonAllDay.Add(AddEventsOf(TrackOf(TSkyBody::Moon, nodes, latitude, longitude), nodes.start, sky.Moon));
+    ForEachPiece(start, end, [&](const Piece& p) {
+        AddEventsOf(Sky(TSkyBody::Sun, p, latitude, longitude), p, sky.Sun);
+        AddEventsOf(Sky(TSkyBody::Moon, p, latitude, longitude), p, sky.Moon);
     });
-    sky.Sun.AllDay = sunAllDay.Of(sky.Sun);
-    sky.Moon.AllDay = moonAllDay.Of(sky.Moon);
+    SettleAllDay(sky.Sun);
+    SettleAllDay(sky.Moon);
     return sky;
 }

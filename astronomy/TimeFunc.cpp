@@ -596,6 +596,11 @@ long double LunarPhaseAngle(TDateTime t) {
     return degrees;
 }
 
+void MoonEclipticByAngleAddition(TBodyPosition& position, TDateTime t) {
+    const MoonElements el = MoonMeanElements(t);
+    MoonEclipticOf(position, el, LunarSumsByAngleAddition(el));
+}
+
 long double MoonIlluminatedFraction(TDateTime t) {
     return (1 + CosD(LunarPhaseAngle(t))) / 2;
 }
@@ -604,9 +609,8 @@ long double MoonIlluminatedFractionEstimate(TDateTime t) {
     // The nutation in longitude moves both bodies alike and leaves their elongation as it is.
     TBodyPosition sun;
     SunEcliptic(sun, t);
-    const MoonElements el = MoonMeanElements(t);
     TBodyPosition moon;
-    MoonEclipticOf(moon, el, LunarSumsByAngleAddition(el));
+    MoonEclipticByAngleAddition(moon, t);
     // The cosine of the phase angle from the sides of the triangle Sun-Earth-Moon, whose angles
     // LunarPhaseAngle finds with three inverse and four more trigonometric functions.
     const long double cosElongation =

@@ -117,6 +117,10 @@ void MoonPosition(TBodyPosition& position, TDateTime t, const TNutation& nutatio
 // place's own Distance, so the place must be the Moon's at t.
 void TopocentricCorrection(TBodyPosition& position, TDateTime t, long double latitude, long double longitude,
                            long double height);
+// MoonPosition's ecliptic place and distance before the nutation and the equatorial place (the first
+// three fields; EclipticLongitude unreduced), with the periodic sums by angle addition in double as
+// MoonIlluminatedFractionEstimate takes them: the same but for rounding, for a small part of the cost.
+void MoonEclipticByAngleAddition(TBodyPosition& position, TDateTime t);
 // Degrees in (-180, 180): positive while waxing (Moon less than 180 degrees east of the Sun).
 long double LunarPhaseAngle(TDateTime t);
 // Illuminated fraction of the Moon's disc, 0..1, at UT date-time t.

@@ -87,7 +87,7 @@ TEST(RealSkyEventsTest, LocalDayEventsMatchTheEphemerisInFiveZones) {
             for (int kind = 0; kind < 6; ++kind) {
                 // An instant a few seconds from midnight may fall on either day within the allowed
                 // error, so such instants are matched but not required.
-                const double margin = (kind < 3 ? 10.0 : 30.0) / 86400;
+                const double margin = 5.0 / 86400;
                 const auto inDay = [&](TDateTime t) { return t >= start && t < start + 1; };
                 const auto nearEdge = [&](TDateTime t) {
                     return std::fabs(t - start) < margin || std::fabs(t - (start + 1)) < margin;
@@ -98,7 +98,8 @@ TEST(RealSkyEventsTest, LocalDayEventsMatchTheEphemerisInFiveZones) {
                 for (TDateTime real : c.events[static_cast<std::size_t>(kind)]) {
                     std::size_t best = ours.size();
                     for (std::size_t i = 0; i < ours.size(); ++i)
-                        if (!used[i] && (best == ours.size() || std::fabs(ours[i] - real) < std::fabs(ours[best] - real)))
+                        if (!used[i] &&
+                            (best == ours.size() || std::fabs(ours[i] - real) < std::fabs(ours[best] - real)))
                             best = i;
                     const bool matched = best < ours.size() && std::fabs(ours[best] - real) < 600.0 / 86400;
                     if (matched) {
@@ -132,9 +133,8 @@ TEST(RealSkyEventsTest, LocalDayEventsMatchTheEphemerisInFiveZones) {
         EXPECT_EQ(tally.invented, 0) << kEventNames[kind];
         for (std::size_t i = 0; i < std::min<std::size_t>(tally.notes.size(), 10); ++i)
             ADD_FAILURE() << tally.notes[i];
-        const bool isSun = kind < 3;
-        EXPECT_LE(f.p95, isSun ? 5.0 : 10.0) << kEventNames[kind];
-        EXPECT_LE(f.worst, isSun ? 10.0 : 30.0) << kEventNames[kind];
+        EXPECT_LE(f.p95, 2.0) << kEventNames[kind];
+        EXPECT_LE(f.worst, 5.0) << kEventNames[kind];
     }
     PrintFigures("Sun rise/set/transit", FiguresOf(sun));
     PrintFigures("Moon rise/set/transit", FiguresOf(moon));

@@ -100,7 +100,7 @@ TEST(SkyEventsTest, ASpanOfSeveralDaysHoldsEveryEventOfTheDaysInItInOrder) {
         EXPECT_GE((span.*list).size(), 3u);
         EXPECT_TRUE(std::is_sorted((span.*list).begin(), (span.*list).end()));
         for (std::size_t i = 0; i < (span.*list).size(); ++i)
-            EXPECT_NEAR((span.*list)[i], (days.*list)[i], 5 * kSecond) << Format((span.*list)[i]);
+            EXPECT_NEAR((span.*list)[i], (days.*list)[i], 0.1 * kSecond) << Format((span.*list)[i]);
     }
     const TBodyEvents day = DayOf(TSkyBody::Moon, start, 59.33, -18.07);
     const TBodyEvents longDay = BodyEventsInSpan(TSkyBody::Moon, start, start + 25.0 / 24, 59.33, -18.07);
@@ -121,8 +121,7 @@ TEST(SkyEventsTest, MoonRisesFollowEachOtherWithoutGapOrExtra) {
     std::vector<TDateTime> rises;
     int daysWithout = 0;
     for (int i = 0; i < 60; ++i) {
-        const TBodyEvents moon =
-            DayOf(TSkyBody::Moon, LocalDayStart(At(2024, 1, 1) + i, 1), 59.33, -18.07);
+        const TBodyEvents moon = DayOf(TSkyBody::Moon, LocalDayStart(At(2024, 1, 1) + i, 1), 59.33, -18.07);
         daysWithout += moon.Rise.empty();
         rises.insert(rises.end(), moon.Rise.begin(), moon.Rise.end());
     }
@@ -145,6 +144,147 @@ TEST(SkyEventsTest, EventsNearTheNoCrossingBoundaryStayInsideTheirDay) {
             }
     }
 }
+
+// A year at one latitude, walked through day by day: each day has a rise or a set, or is up or down
+// all day, and whichever it is follows from the side of the horizon the day before ended on.
+struct PolarYearCase {
+    const char* name;
+    TSkyBody body;
+    double latitude;
+    Word year;
+    int crossingDays; // days with a rise or a set that year, within one
+};
+
+class PolarYearTest : public ::testing::TestWithParam<PolarYearCase> {};
+
+TEST_P(PolarYearTest, EachDayRisesOrSetsOrIsUpOrDownAllDayAsTheDayBeforeLeftIt) {
+    const PolarYearCase& c = GetParam();
+    int sideKnown = 0, up = 0; // the side at the end of the day before, once known
+    int crossingDays = 0, allDays = 0;
+    const TDateTime first = At(c.year, 1, 1), end = At(c.year + 1, 1, 1);
+    for (TDateTime day = first; day < end; day += 1) {
+        const TBodyEvents events = DayOf(c.body, day, c.latitude, 0);
+        std::vector<std::pair<TDateTime, bool>> crossings; // instant, whether it is a rise
+        for (TDateTime t : events.Rise)
+            crossings.emplace_back(t, true);
+        for (TDateTime t : events.Set)
+            crossings.emplace_back(t, false);
+        std::sort(crossings.begin(), crossings.end());
+        if (crossings.empty()) {
+            ASSERT_NE(events.AllDay, TAllDay::None) << Format(day);
+            if (sideKnown) {
+                EXPECT_EQ(events.AllDay == TAllDay::UpAllDay, up == 1) << Format(day);
+            }
+            up = events.AllDay == TAllDay::UpAllDay;
+            ++allDays;
+        } else {
+            EXPECT_EQ(events.AllDay, TAllDay::None) << Format(day);
+            for (const auto& [instant, rises] : crossings) {
+                if (sideKnown) {
+                    EXPECT_NE(rises, up == 1) << "a rise follows a set and a set a rise: " << Format(instant);
+                }
+                up = rises;
+            }
+            ++crossingDays;
+        }
+        sideKnown = 1;
+    }
+    EXPECT_NEAR(crossingDays, c.crossingDays, 1);
+    EXPECT_EQ(crossingDays + allDays, static_cast<int>(end - first));
+}
+
+INSTANTIATE_TEST_SUITE_P(PolesAndPolarCircles, PolarYearTest,
+                         ::testing::Values(
+                             // The Sun rises once a year at a pole and sets once; the Moon once a month.
+                             // At 82.5 the Sun crosses for some 40 days about each equinox; at 66.6 it is up
+                             // all day for a month in summer and never down all day. 2025 is a year of the
+                             // Moon's greatest declinations, which keep it up or down for days at 66.6 too.
+                             PolarYearCase{"SunAtTheNorthPole", TSkyBody::Sun, 90, 2000, 2},
+                             PolarYearCase{"SunAtTheSouthPole", TSkyBody::Sun, -90, 2000, 2},
+                             PolarYearCase{"SunAt82_5N", TSkyBody::Sun, 82.5, 2000, 78},
+                             PolarYearCase{"SunAt82_5S", TSkyBody::Sun, -82.5, 2000, 78},
+                             PolarYearCase{"SunAt66_6N", TSkyBody::Sun, 66.6, 2000, 335},
+                             PolarYearCase{"SunAt66_6S", TSkyBody::Sun, -66.6, 2000, 336},
+                             PolarYearCase{"MoonAtTheNorthPole", TSkyBody::Moon, 90, 2025, 27},
+                             PolarYearCase{"MoonAtTheSouthPole", TSkyBody::Moon, -90, 2025, 27},
+                             PolarYearCase{"MoonAt82_5N", TSkyBody::Moon, 82.5, 2025, 71},
+                             PolarYearCase{"MoonAt82_5S", TSkyBody::Moon, -82.5, 2025, 71},
+                             PolarYearCase{"MoonAt66_6N", TSkyBody::Moon, 66.6, 2025, 229},
+                             PolarYearCase{"MoonAt66_6S", TSkyBody::Moon, -66.6, 2025, 229}),
+                         [](const ::testing::TestParamInfo<PolarYearCase>& info) { return info.param.name; });
+
+// Days at the edge of the polar day and night, and short passes of the Moon at 82.5 N 62.3 W.
+struct ExpectedEvent {
+    TDateTime at = 0;  // none when 0
+    double within = 0; // seconds
+};
+
+struct EdgeDayCase {
+    const char* name;
+    TSkyBody body;
+    TDateTime day;
+    double latitude, longitude;
+    TAllDay allDay;
+    ExpectedEvent rise, set;
+};
+
+class EdgeDayTest : public ::testing::TestWithParam<EdgeDayCase> {};
+
+TEST_P(EdgeDayTest, HasItsCrossingsOrItsAllDayState) {
+    const EdgeDayCase& c = GetParam();
+    const TBodyEvents events = DayOf(c.body, c.day, c.latitude, c.longitude);
+    EXPECT_EQ(events.AllDay, c.allDay);
+    for (const auto& [times, expected] : {std::pair(&events.Rise, c.rise), std::pair(&events.Set, c.set)}) {
+        if (expected.at == 0) {
+            EXPECT_TRUE(times->empty()) << Format(times->front());
+        } else {
+            ASSERT_EQ(times->size(), 1u);
+            EXPECT_NEAR(times->front(), expected.at, expected.within * kSecond) << Format(times->front());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PolarEdges, EdgeDayTest,
+    ::testing::Values(
+        // At the North Pole the Sun's upper limb comes up as its declination reaches -0.832 degrees
+        // (semidiameter, refraction and parallax): 2.10 days before the equinox of 20 March 2000
+        // 07:35 UT at 0.396 degrees a day. Down all day before, up all day after.
+        EdgeDayCase{
+            "SunAtThePoleOn16March", TSkyBody::Sun, At(2000, 3, 16), 90, 0, TAllDay::DownAllDay, {}, {}},
+        EdgeDayCase{
+            "SunAtThePoleOn17March", TSkyBody::Sun, At(2000, 3, 17), 90, 0, TAllDay::DownAllDay, {}, {}},
+        EdgeDayCase{"SunAtThePoleOn18March",
+                    TSkyBody::Sun,
+                    At(2000, 3, 18),
+                    90,
+                    0,
+                    TAllDay::None,
+                    {At(2000, 3, 18, 5, 9), 600},
+                    {}},
+        EdgeDayCase{
+            "SunAtThePoleOn19March", TSkyBody::Sun, At(2000, 3, 19), 90, 0, TAllDay::UpAllDay, {}, {}},
+        EdgeDayCase{
+            "SunAtThePoleOn20March", TSkyBody::Sun, At(2000, 3, 20), 90, 0, TAllDay::UpAllDay, {}, {}},
+        // By the ephemeris the Moon rises at 05:04:29 and stays up for 2.6 hours, 0.4 degrees at
+        // most above the horizon; on the other day it sets 44 minutes before midnight.
+        EdgeDayCase{"MoonShortPass",
+                    TSkyBody::Moon,
+                    At(2025, 8, 11),
+                    82.5,
+                    62.3,
+                    TAllDay::None,
+                    {At(2025, 8, 11, 5, 4, 29), 5},
+                    {At(2025, 8, 11, 7, 40, 29), 300}},
+        EdgeDayCase{"MoonSetAtTheEndOfTheDay",
+                    TSkyBody::Moon,
+                    At(2026, 11, 3),
+                    82.5,
+                    62.3,
+                    TAllDay::None,
+                    {},
+                    {At(2026, 11, 3, 23, 16, 23), 5}}),
+    [](const ::testing::TestParamInfo<EdgeDayCase>& info) { return info.param.name; });
 
 struct Place {
     double latitude, longitude;

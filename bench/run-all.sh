@@ -57,6 +57,11 @@ echo "$day_line" >&2
 day_ratio="$(sed -n 's/^day: ratio \([0-9.]*\).*/\1/p' <<<"$day_line")"
 next_day_ratio="$(sed -n 's/^next day: ratio \([0-9.]*\).*/\1/p' <<<"$day_line")"
 
+echo "== events of a day" >&2
+events_lines="$("$build/bench/events_bench")"
+echo "$events_lines" >&2
+events_ratio() { sed -n "s/^events of the next day at $1: ratio \([0-9.]*\).*/\1/p" <<<"$events_lines"; }
+
 echo "== clicks" >&2
 click_lines="$("$build/bench/click_bench" 2>/dev/null)"
 echo "$click_lines" >&2
@@ -118,6 +123,7 @@ echo "| what | measured | goal |"
 echo "|---|---|---|"
 echo "| one calendar day against libnova | ${day_ratio}x | <= 0.2x |"
 echo "| one calendar day after the day before it (trend cache warm) | ${next_day_ratio}x | <= 0.2x |"
+echo "| events of the day after the one shown against the search they replaced, Stockholm and 82.5° N | $(events_ratio Stockholm)x, $(events_ratio '82.5 N 62.3 W')x faster | >= 1.5x |"
 for kind in day month year map zone; do
   echo "| click: $kind | $(click_summary $kind) | median <= 4 ms, worst <= 8 ms |"
 done

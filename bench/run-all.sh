@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # Runs every benchmark against its anchor and prints the table of ratios.
 #   bench/run-all.sh [build-dir]     (default: build; needs a build with NIVARA_BENCH=ON)
-# The window benchmarks run under their own virtual X screen (xvfb-run) and session bus, on which no
-# other copy of the program runs to hand over to. Takes about three minutes.
+# The window benchmarks run under their own virtual X screen (xvfb-run). Takes about three minutes.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 rounds="${ROUNDS:-10}"
 
 if [ -z "${NIVARA_BENCH_SCREEN:-}" ]; then
-  NIVARA_BENCH_SCREEN=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+  NIVARA_BENCH_SCREEN=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
 fi
 
 program="$build/mainwindow/nivara"
@@ -19,6 +18,9 @@ labels="$build/bench/label_window"
 probe="$build/bench/libfirst_paint_probe.so"
 work="$(mktemp -d)"
 export XDG_CONFIG_HOME="$work/config"
+# No session bus: each copy runs on its own, instead of handing over to one that runs already (the
+# shown and the hidden copy below run side by side).
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # A notification area, so that the program hides there as on a desktop.

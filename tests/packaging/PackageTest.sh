@@ -73,10 +73,12 @@ latest=$(zcat "$changelog" 2>/dev/null | sed -n '1s/^nivara (\([^)]*\)).*/\1/p')
     fail "the changelog's latest entry is \"$latest\", the package's version $version"
 
 command -v lintian >/dev/null 2>&1 || { echo "failed: lintian is missing (tools/install-deps.sh installs it)"; exit 1; }
-lintian --display-info --tag-display-limit 0 "$package" 2>/dev/null | tee "$work/lintian.log"
-if grep -qE '^[EW]: ' "$work/lintian.log"; then
-    fail "lintian reports errors or warnings"
-else
-    echo "ok: lintian reports no error and no warning"
-fi
+lintian --display-info --fail-on error,warning --tag-display-limit 0 "$package" >"$work/lintian.log" 2>"$work/lintian.err"
+result=$?
+cat "$work/lintian.log"
+case $result in
+0) echo "ok: lintian reports no error and no warning" ;;
+2) fail "lintian reports errors or warnings" ;;
+*) cat "$work/lintian.err"; fail "lintian did not run (status $result)" ;;
+esac
 exit $status

@@ -38,8 +38,8 @@ std::string PlaceKey(double latitude, double longitudeWest) {
 // "59.33° N, 18.05° E".
 std::string PlaceText(double latitude, double longitudeWest) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2f\u00B0 %c, %.2f\u00B0 %c", std::fabs(latitude), latitude < 0 ? 'S' : 'N',
-                  std::fabs(longitudeWest), longitudeWest > 0 ? 'W' : 'E');
+    std::snprintf(text, sizeof text, "%.2f\u00B0 %c, %.2f\u00B0 %c", std::fabs(latitude),
+                  latitude < 0 ? 'S' : 'N', std::fabs(longitudeWest), longitudeWest > 0 ? 'W' : 'E');
     return text;
 }
 
@@ -57,7 +57,8 @@ TCalendarEvent AllDay(std::string uid, std::string summary, TDateTime date, std:
 constexpr struct {
     std::uint8_t kind;
     const char* name;
-} kSeasons[] = {{1, "March equinox"}, {2, "June solstice"}, {3, "September equinox"}, {0, "December solstice"}};
+} kSeasons[] = {
+    {1, "March equinox"}, {2, "June solstice"}, {3, "September equinox"}, {0, "December solstice"}};
 
 void YearEvents(const TAlmanacCalendarRequest& request, const TCivilZone& zone, int year, TDateTime from,
                 TDateTime to, std::vector<TCalendarEvent>& events) {
@@ -97,13 +98,14 @@ void YearEvents(const TAlmanacCalendarRequest& request, const TCivilZone& zone, 
                 if (scan == scans.end())
                     scan = scans.emplace(m, ScanMonth(y, m)).first;
                 if (IsGoodFishingDay(scan->second, d))
-                    events.push_back(AllDay("fishing-" + CalendarDateText(date), "Good fishing day", date, "Fishing"));
+                    events.push_back(
+                        AllDay("fishing-" + CalendarDateText(date), "Good fishing day", date, "Fishing"));
             }
             if (request.Kinds.Holidays) {
                 const int code = GermanHolidayCode(request.State, date, seasonStarts);
                 if (code > 0)
-                    events.push_back(AllDay("holiday-" + CalendarDateText(date), Cp1252ToUtf8(HolidayName(code)),
-                                            date, "Holiday"));
+                    events.push_back(AllDay("holiday-" + CalendarDateText(date),
+                                            Cp1252ToUtf8(HolidayName(code)), date, "Holiday"));
             }
         }
     }
@@ -111,7 +113,8 @@ void YearEvents(const TAlmanacCalendarRequest& request, const TCivilZone& zone, 
         const std::string place = PlaceKey(request.Latitude, request.Longitude);
         const std::string where = PlaceText(request.Latitude, request.Longitude);
         std::map<std::string, int> perDay; // crossings of one kind on one UT date
-        for (const TMoonCrossing& crossing : MoonCrossingsBetween(start, end, request.Latitude, request.Longitude)) {
+        for (const TMoonCrossing& crossing :
+             MoonCrossingsBetween(start, end, request.Latitude, request.Longitude)) {
             const char* name = crossing.Rise ? "Moonrise" : "Moonset";
             std::string key = Slug(name) + "-" + CalendarDateText(crossing.Universal);
             const int index = perDay[key]++;
@@ -120,7 +123,8 @@ void YearEvents(const TAlmanacCalendarRequest& request, const TCivilZone& zone, 
             TCalendarEvent event;
             event.Uid = key + "-" + place + kUidDomain;
             event.Summary = name;
-            event.Description = std::string(name) + " at " + where + ": " + LongDateTimeText(zone.ToLocal(crossing.Universal));
+            event.Description = std::string(name) + " at " + where + ": " +
+                                LongDateTimeText(zone.ToLocal(crossing.Universal));
             event.Category = "Moon times";
             event.Start = crossing.Universal;
             events.push_back(std::move(event));

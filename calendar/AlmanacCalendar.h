@@ -21,8 +21,8 @@ struct TAlmanacCalendarKinds {
 struct TAlmanacCalendarRequest {
     TDateTime First = 0, Last = 0; // local dates, both included
     TAlmanacCalendarKinds Kinds;
-    double Latitude = 0;  // degrees, north positive
-    double Longitude = 0; // degrees, WEST positive
+    double Latitude = 0;         // degrees, north positive
+    double Longitude = 0;        // degrees, WEST positive
     TGermanState State = gsNone; // whose legal holidays; gsNone the nationwide ones
 };
 

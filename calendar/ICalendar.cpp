@@ -69,8 +69,8 @@ std::string CalendarDateText(TDateTime date) {
     return text;
 }
 
-TICalendarWriter::TICalendarWriter(std::ostream& out, const std::string& productId, const std::string& calendarName,
-                                   TDateTime stamp)
+TICalendarWriter::TICalendarWriter(std::ostream& out, const std::string& productId,
+                                   const std::string& calendarName, TDateTime stamp)
     : out_(out), stamp_(CalendarUtcText(stamp)) {
     Line("BEGIN:VCALENDAR");
     Line("VERSION:2.0");

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-std::vector<TMoonCrossing> MoonCrossingsBetween(TDateTime from, TDateTime to, double latitude, double longitude) {
+std::vector<TMoonCrossing> MoonCrossingsBetween(TDateTime from, TDateTime to, double latitude,
+                                                double longitude) {
     const TBodyEvents events = BodyEventsInSpan(TSkyBody::Moon, from, to, latitude, longitude);
     std::vector<TMoonCrossing> crossings;
     for (TDateTime rise : events.Rise)

@@ -11,11 +11,12 @@
 // north positive, longitude degrees WEST positive; instants in UT.
 
 struct TMoonCrossing {
-    bool Rise = true;      // false: a set
+    bool Rise = true; // false: a set
     TDateTime Universal = 0;
 };
 
 // Every rise and set in [from, to), ascending.
-std::vector<TMoonCrossing> MoonCrossingsBetween(TDateTime from, TDateTime to, double latitude, double longitude);
+std::vector<TMoonCrossing> MoonCrossingsBetween(TDateTime from, TDateTime to, double latitude,
+                                                double longitude);
 // The first rise of the span, if it has one.
 std::optional<TDateTime> FirstMoonRise(TDateTime from, TDateTime to, double latitude, double longitude);

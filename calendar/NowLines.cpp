@@ -23,7 +23,8 @@ TPhaseName PrincipalPhase(TMoonQuarter quarter) {
 // A principal phase names its local date; between two, the phase after the last one names the span.
 TPhaseName PhaseNow(TDateTime universal, const TCivilZone& zone, const TPhaseInstant& next) {
     const TDateTime today = zone.LocalDate(universal);
-    const std::vector<TPhaseInstant> recent = PhaseInstantsBetween(universal - 10, std::nextafter(universal, universal + 1), zone);
+    const std::vector<TPhaseInstant> recent =
+        PhaseInstantsBetween(universal - 10, std::nextafter(universal, universal + 1), zone);
     const TPhaseInstant& last = recent.back();
     if (DatePart(last.Local) == today)
         return PrincipalPhase(last.Quarter);
@@ -51,11 +52,13 @@ TNowLines NowLinesAt(TDateTime universal, double latitude, double longitude, con
     now.NextPhase = NextPhaseInstant(universal, zone);
     now.Phase = PhaseNow(universal, zone, now.NextPhase);
     now.IlluminatedPercent = static_cast<int>(std::lround(MoonIlluminatedFraction(universal) * 100));
-    now.PhaseLine = Capitalised(PhaseNameText(now.Phase)) + ", " + std::to_string(now.IlluminatedPercent) + " % lit";
+    now.PhaseLine =
+        Capitalised(PhaseNameText(now.Phase)) + ", " + std::to_string(now.IlluminatedPercent) + " % lit";
 
     // The first rise or set ahead tells which side of the horizon the Moon is on now.
     for (TDateTime from = universal; from < universal + kCrossingSearchDays && !now.NextCrossing; from += 1) {
-        const std::vector<TMoonCrossing> crossings = MoonCrossingsBetween(from, from + 1, latitude, longitude);
+        const std::vector<TMoonCrossing> crossings =
+            MoonCrossingsBetween(from, from + 1, latitude, longitude);
         if (!crossings.empty())
             now.NextCrossing = crossings.front();
     }
@@ -64,8 +67,8 @@ TNowLines NowLinesAt(TDateTime universal, double latitude, double longitude, con
         now.MoonLine = std::string(now.MoonUp ? "Moon up, sets " : "Moon down, rises ") +
                        WhenText(zone.ToLocal(now.NextCrossing->Universal), today, words);
     } else {
-        now.MoonUp =
-            BodyEventsInSpan(TSkyBody::Moon, universal, universal + 1, latitude, longitude).AllDay == TAllDay::UpAllDay;
+        now.MoonUp = BodyEventsInSpan(TSkyBody::Moon, universal, universal + 1, latitude, longitude).AllDay ==
+                     TAllDay::UpAllDay;
         now.MoonLine = now.MoonUp ? "Moon up" : "Moon down";
     }
 

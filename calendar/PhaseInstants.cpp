@@ -15,8 +15,8 @@ TPhaseInstant InZone(const TMoonPhaseEvent& event, const TCivilZone& zone) {
     TPhaseInstant phase;
     phase.Quarter = event.Quarter;
     // The true phase lies within a day of the mean one, far less than half a lunation.
-    phase.Lunation = std::lround((event.Instant - kFirstNewMoon) / kSynodicMonth -
-                                 static_cast<int>(event.Quarter) * 0.25);
+    phase.Lunation =
+        std::lround((event.Instant - kFirstNewMoon) / kSynodicMonth - static_cast<int>(event.Quarter) * 0.25);
     phase.Universal = event.Instant;
     phase.ZoneHours = zone.HoursAt(event.Instant);
     phase.Local = event.Instant + phase.ZoneHours / 24;

@@ -13,10 +13,10 @@
 
 struct TPhaseInstant {
     TMoonQuarter Quarter = TMoonQuarter::NewMoon;
-    long Lunation = 0;        // as MoonPhaseInstant numbers it: 0 = the new Moon of 2000-01-06
-    TDateTime Universal = 0;  // UT
-    TDateTime Local = 0;      // the zone's clock at that instant
-    double ZoneHours = 0;     // the offset in force then, hours east of UT
+    long Lunation = 0;       // as MoonPhaseInstant numbers it: 0 = the new Moon of 2000-01-06
+    TDateTime Universal = 0; // UT
+    TDateTime Local = 0;     // the zone's clock at that instant
+    double ZoneHours = 0;    // the offset in force then, hours east of UT
 };
 
 // Every principal phase whose UT instant lies in [from, to), ascending.

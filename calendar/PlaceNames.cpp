@@ -79,7 +79,8 @@ std::vector<std::string> NearestPlaceNames(const std::vector<TNamedPlace>& place
         if (distance <= limit)
             near.emplace_back(distance, place.Name);
     }
-    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> names;
     for (const auto& entry : near)
         if (names.size() < count && std::find(names.begin(), names.end(), entry.second) == names.end())

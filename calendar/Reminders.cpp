@@ -53,8 +53,8 @@ std::string Details(int percent, const std::optional<TDateTime>& riseLocal) {
 
 } // namespace
 
-std::optional<TReminder> ReminderOn(TDateTime day, const TReminderChoices& choices, const TReminderPlace& place,
-                                    const TCivilZone& zone) {
+std::optional<TReminder> ReminderOn(TDateTime day, const TReminderChoices& choices,
+                                    const TReminderPlace& place, const TCivilZone& zone) {
     day = DatePart(day);
     const TDateTime subject = choices.DayBefore ? day + 1 : day;
     const TDateTime start = zone.DayStart(subject), end = zone.DayStart(subject + 1);
@@ -87,8 +87,9 @@ std::optional<TReminder> ReminderOn(TDateTime day, const TReminderChoices& choic
     return reminder;
 }
 
-TReminderPlan PlanReminders(const TReminderChoices& choices, const TReminderPlace& place, const TCivilZone& zone,
-                            TDateTime universal, std::optional<TDateTime> lastGivenDay) {
+TReminderPlan PlanReminders(const TReminderChoices& choices, const TReminderPlace& place,
+                            const TCivilZone& zone, TDateTime universal,
+                            std::optional<TDateTime> lastGivenDay) {
     TReminderPlan plan;
     if (!choices.Any())
         return plan;

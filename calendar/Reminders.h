@@ -17,8 +17,8 @@
 
 struct TReminderChoices {
     bool NewMoon = false, FirstQuarter = false, FullMoon = false, LastQuarter = false;
-    bool FishingDays = false; // the good fishing days of the mean cycle, as the calendar marks them
-    bool DayBefore = false;   // remind a day before instead of on the day
+    bool FishingDays = false;  // the good fishing days of the mean cycle, as the calendar marks them
+    bool DayBefore = false;    // remind a day before instead of on the day
     int MinuteOfDay = 18 * 60; // the local clock time of the reminder, 0 ... 1439
 
     bool Any() const { return NewMoon || FirstQuarter || FullMoon || LastQuarter || FishingDays; }
@@ -44,9 +44,10 @@ struct TReminderPlan {
 };
 
 // The plan at a UT instant, given the date of the last reminder given (none when none was).
-TReminderPlan PlanReminders(const TReminderChoices& choices, const TReminderPlace& place, const TCivilZone& zone,
-                            TDateTime universal, std::optional<TDateTime> lastGivenDay);
+TReminderPlan PlanReminders(const TReminderChoices& choices, const TReminderPlace& place,
+                            const TCivilZone& zone, TDateTime universal,
+                            std::optional<TDateTime> lastGivenDay);
 
 // The reminder given on a local date, if anything chosen falls on the date it reminds of.
-std::optional<TReminder> ReminderOn(TDateTime day, const TReminderChoices& choices, const TReminderPlace& place,
-                                    const TCivilZone& zone);
+std::optional<TReminder> ReminderOn(TDateTime day, const TReminderChoices& choices,
+                                    const TReminderPlace& place, const TCivilZone& zone);

@@ -46,13 +46,15 @@ TEST(AlmanacCalendar, AYearOfEveryKind) {
     EXPECT_EQ(counts["Full Moon"], 12);
     EXPECT_EQ(counts["First Quarter"] + counts["Last Quarter"], 24);
     EXPECT_EQ(counts["March equinox"] + counts["June solstice"] + counts["September equinox"] +
-                  counts["December solstice"], 4);
+                  counts["December solstice"],
+              4);
     // Bavaria's 15 legal days of 2027 (Easter and Whit Sunday among them), its own among them.
     int holidays = 0, fishing = 0;
     for (const TCalendarEvent& e : events) {
         holidays += e.Category == "Holiday";
         fishing += e.Category == "Fishing";
-        EXPECT_EQ(e.AllDay, e.Category == "Holiday" || e.Category == "Fishing" || e.Category == "Season") << e.Uid;
+        EXPECT_EQ(e.AllDay, e.Category == "Holiday" || e.Category == "Fishing" || e.Category == "Season")
+            << e.Uid;
     }
     EXPECT_EQ(holidays, 15);
     EXPECT_EQ(counts["Heilige 3 K\u00F6nige"], 1);

@@ -18,9 +18,10 @@ TDateTime At(int y, int m, int d, double hours = 0) {
 
 // "1993-04-04T03:00:00.000-04:00" as a UT date-time.
 TDateTime ParseIsoWithOffset(const std::string& text) {
-    const TDateTime local = At(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(8, 2)),
-                               std::stoi(text.substr(11, 2)) + std::stoi(text.substr(14, 2)) / 60.0 +
-                                   std::stod(text.substr(17, 6)) / 3600);
+    const TDateTime local =
+        At(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(8, 2)),
+           std::stoi(text.substr(11, 2)) + std::stoi(text.substr(14, 2)) / 60.0 +
+               std::stod(text.substr(17, 6)) / 3600);
     const std::string offset = text.substr(23);
     const double hours = std::stoi(offset.substr(1, 2)) + std::stoi(offset.substr(4, 2)) / 60.0;
     return local - (offset[0] == '-' ? -hours : hours) / 24;
@@ -74,7 +75,8 @@ TEST(CivilZone, LocalDaysBeginAndEndWhereTheZonesRulesSay) {
             continue;
         ProcessZone zone(name);
         const TCivilZone rules = TCivilZone::ComputerRules();
-        const TDateTime date = At(std::stoi(f[4].substr(0, 4)), std::stoi(f[4].substr(5, 2)), std::stoi(f[4].substr(8, 2)));
+        const TDateTime date =
+            At(std::stoi(f[4].substr(0, 4)), std::stoi(f[4].substr(5, 2)), std::stoi(f[4].substr(8, 2)));
         EXPECT_NEAR(rules.DayStart(date), ParseIsoWithOffset(f[7]), kMillisecond) << name << " " << f[4];
         EXPECT_NEAR(rules.DayStart(date + 1), ParseIsoWithOffset(f[8]), kMillisecond) << name << " " << f[4];
         ++days;

@@ -34,12 +34,13 @@ TEST(ICalendar, LongLinesFoldAt75OctetsAndNeverInsideACharacter) {
         std::string(76, 'a'),
         std::string(300, 'b'),
         "SUMMARY:" + std::string(66, 'x') + euro + euro, // a character across octet 75
-        "DESCRIPTION:" + [&] {
-            std::string text;
-            for (int i = 0; i < 60; ++i)
-                text += euro + "\u00E4";
-            return text;
-        }(),
+        "DESCRIPTION:" +
+            [&] {
+                std::string text;
+                for (int i = 0; i < 60; ++i)
+                    text += euro + "\u00E4";
+                return text;
+            }(),
     };
     for (const std::string& line : cases) {
         const std::vector<std::string> lines = PhysicalLines(FoldCalendarLine(line));

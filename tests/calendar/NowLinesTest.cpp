@@ -28,13 +28,14 @@ TEST(NowLines, TheLinesAtThreeInstants) {
          "New moon in 3 days, Fri 8 Jan 05:25"},
         {"Moon down, evening", At(2027, 1, 5, 11), false, "Waning crescent, 5 % lit",
          "Moon down, rises tomorrow 05:41", "New moon in 3 days, Fri 8 Jan 05:25"},
-        {"the day of a full moon", At(2027, 1, 22, 3), false, "Full moon, 100 % lit", "Moon down, rises 16:35",
-         "Full moon today, 21:17"},
+        {"the day of a full moon", At(2027, 1, 22, 3), false, "Full moon, 100 % lit",
+         "Moon down, rises 16:35", "Full moon today, 21:17"},
         {"the day before it", At(2027, 1, 21, 3), false, "Waxing gibbous, 97 % lit", "Moon down, rises 15:17",
          "Full moon tomorrow, Fri 22 Jan 21:17"},
     };
     for (const NowCase& c : cases) {
-        const TNowLines now = NowLinesAt(c.universal, kTokyoLatitude, kTokyoLongitudeWest, TCivilZone::Fixed(9));
+        const TNowLines now =
+            NowLinesAt(c.universal, kTokyoLatitude, kTokyoLongitudeWest, TCivilZone::Fixed(9));
         EXPECT_EQ(now.MoonUp, c.moonUp) << c.what;
         EXPECT_EQ(now.PhaseLine, c.phase) << c.what;
         EXPECT_EQ(now.MoonLine, c.moon) << c.what;
@@ -48,7 +49,8 @@ TEST(NowLines, APrincipalPhaseNamesItsLocalDate) {
     const TCivilZone tokyo = TCivilZone::Fixed(9);
     EXPECT_EQ(NowLinesAt(At(2027, 1, 22, 14.9), 0, 0, tokyo).Phase, TPhaseName::FullMoon); // 23:54 local
     EXPECT_EQ(NowLinesAt(At(2027, 1, 22, 15.1), 0, 0, tokyo).Phase, TPhaseName::WaningGibbous);
-    EXPECT_EQ(NowLinesAt(At(2027, 1, 22, 14.9), 0, 0, tokyo).CountdownLine, "Last quarter in 7 days, Fri 29 Jan 19:56");
+    EXPECT_EQ(NowLinesAt(At(2027, 1, 22, 14.9), 0, 0, tokyo).CountdownLine,
+              "Last quarter in 7 days, Fri 29 Jan 19:56");
 }
 
 // Counted in local dates under the zone's rules: from 27 March 2027 in Berlin, the last quarter
@@ -62,7 +64,8 @@ TEST(NowLines, TheCountdownCountsLocalDatesAcrossAChangeOfOffset) {
 
 // Beyond the polar circle the Moon can stay up or down for days: the next crossing is still found.
 TEST(NowLines, FarNorthTheNextCrossingCanBeDaysAhead) {
-    const TNowLines now = NowLinesAt(At(2027, 1, 22, 12), 78.22, -15.65, TCivilZone::Fixed(1)); // Longyearbyen
+    const TNowLines now =
+        NowLinesAt(At(2027, 1, 22, 12), 78.22, -15.65, TCivilZone::Fixed(1)); // Longyearbyen
     EXPECT_TRUE(now.MoonUp);
     ASSERT_TRUE(now.NextCrossing);
     EXPECT_GT(now.NextCrossing->Universal - At(2027, 1, 22, 12), 1.5);

@@ -25,8 +25,9 @@ TEST(PhaseInstants, AMonthsPhasesInTheOrderOfTheMonthWithTheirTexts) {
                                                "Full Moon: Friday 22 January 2027, 21:17",
                                                "Last Quarter: Friday 29 January 2027, 19:56"}));
     // The real sky: 2027-01-07T20:25:05.910Z ... 2027-01-29T10:56:06.214Z.
-    const TDateTime real[] = {ParseIsoUtc("2027-01-07T20:25:05.910Z"), ParseIsoUtc("2027-01-15T20:35:05.099Z"),
-                              ParseIsoUtc("2027-01-22T12:17:50.281Z"), ParseIsoUtc("2027-01-29T10:56:06.214Z")};
+    const TDateTime real[] = {
+        ParseIsoUtc("2027-01-07T20:25:05.910Z"), ParseIsoUtc("2027-01-15T20:35:05.099Z"),
+        ParseIsoUtc("2027-01-22T12:17:50.281Z"), ParseIsoUtc("2027-01-29T10:56:06.214Z")};
     ASSERT_EQ(phases.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(phases[i].Universal, real[i], 60.0 / 86400) << i;

@@ -35,7 +35,8 @@ TEST(Reminders, GivenOnceOnTheDayAtItsTimeOrAtTheNextStartThatDay) {
         bool due;
         TDateTime next; // when the timer is set
     } cases[] = {
-        {"17:59: nothing yet, the timer at 18:00", Tokyo(22, 17 + 59 / 60.0), At(2026, 12, 24), false, Tokyo(22, 18)},
+        {"17:59: nothing yet, the timer at 18:00", Tokyo(22, 17 + 59 / 60.0), At(2026, 12, 24), false,
+         Tokyo(22, 18)},
         {"18:01: due", Tokyo(22, 18 + 1 / 60.0), At(2026, 12, 24), true, Tokyo(21, 18, 2)},
         {"restart the same evening: none", Tokyo(22, 18.5), At(2027, 1, 22), false, Tokyo(21, 18, 2)},
         {"start at 19:00 after being off: one", Tokyo(22, 19), At(2026, 12, 24), true, Tokyo(21, 18, 2)},
@@ -80,13 +81,29 @@ TEST(Reminders, TheTextsOfEachKindOnTheDayAndADayBefore) {
     fullAndFishingBefore = fullBefore;
     fullAndFishingBefore.FishingDays = true;
     const Case cases[] = {
-        {"new moon in the morning", newMoon, At(2027, 1, 8), {"New moon today at 05:25 \u2014 0 % lit, rises 07:11"}},
-        {"first quarter", quarters, At(2027, 1, 16), {"First quarter today at 05:35 \u2014 50 % lit, rises 10:53"}},
-        {"last quarter in the evening", quarters, At(2027, 1, 29), {"Last quarter tonight at 19:56 \u2014 50 % lit"}},
-        {"a day before", fullBefore, At(2027, 1, 21),
+        {"new moon in the morning",
+         newMoon,
+         At(2027, 1, 8),
+         {"New moon today at 05:25 \u2014 0 % lit, rises 07:11"}},
+        {"first quarter",
+         quarters,
+         At(2027, 1, 16),
+         {"First quarter today at 05:35 \u2014 50 % lit, rises 10:53"}},
+        {"last quarter in the evening",
+         quarters,
+         At(2027, 1, 29),
+         {"Last quarter tonight at 19:56 \u2014 50 % lit"}},
+        {"a day before",
+         fullBefore,
+         At(2027, 1, 21),
          {"Full moon tomorrow night at 21:17 \u2014 100 % lit, rises 16:35"}},
-        {"a fishing day alone", fishing, At(2027, 1, 20), {"Good fishing day today \u2014 91 % lit, rises 14:04"}},
-        {"a fishing day with the full moon", fullAndFishingBefore, At(2027, 1, 21),
+        {"a fishing day alone",
+         fishing,
+         At(2027, 1, 20),
+         {"Good fishing day today \u2014 91 % lit, rises 14:04"}},
+        {"a fishing day with the full moon",
+         fullAndFishingBefore,
+         At(2027, 1, 21),
          {"Full moon tomorrow night at 21:17 \u2014 100 % lit, rises 16:35", "Good fishing day tomorrow"}},
     };
     for (const Case& c : cases) {
@@ -118,8 +135,9 @@ TEST(Reminders, FishingDaysFollowOneAnother) {
         given = atTimer.Due->Day;
         days.push_back(*given);
     }
-    EXPECT_EQ(days, (std::vector<TDateTime>{At(2027, 1, 20), At(2027, 1, 21), At(2027, 1, 22), At(2027, 1, 23),
-                                            At(2027, 1, 24), At(2027, 2, 1), At(2027, 2, 2)}));
+    EXPECT_EQ(days,
+              (std::vector<TDateTime>{At(2027, 1, 20), At(2027, 1, 21), At(2027, 1, 22), At(2027, 1, 23),
+                                      At(2027, 1, 24), At(2027, 2, 1), At(2027, 2, 2)}));
 }
 
 // 18:00 stays 18:00 on the clock across a change to summer time: Berlin, full moon 22 March 2027
@@ -131,14 +149,16 @@ TEST(Reminders, TheTimeOfDayFollowsTheZonesRules) {
     const TReminderPlan march = PlanReminders(FullMoonAt18(), place, zone, At(2027, 3, 22, 12), std::nullopt);
     ASSERT_TRUE(march.Next);
     EXPECT_NEAR(march.Next->Universal, At(2027, 3, 22, 17), 1e-9);
-    const TReminderPlan april = PlanReminders(FullMoonAt18(), place, zone, At(2027, 3, 22, 18), At(2027, 3, 22));
+    const TReminderPlan april =
+        PlanReminders(FullMoonAt18(), place, zone, At(2027, 3, 22, 18), At(2027, 3, 22));
     ASSERT_TRUE(april.Next);
     EXPECT_EQ(april.Next->Day, At(2027, 4, 21));
     EXPECT_NEAR(april.Next->Universal, At(2027, 4, 21, 16), 1e-9);
 }
 
 TEST(Reminders, NoneChosenNoneDue) {
-    const TReminderPlan plan = PlanReminders(TReminderChoices{}, kTokyo, kTokyoZone, Tokyo(22, 19), std::nullopt);
+    const TReminderPlan plan =
+        PlanReminders(TReminderChoices{}, kTokyo, kTokyoZone, Tokyo(22, 19), std::nullopt);
     EXPECT_FALSE(plan.Due);
     EXPECT_FALSE(plan.Next);
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <ostream>
 #include <string_view>
+#include <sstream>
 
 namespace {
 
@@ -285,6 +286,18 @@ bool LooksLikeHours(const std::string& text) {
     return IsDigit(first) || first == '+' || first == '-' || first == '.';
 }
 
+// A range that runs forwards and spans at most kMaxRangeYears.
+void CheckRangeLength(TDateTime first, TDateTime last, const std::string& fromText, const std::string& toText) {
+    if (last < first)
+        throw UsageError("range runs backwards: " + Quoted(fromText) + " is after " + Quoted(toText));
+    Word y, m, d;
+    DecodeDate(first, y, m, d);
+    // 29 February has no date a thousand years on (1000 is no multiple of 400's leap pattern).
+    const int lastDay = std::min<int>(d, DaysPerMonth(y + kMaxRangeYears, m));
+    if (last > EncodeDate(static_cast<Word>(y + kMaxRangeYears), m, static_cast<Word>(lastDay)))
+        throw UsageError("range longer than 1,000 years: " + Quoted(fromText) + " to " + Quoted(toText));
+}
+
 } // namespace
 
 TDateTime ParseDate(const std::string& text) {
@@ -383,6 +396,29 @@ std::string OneLine(const std::string& message) {
     return length < message.size() ? line + "…" : line;
 }
 
+TAlmanacCalendarKinds ParseEvents(const std::string& text) {
+    TAlmanacCalendarKinds kinds{false, false, false, false, false};
+    std::stringstream in(text);
+    std::string item;
+    bool any = false;
+    while (std::getline(in, item, ',')) {
+        const std::string name = Lower(item);
+        bool* kind = name == "phases"       ? &kinds.Phases
+                     : name == "fishing"    ? &kinds.Fishing
+                     : name == "holidays"   ? &kinds.Holidays
+                     : name == "seasons"    ? &kinds.Seasons
+                     : name == "moon-times" ? &kinds.MoonTimes
+                                            : nullptr;
+        if (!kind)
+            throw UsageError("unknown event kind " + Quoted(item) +
+                             " for --events (phases, fishing, holidays, seasons, moon-times)");
+        *kind = any = true;
+    }
+    if (!any)
+        throw UsageError("no event kind given to --events (phases, fishing, holidays, seasons, moon-times)");
+    return kinds;
+}
+
 std::optional<Request> ParseArguments(int argc, const char* const* argv, std::ostream& out) {
     CLI::App app{"Moon and Sun almanac: rise, transit and set, phase, distance, quarter days, fishing "
                  "days, season, week, zodiac sign and German holidays, as the Nivara window shows them.",
@@ -390,12 +426,15 @@ std::optional<Request> ParseArguments(int argc, const char* const* argv, std::os
     app.set_version_flag("--version", std::string("nivara-almanac ") + NIVARA_VERSION);
     app.require_subcommand(1);
     app.fallthrough();
-    std::string lat, lon, zone, holidays, format, method;
+    std::string lat, lon, place, zone, holidays, format, method, events, output;
     bool summer = false;
     app.add_option("--lat", lat, "Latitude, north positive: 59.33, -33.87, 59°20'N (default: the window's saved place)")
         ->type_name("DEGREES");
     app.add_option("--lon", lon, "Longitude, EAST positive: 18.05, -74, 18°03'E (default: the window's saved place)")
         ->type_name("DEGREES");
+    app.add_option("--place", place, "A city of the time-zone database instead of --lat and --lon: Stockholm, "
+                                     "\"New York\", Kolkata; with --zone auto its zone too")
+        ->type_name("NAME");
     app.add_option("--zone", zone, "auto (the computer's rules for each date) or hours east of UTC: +1, -3.5 "
                                    "(default: the window's saved zone)")
         ->type_name("auto|HOURS");
@@ -421,7 +460,15 @@ std::optional<Request> ParseArguments(int argc, const char* const* argv, std::os
     CLI::App* range = app.add_subcommand("range", "Every day from FROM to TO, both included");
     range->add_option("FROM", fromText, "YYYY-MM-DD")->type_name("")->required();
     range->add_option("TO", toText, "YYYY-MM-DD")->type_name("")->required();
-    CLI::App* now = app.add_subcommand("now", "One short line for a status bar: today's phase and percentage");
+    CLI::App* now = app.add_subcommand("now", "One short line for a status bar: the phase and percentage now");
+    CLI::App* ics = app.add_subcommand("ics", "An iCalendar file of phases, fishing days, holidays and seasons, "
+                                              "FROM to TO (default: this year and the next)");
+    ics->add_option("FROM", fromText, "YYYY-MM-DD")->type_name("");
+    ics->add_option("TO", toText, "YYYY-MM-DD")->type_name("");
+    ics->add_option("--events", events, "What the file holds (default phases,fishing,holidays,seasons): any of "
+                                        "phases, fishing, holidays, seasons, moon-times")
+        ->type_name("LIST");
+    ics->add_option("-o,--output", output, "The file to write (default: standard output)")->type_name("FILE");
     app.footer("Times are in the zone, each with its own date. Exit status 2 for bad input.\n"
                "See nivara-almanac(1).");
 
@@ -440,8 +487,8 @@ std::optional<Request> ParseArguments(int argc, const char* const* argv, std::os
         if (app.get_subcommands().empty()) {
             const std::vector<std::string> rest = app.remaining();
             if (!rest.empty())
-                throw UsageError("unknown command " + Quoted(rest.front()) + " (day, month, year, range or now)");
-            throw UsageError("no command given (day, month, year, range or now)");
+                throw UsageError("unknown command " + Quoted(rest.front()) + " (day, month, year, range, now or ics)");
+            throw UsageError("no command given (day, month, year, range, now or ics)");
         }
         throw UsageError(e.what());
     }
@@ -468,22 +515,32 @@ std::optional<Request> ParseArguments(int argc, const char* const* argv, std::os
         request.command = Command::Range;
         request.first = ParseDate(fromText);
         request.last = ParseDate(toText);
-        if (*request.last < *request.first)
-            throw UsageError("range runs backwards: " + Quoted(fromText) + " is after " + Quoted(toText));
-        Word y, m, d;
-        DecodeDate(*request.first, y, m, d);
-        // 29 February has no date a thousand years on (1000 is no multiple of 400's leap pattern).
-        const int lastDay = std::min<int>(d, DaysPerMonth(y + kMaxRangeYears, m));
-        if (*request.last > EncodeDate(static_cast<Word>(y + kMaxRangeYears), m, static_cast<Word>(lastDay)))
-            throw UsageError("range longer than 1,000 years: " + Quoted(fromText) + " to " + Quoted(toText));
+        CheckRangeLength(*request.first, *request.last, fromText, toText);
     } else if (now->parsed()) {
         request.command = Command::Now;
+    } else if (ics->parsed()) {
+        request.command = Command::Ics;
+        if (!fromText.empty()) {
+            if (toText.empty())
+                throw UsageError("ics takes FROM and TO, or neither: " + Quoted(fromText));
+            request.first = ParseDate(fromText);
+            request.last = ParseDate(toText);
+            CheckRangeLength(*request.first, *request.last, fromText, toText);
+        }
+        if (ics->count("--events"))
+            request.events = ParseEvents(events);
+        request.output = output;
     }
 
     if (app.count("--lat"))
         request.latitude = ParseLatitude(lat);
     if (app.count("--lon"))
         request.longitudeEast = ParseLongitude(lon);
+    if (app.count("--place")) {
+        if (app.count("--lat") || app.count("--lon"))
+            throw UsageError("--place does not go with --lat and --lon: it sets them");
+        request.place = place;
+    }
     if (request.latitude.has_value() != request.longitudeEast.has_value())
         throw UsageError(request.latitude ? "--lat needs --lon as well" : "--lon needs --lat as well");
     if (app.count("--zone"))
@@ -503,6 +560,8 @@ std::optional<Request> ParseArguments(int argc, const char* const* argv, std::os
         request.method = name == "classic" ? TSkyMethod::Classic : TSkyMethod::Precise;
     }
 
+    if (request.command == Command::Ics && app.count("--format"))
+        throw UsageError("--format does not go with ics, which writes iCalendar");
     const bool forNow = request.command == Command::Now;
     request.format = forNow ? OutputFormat::Plain : OutputFormat::Text;
     if (app.count("--format")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlmanacCalendar.h"
 #include "DayRecords.h"
 #include "DateTime.h"
 #include "GermanState.h"
@@ -16,22 +17,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Day, Month, Year, Range, Now };
+enum class Command { Day, Month, Year, Range, Now, Ics };
 enum class OutputFormat { Text, Json, Csv, Waybar, Plain };
 
 // What the command line asks for, every value checked.
 struct Request {
     Command command = Command::Day;
-    // Days asked for (00:00 each) by day DATE, month YYYY-MM, year and range; empty for today's.
+    // Days asked for (00:00 each) by day DATE, month YYYY-MM, year, range and ics FROM TO; empty
+    // for today's (ics: this year and the next).
     std::optional<TDateTime> first, last;
     bool wholeMonth = false; // month without YYYY-MM: the month of today
     std::optional<double> latitude;      // degrees, north positive
     std::optional<double> longitudeEast; // degrees, EAST positive, as the user writes it
+    std::optional<std::string> place;    // --place: a city of the time-zone database
     std::optional<ZoneChoice> zone;      // --zone
     bool summer = false;                 // --summer: one hour more
     std::optional<TGermanState> holidays;
     std::optional<TSkyMethod> method; // --method
     OutputFormat format = OutputFormat::Text;
+    TAlmanacCalendarKinds events;        // ics --events
+    std::string output;                  // ics --output; empty or "-" for stdout
 };
 
 // The years every date must lie in.
@@ -65,6 +70,9 @@ std::string StateName(TGermanState state);
 // A message as one readable line, whatever the user typed: control characters (line ends, tabs,
 // escape sequences) written as "\n", "\t", "\x1b", and a very long message cut short.
 std::string OneLine(const std::string& message);
+
+// "phases,fishing,holidays,seasons,moon-times": the kinds of events for the calendar file.
+TAlmanacCalendarKinds ParseEvents(const std::string& text);
 
 // The zone hours allowed.
 inline constexpr double kMaxZoneHours = 14;

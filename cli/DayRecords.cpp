@@ -34,6 +34,10 @@ double ZoneHoursOn(const ZoneChoice& zone, TDateTime day) {
     return zone.automatic ? ComputerZoneHours(day) : zone.hours;
 }
 
+TCivilZone CivilZoneOf(const ZoneChoice& zone) {
+    return zone.automatic ? TCivilZone::ComputerRules() : TCivilZone::Fixed(zone.hours);
+}
+
 DayCalculator::DayCalculator(DayPlace place, ZoneChoice zone, std::optional<TGermanState> holidays,
                              TSkyMethod method)
     : place_(place), zone_(zone), holidays_(holidays), method_(method) {}
@@ -49,8 +53,9 @@ std::shared_ptr<const MonthQuarters> DayCalculator::Quarters(MonthData& month, d
     auto& quarters = month.quarters[zoneHours];
     if (!quarters) {
         const TQuarterTexts texts = QuarterTextsOf(month.year, month.month, zoneHours, method_);
-        quarters = std::make_shared<MonthQuarters>(MonthQuarters{LabelDays(texts.NewMoon), LabelDays(texts.FirstQuarter),
-                                                                 LabelDays(texts.FullMoon), LabelDays(texts.LastQuarter)});
+        quarters = std::make_shared<MonthQuarters>(MonthQuarters{
+            LabelDays(texts.NewMoon), LabelDays(texts.FirstQuarter), LabelDays(texts.FullMoon),
+            LabelDays(texts.LastQuarter), MonthPhaseInstants(month.year, month.month, CivilZoneOf(zone_))});
     }
     return quarters;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CivilZone.h"
 #include "DateTime.h"
 #include "GermanState.h"
 #include "MeanCycle.h"
+#include "PhaseInstants.h"
 #include "Seasons.h"
 #include "SkyEvents.h"
 #include "SkyMethod.h"
@@ -31,10 +33,14 @@ struct ZoneChoice {
 
 // Hours east of UT in force on a day (local date, 00:00).
 double ZoneHoursOn(const ZoneChoice& zone, TDateTime day);
+// The zone's clock at every instant.
+TCivilZone CivilZoneOf(const ZoneChoice& zone);
 
 // The days of the shown month on which the four quarters fall, as the window's labels list them.
 struct MonthQuarters {
     std::vector<int> newMoon, firstQuarter, fullMoon, lastQuarter;
+    // The true instants of the month's principal phases in the zone, in the order of the month.
+    std::vector<TPhaseInstant> instants;
 };
 
 struct DayRecord {

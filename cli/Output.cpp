@@ -126,6 +126,19 @@ std::size_t Width(const std::string& text) {
     return width;
 }
 
+// "full_moon": a principal phase as the JSON and CSV name it.
+std::string QuarterKey(TMoonQuarter quarter) {
+    std::string key = QuarterName(quarter);
+    for (char& c : key)
+        if (c == ' ')
+            c = '_';
+    return key;
+}
+
+std::string InstantText(const TPhaseInstant& phase) {
+    return IsoDateTime(phase.Local, phase.ZoneHours);
+}
+
 const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
 
@@ -170,6 +183,10 @@ std::string JsonLines(std::span<const DayRecord> days, const OutputContext& cont
                                   {"first_quarter", day.quarters->firstQuarter},
                                   {"full_moon", day.quarters->fullMoon},
                                   {"last_quarter", day.quarters->lastQuarter}};
+        nlohmann::ordered_json instants = nlohmann::ordered_json::array();
+        for (const TPhaseInstant& phase : day.quarters->instants)
+            instants.push_back({{"quarter", QuarterKey(phase.Quarter)}, {"instant", InstantText(phase)}});
+        object["quarter_instants"] = std::move(instants);
         object["good_fishing_day"] = day.goodFishingDay;
         object["season"] = SeasonName(day.season);
         object["week"] = day.week;
@@ -193,7 +210,7 @@ std::string CsvTable(std::span<const DayRecord> days, const OutputContext& conte
                        "last_quarter,good_fishing_day,season,week,zodiac";
     if (context.holidays)
         text += ",holiday_code,holiday";
-    text += "\n";
+    text += ",quarter_instants\n";
     return text + CsvLines(days, context);
 }
 
@@ -224,7 +241,10 @@ std::string CsvLines(std::span<const DayRecord> days, const OutputContext& conte
                 SeasonName(day.season) + "," + std::to_string(day.week) + "," + ZodiacName(day.zodiacSign);
         if (context.holidays)
             text += "," + std::to_string(day.holidayCode) + "," + CsvField(day.holidayName);
-        text += "\n";
+        std::string instants;
+        for (const TPhaseInstant& phase : day.quarters->instants)
+            instants += (instants.empty() ? "" : " ") + QuarterKey(phase.Quarter) + "=" + InstantText(phase);
+        text += "," + instants + "\n";
     }
     return text;
 }
@@ -322,31 +342,25 @@ std::string TextTable(const std::vector<DayRecord>& days, const OutputContext& c
     return text;
 }
 
-std::string NowLine(const DayRecord& day) {
-    return std::string(PhaseEmoji(day.phaseSlot)) + " " + std::to_string(day.illuminatedPercent) + " %\n";
+std::string NowLine(const TNowLines& now) {
+    return std::string(PhaseNameEmoji(now.Phase)) + " " + std::to_string(now.IlluminatedPercent) + " %\n";
 }
 
-std::string NowWaybar(const DayRecord& day, const OutputContext& context) {
-    std::string name = PhaseName(day.phaseSlot);
-    std::string tooltip = name + ", " + std::to_string(day.illuminatedPercent) + " % lit, " +
-                          std::to_string(day.moonDistanceKm) + " km\n";
-    tooltip[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(tooltip[0])));
-    tooltip += "Moon rise " + EventText(day.moonRise, day.date, false) + ", transit " +
-               EventText(day.moonTransit, day.date, false) + ", set " + EventText(day.moonSet, day.date, false) +
-               "\nSun rise " + EventText(day.sunRise, day.date, false) + ", transit " +
-               EventText(day.sunTransit, day.date, false) + ", set " + EventText(day.sunSet, day.date, false) +
-               "\n" + QuartersText(*day.quarters);
-    if (day.goodFishingDay)
-        tooltip += "\nGood fishing day";
-    if (context.holidays && day.holidayCode != 0)
-        tooltip += "\n" + HolidayText(day);
-    std::string cssClass = name;
+std::string NowWaybar(const TNowLines& now) {
+    std::string cssClass = PhaseNameText(now.Phase);
     for (char& c : cssClass)
         if (c == ' ')
             c = '-';
-    nlohmann::ordered_json object = {{"text", NowLine(day).substr(0, NowLine(day).size() - 1)},
-                                     {"tooltip", tooltip},
-                                     {"class", cssClass},
-                                     {"percentage", day.illuminatedPercent}};
+    const std::string text = NowLine(now);
+    nlohmann::ordered_json object = {
+        {"text", text.substr(0, text.size() - 1)},
+        {"tooltip", now.PhaseLine + "\n" + now.MoonLine + "\n" + now.CountdownLine},
+        {"class", cssClass},
+        {"percentage", now.IlluminatedPercent},
+        {"countdown",
+         {{"phase", QuarterKey(now.NextPhase.Quarter)},
+          {"instant", InstantText(now.NextPhase)},
+          {"days", now.DaysToNextPhase},
+          {"text", now.CountdownLine}}}};
     return object.dump() + "\n";
 }

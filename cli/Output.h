@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DayRecords.h"
+#include "NowLines.h"
 
 #include <optional>
 #include <span>
@@ -33,7 +34,8 @@ std::string CsvLines(std::span<const DayRecord> days, const OutputContext& conte
 std::string TextDay(const DayRecord& day, const OutputContext& context);
 // An aligned table, a row a day, each month headed by its quarter days.
 std::string TextTable(const std::vector<DayRecord>& days, const OutputContext& context);
-// "🌔 78 %" and a line end.
-std::string NowLine(const DayRecord& day);
-// The JSON of a waybar custom module: text, tooltip, class and percentage, and a line end.
-std::string NowWaybar(const DayRecord& day, const OutputContext& context);
+// "🌔 78 %" and a line end: the phase and the percentage now.
+std::string NowLine(const TNowLines& now);
+// The JSON of a waybar custom module, and a line end: text, the now lines as the tooltip, class,
+// percentage, and the countdown to the next principal phase (its name, instant, days and text).
+std::string NowWaybar(const TNowLines& now);

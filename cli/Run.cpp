@@ -1,11 +1,17 @@
 #include "Run.h"
 
+#include "AlmanacCalendar.h"
 #include "Arguments.h"
+#include "Exceptions.h"
 #include "FirstStart.h"
+#include "ICalendar.h"
+#include "NowLines.h"
 #include "Output.h"
+#include "PlaceNames.h"
 #include "Preferences.h"
 #include "Progress.h"
 #include "SettingsLocation.h"
+#include "TextFile.h"
 #include "TimeFunc.h"
 #include "TimeZoneChoice.h"
 #include "VelUtils.h"
@@ -14,7 +20,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <span>
+#include <sstream>
 
 namespace {
 
@@ -40,12 +49,93 @@ std::string MethodLine(const PreferenceLines& lines) {
     return lines.size() > kSkyMethodLine ? lines[kSkyMethodLine] : std::string();
 }
 
+// Sets the process's zone (TZ) for the run, so that the computer's rules are those of a place
+// named on the command line, and puts the one before back at the end.
+class RunZone {
+public:
+    RunZone() = default;
+    RunZone(const RunZone&) = delete;
+    RunZone& operator=(const RunZone&) = delete;
+    ~RunZone() {
+        if (!set_)
+            return;
+        if (previous_)
+            setenv("TZ", previous_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    void Use(const std::string& zone) {
+        if (!set_)
+            if (const char* before = std::getenv("TZ"))
+                previous_ = before;
+        set_ = true;
+        setenv("TZ", zone.c_str(), 1);
+        tzset();
+    }
+
+private:
+    bool set_ = false;
+    std::optional<std::string> previous_;
+};
+
+// The place a city's name means, or bad input naming the nearest names.
+TNamedPlace NamedPlace(const std::string& name) {
+    const std::vector<TNamedPlace> places = PlacesInZoneTables(InstalledZoneTables());
+    if (const std::optional<TNamedPlace> place = FindPlace(places, name))
+        return *place;
+    const std::vector<std::string> nearest = NearestPlaceNames(places, name);
+    std::string message = "unknown place '" + name + "'";
+    if (nearest.empty()) {
+        message += " (a city of the time-zone database, such as Stockholm, New York or Kolkata)";
+    } else {
+        message += " (did you mean ";
+        for (std::size_t i = 0; i < nearest.size(); ++i)
+            message += (i == 0 ? "" : i + 1 == nearest.size() ? " or " : ", ") + nearest[i];
+        message += "?)";
+    }
+    throw UsageError(message);
+}
+
+// Now as a UT instant.
+TDateTime UniversalNow() {
+    return Now() + GetTimeZoneBias() / 1440.0;
+}
+
 // Today's date in the zone.
 TDateTime Today(const ZoneChoice& zone) {
     if (zone.automatic)
         return Date();
-    const TDateTime universal = Now() + GetTimeZoneBias() / 1440.0;
-    return DatePart(universal + zone.hours / 24);
+    return DatePart(UniversalNow() + zone.hours / 24);
+}
+
+// The calendar file of the request, to standard output as it is made, or written whole to a file
+// (all or nothing). Returns the exit status.
+int WriteCalendar(const Request& request, const OutputContext& context, std::ostream& out, std::ostream& err) {
+    TAlmanacCalendarRequest calendar;
+    calendar.First = *request.first;
+    calendar.Last = *request.last;
+    calendar.Kinds = request.events;
+    calendar.Latitude = context.place.latitude;
+    calendar.Longitude = context.place.longitude;
+    calendar.State = context.holidays.value_or(gsNone);
+    const bool toFile = !request.output.empty() && request.output != "-";
+    std::ostringstream file;
+    std::ostream& text = toFile ? file : out;
+    try {
+        TICalendarWriter writer(text, std::string("-//Nivara//nivara-almanac ") + NIVARA_VERSION + "//EN",
+                                "Nivara almanac", UniversalNow());
+        AlmanacCalendarEvents(calendar, CivilZoneOf(context.zone),
+                              [&](const TCalendarEvent& event) { writer.Add(event); });
+        writer.Finish();
+        if (toFile)
+            ReplaceFile(request.output, file.str());
+    } catch (const Exception& e) {
+        err << kProgram << OneLine(e.Message()) << "\n";
+        return 1;
+    }
+    out << std::flush;
+    return 0;
 }
 
 double Seconds() {
@@ -69,11 +159,12 @@ void Write(std::ostream& out, const Request& request, const std::vector<DayRecor
         }
         break;
     case OutputFormat::Plain:
-        out << NowLine(days.front());
+    case OutputFormat::Waybar: {
+        const TNowLines now = NowLinesAt(UniversalNow(), context.place.latitude, context.place.longitude,
+                                         CivilZoneOf(context.zone));
+        out << (request.format == OutputFormat::Plain ? NowLine(now) : NowWaybar(now));
         break;
-    case OutputFormat::Waybar:
-        out << NowWaybar(days.front(), context);
-        break;
+    }
     case OutputFormat::Text:
         out << (request.command == Command::Day ? TextDay(days.front(), context) : TextTable(days, context));
         break;
@@ -86,13 +177,21 @@ void Write(std::ostream& out, const Request& request, const std::vector<DayRecor
 int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool errIsTerminal) {
     Request request;
     OutputContext context;
+    RunZone runZone;
     try {
         std::optional<Request> parsed = ParseArguments(argc, argv, out);
         if (!parsed)
             return 0;
         request = *parsed;
-        const std::optional<PreferenceLines> saved = SavedLines(!request.latitude || !request.zone);
-        if (request.latitude) {
+        const std::optional<PreferenceLines> saved =
+            SavedLines((!request.latitude && !request.place) || !request.zone);
+        if (request.place) {
+            const TNamedPlace place = NamedPlace(*request.place);
+            context.place.latitude = static_cast<float>(place.Coordinates.latitudeSeconds / 3600.0);
+            context.place.longitude = -static_cast<float>(place.Coordinates.longitudeSeconds / 3600.0);
+            if (request.zone && request.zone->automatic)
+                runZone.Use(place.Zone);
+        } else if (request.latitude) {
             context.place.latitude = static_cast<float>(*request.latitude);
             context.place.longitude = -static_cast<float>(*request.longitudeEast);
         } else {
@@ -121,7 +220,12 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
         if (context.method == TSkyMethod::Classic && std::fabs(context.place.latitude) >= 90)
             throw UsageError("latitude at the pole has no classic times: '" +
                              std::to_string(static_cast<int>(context.place.latitude)) + "' (use --method precise)");
-        if (!request.first) {
+        if (!request.first && request.command == Command::Ics) {
+            Word y, m, d;
+            DecodeDate(Today(context.zone), y, m, d);
+            request.first = EncodeDate(y, 1, 1);
+            request.last = EncodeDate(static_cast<Word>(y + 1), 12, 31);
+        } else if (!request.first) {
             const TDateTime today = Today(context.zone);
             request.first = request.last = today;
             if (request.wholeMonth) {
@@ -135,6 +239,9 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
         err << kProgram << OneLine(e.what()) << "\n";
         return 2;
     }
+
+    if (request.command == Command::Ics)
+        return WriteCalendar(request, context, out, err);
 
     DayCalculator calculator(context.place, context.zone, context.holidays, context.method);
     const auto count = static_cast<std::size_t>(*request.last - *request.first) + 1;

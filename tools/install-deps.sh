@@ -12,7 +12,7 @@ run_packages=(
 )
 test_packages=(
   clang libclang-rt-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libnova-dev python3-jsonschema
+  libgtest-dev libgmock-dev libbenchmark-dev libnova-dev python3-jsonschema python3-icalendar khal
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick trayer locales
   desktop-file-utils appstream groff-base dpkg-dev file lintian

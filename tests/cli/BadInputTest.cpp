@@ -1,50 +1,16 @@
-#include "Run.h"
+#include "AlmanacRun.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs in a folder of its own, so that the settings file is the test's.
-class BadInput : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("nivara-almanac-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        previous = fs::current_path();
-        fs::current_path(folder);
-        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("XDG_CONFIG_HOME");
-        fs::current_path(previous);
-        fs::remove_all(folder);
-    }
-
-    int Run(const std::vector<std::string>& args) {
-        std::vector<const char*> argv = {"nivara-almanac"};
-        for (const std::string& arg : args)
-            argv.push_back(arg.c_str());
-        out.str("");
-        err.str("");
-        return RunAlmanac(static_cast<int>(argv.size()), argv.data(), out, err, true);
-    }
-
-    fs::path folder, previous;
-    std::ostringstream out, err;
-};
+class BadInput : public AlmanacRun {};
 
 const std::vector<std::string> kPlace = {"--lat", "59.33", "--lon", "18.07", "--zone", "1"};
 
@@ -103,6 +69,13 @@ TEST_F(BadInput, SaysWhatIsWrongInOneLineExitsWithTwoAndPrintsNothing) {
         {"unknown state", With({"day", "--holidays", "bavaria"}), "'bavaria'"},
         {"unknown format", With({"day", "--format", "xml"}), "'xml'"},
         {"waybar for more than now", With({"month", "--format", "waybar"}), "'waybar'"},
+        {"an unknown place", {"day", "--place", "Stokholm", "--zone", "1"}, "'Stokholm'"},
+        {"a place and coordinates", {"day", "--place", "Stockholm", "--lat", "1", "--lon", "1"}, "--place"},
+        {"ics with FROM alone", With({"ics", "2027-01-01"}), "'2027-01-01'"},
+        {"ics backwards", With({"ics", "2027-02-01", "2027-01-01"}), "'2027-02-01'"},
+        {"ics with an unknown kind", With({"ics", "--events", "phases,tides"}), "'tides'"},
+        {"ics with no kind", With({"ics", "--events", ","}), "--events"},
+        {"ics with a format", With({"ics", "--format", "json"}), "--format"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -65,12 +65,16 @@ TEST(Output, CsvHasAHeaderAndTheSameFieldsOnEveryLine) {
     }
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].front(), "date");
-    EXPECT_EQ(rows[0].back(), "holiday");
+    EXPECT_EQ(rows[0].back(), "quarter_instants");
     for (const auto& row : rows)
         EXPECT_EQ(row.size(), rows[0].size());
     // Easter Sunday 2024, a legal holiday.
-    EXPECT_EQ(rows[1].back(), "Ostersonntag");
-    EXPECT_EQ(rows[1][rows[0].size() - 2], "8");
+    EXPECT_EQ(rows[1][rows[0].size() - 2], "Ostersonntag");
+    EXPECT_EQ(rows[1][rows[0].size() - 3], "8");
+    // The month's principal phases at their instants, in its order: March 2024 at UTC+1 (the real
+    // sky's: 16:24:08, 10:00:57, 05:11:21, 08:01:02).
+    EXPECT_EQ(rows[1].back(), "last_quarter=2024-03-03T16:24:15+01:00 new_moon=2024-03-10T10:00:52+01:00 "
+                              "first_quarter=2024-03-17T05:11:21+01:00 full_moon=2024-03-25T08:01:00+01:00");
     // Missing events are empty fields; the Sun's transit is always there.
     EXPECT_EQ(rows[2][2], "");
     EXPECT_EQ(rows[2][5], "");
@@ -92,16 +96,19 @@ TEST(Output, JsonNamesMissingEventsNullAndTheHolidayOnlyWhenAskedFor) {
     EXPECT_FALSE(nlohmann::json::parse(JsonLines(days, noHolidays)).contains("holiday"));
 }
 
-TEST(Output, TheStatusLineIsThePhaseAndThePercentage) {
-    DayRecord day = SampleDay(true);
-    day.illuminatedPercent = 78;
-    day.phaseSlot = 12;
-    EXPECT_EQ(NowLine(day), "\U0001F314 78 %\n");
-    const nlohmann::json module = nlohmann::json::parse(NowWaybar(day, kContext));
-    EXPECT_EQ(module["text"], "\U0001F314 78 %");
-    EXPECT_EQ(module["class"], "waxing-gibbous");
-    EXPECT_EQ(module["percentage"], 78);
-    EXPECT_EQ(module["tooltip"].get<std::string>().rfind("Waxing gibbous, 78 % lit", 0), 0u);
+// Tokyo on the morning of 5 January 2027 (UTC+9): a waning crescent Moon that sets at 14:12, the
+// new moon three dates away.
+TEST(Output, TheStatusLineAndTheWaybarModuleWithItsCountdown) {
+    const TNowLines now = NowLinesAt(EncodeDate(2027, 1, 4) + 23.0 / 24, 35.68, -139.69, TCivilZone::Fixed(9));
+    EXPECT_EQ(NowLine(now), "\U0001F318 7 %\n");
+    const nlohmann::json module = nlohmann::json::parse(NowWaybar(now));
+    EXPECT_EQ(module["text"], "\U0001F318 7 %");
+    EXPECT_EQ(module["class"], "waning-crescent");
+    EXPECT_EQ(module["percentage"], 7);
+    EXPECT_EQ(module["tooltip"], "Waning crescent, 7 % lit\nMoon up, sets 14:12\nNew moon in 3 days, Fri 8 Jan 05:25");
+    EXPECT_EQ(module["countdown"],
+              nlohmann::json({{"phase", "new_moon"}, {"instant", "2027-01-08T05:25:07+09:00"}, {"days", 3},
+                              {"text", "New moon in 3 days, Fri 8 Jan 05:25"}}));
 }
 
 TEST(Output, NamesThePhaseOfEverySlot) {

@@ -298,7 +298,7 @@ constexpr Place kPlaces[20] = {
     {0, -179.99},  {59.33, -18.07},   {-33.87, -151.21}, {40.7, 74.0},    {-54.8, 68.3},
     {78.2, -15.6}, {-77.85, -166.67}, {21.3, 157.86},    {64.1, 21.9},    {35.7, -139.7}};
 
-TEST(SkyEventsTest, SampledDays1600To2999AtTwentyPlacesGiveFiniteEventsInsideTheDay) {
+TEST(SkyEventsTest, SampledDays1600To2999AtTwentyPlacesGiveFiniteEventsInsideTheDayOrTheAllDayState) {
     // Sampled so that it stays short under the sanitizers too: every 2003rd day at each place,
     // each place starting 101 days later, so the places together sweep the whole range.
     const TDateTime first = At(1600, 1, 1), last = At(2999, 12, 31);
@@ -309,13 +309,15 @@ TEST(SkyEventsTest, SampledDays1600To2999AtTwentyPlacesGiveFiniteEventsInsideThe
                          std::to_string(place.longitude));
             TSkyEvents sky;
             ASSERT_NO_THROW(sky = SkyEventsInSpan(day, day + 1, place.latitude, place.longitude));
-            for (const TBodyEvents* body : {&sky.Sun, &sky.Moon})
+            for (const TBodyEvents* body : {&sky.Sun, &sky.Moon}) {
+                ASSERT_NE(body->Rise.empty() && body->Set.empty(), body->AllDay == TAllDay::None);
                 for (const std::vector<TDateTime>* times : {&body->Rise, &body->Set, &body->Transit})
                     for (TDateTime t : *times) {
                         ASSERT_TRUE(std::isfinite(t));
                         ASSERT_GE(t, day);
                         ASSERT_LT(t, day + 1);
                     }
+            }
         }
     }
 }

@@ -24,8 +24,9 @@ enum class TAllDay {
     DownAllDay,
 };
 
-// Every event of one body inside a span, each list in UT and ascending, as many as the span holds
-// (a day of 23 h 58 min can hold two rises; a long day at high latitudes two sets).
+// Every event of one body inside a span, each list in UT and ascending, as many as the span holds:
+// two of a kind where they follow each other in less than the span (on a 25-hour day; the Sun of
+// a season that rises earlier each day) or where the body grazes the horizon at high latitudes.
 struct TBodyEvents {
     std::vector<TDateTime> Rise;
     std::vector<TDateTime> Set;

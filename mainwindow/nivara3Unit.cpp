@@ -68,13 +68,13 @@ T* Create(TComponent* owner, TWinControl* parent, const char* name, int left, in
     return control;
 }
 
-// The file of picture k of a numbered series: the prefix, k in two digits and ".png".
-std::string NumberedPicture(const char* prefix, int k) {
+// The file of picture k of a numbered series: the prefix, k in two digits and the suffix.
+std::string NumberedPicture(const char* prefix, int k, const char* suffix = ".png") {
     std::string file = prefix;
     if (k < 10)
         file += '0';
     file += IntToStr(k);
-    file += ".png";
+    file += suffix;
     return file;
 }
 
@@ -150,7 +150,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetClientHeight(480);
     UseFont(this, clWindowText, false);
     TIcon icon;
-    icon.LoadFromFile(":/pictures/program_icon.png");
+    icon.LoadFromFile(":/pictures/program_icon.ico");
     SetIcon(&icon);
 
     Image29 = Picture(this, this, "Image29", 0, 0, 800, 480, "background.png");
@@ -553,7 +553,7 @@ void TForm1::CreateHiddenComponents() {
     Traymoon->SetHint("Nivara SH");
     Traymoon->SetShowHint(true);
     TIcon programIcon;
-    programIcon.LoadFromFile(":/pictures/program_icon.png");
+    programIcon.LoadFromFile(":/pictures/program_icon.ico");
     Traymoon->SetIcon(&programIcon);
     Traymoon->SetPopupMenu(PopupMenu1);
     Traymoon->SetLeftPopup(true);
@@ -565,7 +565,7 @@ void TForm1::CreateHiddenComponents() {
         tray->SetShowHint(false);
         tray->SetIconVisible(false);
         TIcon phaseIcon;
-        phaseIcon.LoadFromFile(":/pictures/" + NumberedPicture("tray", k));
+        phaseIcon.LoadFromFile(":/pictures/" + NumberedPicture("tray", k, ".ico"));
         tray->SetIcon(&phaseIcon);
         TrayIcons[k] = tray;
     }

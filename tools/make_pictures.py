@@ -12,11 +12,17 @@ which git ignores) and only the files needed are unpacked from them:
   stellarium-data            textures/moon.png  (lunar albedo map, public domain)
   r-cran-rnaturalearthdata   data/Rdata.rdb/.rdx (Natural Earth vectors, CC0)
 
+Every picture is drawn twice: at its own size (name.png) and at twice that
+(name@2x.png), for screens of twice the density; the photographs, the map
+and the background are rendered from the sources at that resolution. The
+tray and window icons are drawn at each of their sizes into icon files.
+
 The output is deterministic: running the tool again rewrites the same
 pictures, resources/resources.qrc and resources/README.md, and the program
 icon for the desktop's icon theme in resources/icons/. With --preview DIR
-it also writes a contact sheet of all pictures and a mock-up of the window
-into DIR, for looking at; those are not part of the resources.
+it also writes contact sheets of the pictures, of their twins and of the
+icons at every size, and mock-ups of the window at both sizes, into DIR,
+for looking at; those are not part of the resources.
 
 The ordinary build does not run this tool; it embeds the PNG files as they
 are committed.
@@ -282,11 +288,12 @@ class Moon:
         return down(rgb), down(inside.astype(np.float64)), down(sun_share)
 
 
-def moon_photo(moon, elongation):
+def moon_photo(moon, elongation, scale=1):
     # With no sunlit part at all the new moon is shown by earthshine alone,
     # a little stronger than beside a crescent so that the disc is seen.
     earthshine = 0.05 if elongation == 0.0 else 0.028
-    rgb, _, _ = moon.render(elongation, 300, 138.0, supersample=3, earthshine=earthshine)
+    rgb, _, _ = moon.render(elongation, 300 * scale, 138.0 * scale, supersample=3,
+                            earthshine=earthshine)
     return Image.fromarray(to_u8(linear_to_srgb(rgb)), "RGB")
 
 
@@ -300,11 +307,11 @@ def icon_elongation(elongation):
     return 270.0 + (elongation - 270.0) * 0.8
 
 
-def moon_icon(moon, elongation, size, radius, centre=None, rim=0.12, night=0.03):
+def moon_icon(moon, elongation, size, radius, centre=None, rim=0.12, night=0.03, ring_width=1.0):
     """A small Moon for icons: the lit part bright, with its maria kept as a
     gentle pattern; the night side a dark grey and the whole disc ringed by
-    a thin grey edge, so that even the new moon stays a visible disc.
-    Returns linear colour and alpha."""
+    a thin grey edge ring_width pixels wide, so that even the new moon stays a
+    visible disc. Returns linear colour and alpha."""
     ss = 8
     rgb, cov, sun = moon.render(elongation, size, radius, centre=centre, supersample=ss,
                                 earthshine=0.0, white=0.62, relief=0.2, soft=0.03)
@@ -314,11 +321,11 @@ def moon_icon(moon, elongation, size, radius, centre=None, rim=0.12, night=0.03)
     tone = np.clip(rgb / safe / 0.62, 0.0, 1.0)
     light = 0.30 + 0.70 * tone ** 0.8
     share = np.clip(sun / np.maximum(cov, 1e-6), 0.0, 1.0)[..., None]
-    # Coverage of a one-pixel ring just inside the limb.
+    # Coverage of the ring just inside the limb.
     n = size * ss
     ys, xs = np.mgrid[0:n, 0:n].astype(np.float64)
     d = np.hypot((xs + 0.5) / ss - 0.5 - centre[0], (ys + 0.5) / ss - 0.5 - centre[1])
-    ring = ((d <= radius) & (d > radius - 1.0)).astype(np.float64)
+    ring = ((d <= radius) & (d > radius - ring_width)).astype(np.float64)
     ring = ring.reshape(size, ss, size, ss).mean(axis=(1, 3))
     ring = np.clip(ring / safe[..., 0], 0.0, 1.0)[..., None]
     dark = np.array([night, night, night * 1.15])
@@ -381,26 +388,34 @@ def pixel_text_mask(text):
     return m
 
 
-def stamp_text(img, text, x, y, colour, halo=None, halo_alpha=0.6):
+def stamp_text(img, text, x, y, colour, halo=None, halo_alpha=0.6, scale=1):
     """Writes pixel text into a float RGB array at (x, y) top-left, with an
-    optional thin dark outline that keeps it legible on land, ice and sea."""
+    optional thin dark outline that keeps it legible on land, ice and sea.
+    Places and font pixels are those of the picture at its own size; each
+    is scale x scale pixels of img."""
     m = pixel_text_mask(text)
     h, w = m.shape
-    H, W, _ = img.shape
     if halo is not None:
         pad = np.zeros((h + 2, w + 2), dtype=bool)
         for dy, dx in ((0, 1), (1, 0), (1, 1), (1, 2), (2, 1)):
             pad[dy:dy + h, dx:dx + w] |= m
-        ys, xs = np.nonzero(pad)
-        for yy, xx in zip(ys, xs):
-            py, px = y - 1 + yy, x - 1 + xx
-            if 0 <= py < H and 0 <= px < W:
-                img[py, px] = img[py, px] * (1 - halo_alpha) + np.array(halo) * halo_alpha
-    ys, xs = np.nonzero(m)
-    for yy, xx in zip(ys, xs):
-        py, px = y + yy, x + xx
-        if 0 <= py < H and 0 <= px < W:
-            img[py, px] = colour
+        under = cells(img, pad, x - 1, y - 1, scale)
+        img[under] = img[under] * (1 - halo_alpha) + np.array(halo) * halo_alpha
+    img[cells(img, m, x, y, scale)] = colour
+
+
+def cells(img, mask, x, y, scale):
+    """The pixels of img that mask covers when its top-left cell lies at
+    (x, y), every cell scale x scale pixels; cut at the edges of img."""
+    H, W = img.shape[:2]
+    big = np.repeat(np.repeat(mask, scale, axis=0), scale, axis=1)
+    top, left = y * scale, x * scale
+    out = np.zeros((H, W), dtype=bool)
+    y0, x0 = max(0, top), max(0, left)
+    y1, x1 = min(H, top + big.shape[0]), min(W, left + big.shape[1])
+    if y0 < y1 and x0 < x1:
+        out[y0:y1, x0:x1] = big[y0 - top:y1 - top, x0 - left:x1 - left]
+    return out
 
 
 # --------------------------------------------------------------------------
@@ -427,12 +442,16 @@ def load_countries(rdb_stem):
     return out
 
 
-def world_map(rdb_stem):
-    """The 360 x 180 plate carree map. Pixel (X, Y) is the place of latitude
-    90 - Y and longitude X - 180 (east positive), which is how the program
-    reads a click; so the grid line of a labelled degree lies exactly on the
-    pixel that reads that degree."""
-    ss = 8
+# The map's shapes are drawn this many times finer than the 360 x 180 map,
+# which has them averaged over its pixels (and the map at twice its size
+# over half as many).
+MAP_RASTER = 8
+
+
+def map_rasters(rdb_stem):
+    """Land, ice and country borders drawn from the vectors, MAP_RASTER
+    times finer than the map."""
+    ss = MAP_RASTER
     W, H = 360 * ss, 180 * ss
 
     def to_px(lon, lat):
@@ -453,16 +472,29 @@ def world_map(rdb_stem):
         if not icy:
             poly = [to_px(lon, lat) for lon, lat in pts]
             db.line(poly + poly[:1], fill=255, width=2)
+    return land, ice, borders
+
+
+def world_map(rasters, scale=1):
+    """The 360 x 180 plate carree map (times scale). Pixel (X, Y) is the
+    place of latitude 90 - Y and longitude X - 180 (east positive), which is
+    how the program reads a click; so the grid line of a labelled degree lies
+    exactly on the pixel that reads that degree."""
+    land, ice, borders = rasters
+    ss = MAP_RASTER // scale
+    W, H = 360 * scale, 180 * scale
 
     def down(im):
         a = np.asarray(im, dtype=np.float64) / 255.0
-        return a.reshape(180, ss, 360, ss).mean(axis=(1, 3))
+        return a.reshape(H, ss, W, ss).mean(axis=(1, 3))
 
     land_f, ice_f = down(land), down(ice)
     border_f = down(borders) * land_f
     coast_f = down(land.filter(ImageFilter.FIND_EDGES)) * 1.0
 
-    lat = 90.0 - np.arange(180)[:, None] * np.ones((1, 360))
+    # The latitude of each pixel's middle.
+    rows = (np.arange(H) + 0.5) / scale - 0.5
+    lat = 90.0 - rows[:, None] * np.ones((1, W))
     t = np.abs(lat) / 90.0
 
     # Sea: deep blue, a little lighter near the equator.
@@ -484,14 +516,15 @@ def world_map(rdb_stem):
 
     # Grid every 15 degrees; the equator and the prime meridian stronger.
     grid = np.array([0.62, 0.74, 0.92])
+    s = scale
     for lon_g in range(-180, 180, 15):
-        X = lon_g + 180
+        X = (lon_g + 180) * s
         a = 0.50 if lon_g == 0 else 0.24
-        img[:, X] = img[:, X] * (1 - a) + grid * a
+        img[:, X:X + s] = img[:, X:X + s] * (1 - a) + grid * a
     for lat_g in range(90, -90, -15):
-        Y = 90 - lat_g
+        Y = (90 - lat_g) * s
         a = 0.50 if lat_g == 0 else 0.24
-        img[Y, :] = img[Y, :] * (1 - a) + grid * a
+        img[Y:Y + s, :] = img[Y:Y + s, :] * (1 - a) + grid * a
 
     label = np.array([0.93, 0.96, 1.0])
     halo = np.array([0.0, 0.02, 0.08])
@@ -499,40 +532,42 @@ def world_map(rdb_stem):
     for lon_g in range(-150, 180, 30):
         X = lon_g + 180
         text = "0" if lon_g == 0 else f"{abs(lon_g)}{'W' if lon_g < 0 else 'E'}"
-        stamp_text(img, text, X + 2, 1, label, halo)
+        stamp_text(img, text, X + 2, 1, label, halo, scale=s)
     # Latitudes down the left side, every 15 degrees, just above their line.
     for lat_g in range(75, -76, -15):
         Y = 90 - lat_g
         text = "0" if lat_g == 0 else f"{abs(lat_g)}{'N' if lat_g > 0 else 'S'}"
-        stamp_text(img, text, 2, Y - 6, label, halo)
+        stamp_text(img, text, 2, Y - 6, label, halo, scale=s)
 
     # Strip of time zones along the bottom: zone n spans longitudes
     # 15n - 7.5 ... 15n + 7.5, and its number sits under its middle.
     strip_top = 171
+    top = strip_top * s
     strip = np.array([0.055, 0.075, 0.150])
-    img[strip_top:, :] = img[strip_top:, :] * 0.15 + strip * 0.85
-    img[strip_top, :] = img[strip_top, :] * 0.4 + np.array([0.55, 0.65, 0.85]) * 0.6
+    img[top:, :] = img[top:, :] * 0.15 + strip * 0.85
+    img[top:top + s, :] = img[top:top + s, :] * 0.4 + np.array([0.55, 0.65, 0.85]) * 0.6
     for n in range(-12, 12):
-        bx = 180 + 15 * n + 7   # boundary between zone n and n + 1
-        if 0 <= bx < 360:
-            img[strip_top + 1:, bx] = img[strip_top + 1:, bx] * 0.4 + np.array([0.35, 0.45, 0.65]) * 0.6
+        bx = (180 + 15 * n + 7) * s   # boundary between zone n and n + 1
+        if 0 <= bx < W:
+            img[top + s:, bx:bx + s] = img[top + s:, bx:bx + s] * 0.4 + np.array([0.35, 0.45, 0.65]) * 0.6
     zone_col = np.array([1.0, 0.90, 0.55])
     for n in range(-11, 12):
         text = "0" if n == 0 else f"{n:+d}"
         w = pixel_text_width(text)
         cx = 180 + 15 * n
-        stamp_text(img, text, cx - w // 2, strip_top + 3, zone_col)
+        stamp_text(img, text, cx - w // 2, strip_top + 3, zone_col, scale=s)
 
     out = to_u8(img)
     # The picture is drawn as a transparent one, whose key is the colour of
     # its bottom-left pixel. That corner gets a colour of its own (a hair
-    # off the strip's), so keying removes that single pixel and nothing else.
-    corner = out[179, 0].astype(int)
+    # off the strip's), so keying removes that single pixel (at twice the
+    # size, its four pixels) and nothing else.
+    corner = out[H - 1, 0].astype(int)
     corner[2] = corner[2] + 1 if corner[2] < 255 else corner[2] - 1
     others = out.reshape(-1, 3)
     while (others == corner).all(axis=1).sum() > 0:
         corner[1] = (corner[1] + 1) % 256
-    out[179, 0] = corner
+    out[H - s:, :s] = corner
     return Image.fromarray(out, "RGB")
 
 
@@ -571,12 +606,26 @@ TEXT_AREAS = [
 # Buttons
 # --------------------------------------------------------------------------
 
-def button_face(lines, size, style, under=None):
-    """A grey button face. style: 'normal', 'lit' (the lighter twin shown
-    while the pointer is over it) or 'pressed' (drawn into the background,
-    which shows while the button is held down). `under` is the background
-    that shows through the rounded corners."""
-    w, h = size
+def text_place(text, face, points, x, y, scale):
+    """Where to draw text in the face at points * scale so that its ink is
+    centred where it is when drawn at (x, y) in the face at points, in the
+    picture at its own size: a larger size has other glyph metrics (and
+    none of the small size's hinting), so places are not simply doubled."""
+    if scale == 1:
+        return x, y
+    l, t, r, b = font(face, points).getbbox(text)
+    L, T, R, B = font(face, points * scale).getbbox(text)
+    return (round(scale * (x + (l + r) / 2) - (L + R) / 2),
+            round(scale * (y + (t + b) / 2) - (T + B) / 2))
+
+
+def button_face(lines, size, style, under=None, scale=1):
+    """A grey button face of the size (times scale). style: 'normal', 'lit'
+    (the lighter twin shown while the pointer is over it) or 'pressed' (drawn
+    into the background, which shows while the button is held down). `under`
+    is the background that shows through the rounded corners."""
+    s = scale
+    w, h = size[0] * s, size[1] * s
     t = np.linspace(0.0, 1.0, h)[:, None, None] * np.ones((1, w, 1))
     if style == "normal":
         top, bottom = np.array([0.86, 0.87, 0.90]), np.array([0.58, 0.60, 0.65])
@@ -591,43 +640,47 @@ def button_face(lines, size, style, under=None):
         light, dark, border = 0.70, 0.28, np.array([0.12, 0.13, 0.16])
         ink = (22, 24, 28)
     face = top * (1 - t) + bottom * t
+    # The frame's lines, each one pixel of the face at its own size.
+    first, second = slice(0, s), slice(s, 2 * s)
+    last, next_last = slice(h - s, h), slice(h - 2 * s, h - s)
+    inner_rows, inner_columns = slice(s, h - s), slice(s, w - s)
+    right, next_right = slice(w - s, w), slice(w - 2 * s, w - s)
     if style == "pressed":
-        face[1, 1:-1] = dark
-        face[1:-1, 1] = dark
-        face[-2, 1:-1] = face[-2, 1:-1] * 0.5 + light * 0.5
-        face[1:-1, -2] = face[1:-1, -2] * 0.5 + light * 0.5
+        face[second, inner_columns] = dark
+        face[inner_rows, second] = dark
+        face[next_last, inner_columns] = face[next_last, inner_columns] * 0.5 + light * 0.5
+        face[inner_rows, next_right] = face[inner_rows, next_right] * 0.5 + light * 0.5
     else:
-        face[1, 1:-1] = light
-        face[1:-1, 1] = face[1:-1, 1] * 0.4 + light * 0.6
-        face[-2, 1:-1] = face[-2, 1:-1] * 0.6 + dark * 0.4
-        face[1:-1, -2] = face[1:-1, -2] * 0.6 + dark * 0.4
-    face[0, :] = border
-    face[-1, :] = border
-    face[:, 0] = border
-    face[:, -1] = border
+        face[second, inner_columns] = light
+        face[inner_rows, second] = face[inner_rows, second] * 0.4 + light * 0.6
+        face[next_last, inner_columns] = face[next_last, inner_columns] * 0.6 + dark * 0.4
+        face[inner_rows, next_right] = face[inner_rows, next_right] * 0.6 + dark * 0.4
+    face[first, :] = border
+    face[last, :] = border
+    face[:, first] = border
+    face[:, right] = border
     img = to_u8(face)
     if under is not None:
-        for (cy, cx) in ((0, 0), (0, w - 1), (h - 1, 0), (h - 1, w - 1)):
-            img[cy, cx] = (img[cy, cx].astype(int) + 3 * under[cy, cx].astype(int)) // 4
+        for rows, columns in ((first, first), (first, right), (last, first), (last, right)):
+            img[rows, columns] = (img[rows, columns].astype(int) + 3 * under[rows, columns].astype(int)) // 4
     im = Image.fromarray(img, "RGB")
 
     d = ImageDraw.Draw(im)
-    if len(lines) == 1:
-        f = font("DejaVuSans-Bold", 9)
-        pitch = 0
-    else:
-        f = font("DejaVuSans-Bold", 7)
-        pitch = 8
+    # The captions are laid out at the button's own size.
+    points, pitch = (9, 0) if len(lines) == 1 else (7, 8)
+    own = font("DejaVuSans-Bold", points)
+    f = font("DejaVuSans-Bold", points * s)
     shift = 1 if style == "pressed" else 0
-    cap_top, cap_bottom = f.getbbox("H")[1], f.getbbox("H")[3]
+    cap_top, cap_bottom = own.getbbox("H")[1], own.getbbox("H")[3]
     block = (cap_bottom - cap_top) + pitch * (len(lines) - 1)
-    y0 = (h - block) // 2 - cap_top + shift
+    y0 = (size[1] - block) // 2 - cap_top + shift
     for i, text in enumerate(lines):
-        l, _, r, _ = f.getbbox(text)
-        x = (w - (r - l) + 1) // 2 - l + shift
+        l, _, r, _ = own.getbbox(text)
+        x = (size[0] - (r - l) + 1) // 2 - l + shift
         y = y0 + i * pitch
+        x, y = text_place(text, "DejaVuSans-Bold", points, x, y, s)
         if style != "pressed":
-            d.text((x, y + 1), text, font=f, fill=(235, 238, 245) if style == "normal" else (255, 255, 255))
+            d.text((x, y + s), text, font=f, fill=(235, 238, 245) if style == "normal" else (255, 255, 255))
         d.text((x, y), text, font=f, fill=ink)
     return im
 
@@ -636,17 +689,21 @@ def button_face(lines, size, style, under=None):
 # Background
 # --------------------------------------------------------------------------
 
-def background():
+def background(scale=1):
+    """The 800 x 480 background, or the same sky drawn scale times finer:
+    every place, size and star below is in pixels of the window."""
     W, H = 800, 480
+    s = scale
     rng = np.random.default_rng(20240611)
-    yy, xx = np.mgrid[0:H, 0:W].astype(np.float64)
+    # The window place of each pixel's middle.
+    yy, xx = (np.mgrid[0:H * s, 0:W * s].astype(np.float64) + 0.5) / s - 0.5
 
     # Night sky, a little deeper at the top, with faint cloudy light.
     t = yy / (H - 1)
     sky = mix(np.array([0.012, 0.016, 0.048]), np.array([0.030, 0.040, 0.100]), t)
     noise = rng.standard_normal((H // 8, W // 8))
-    cloud = np.asarray(Image.fromarray(to_u8(noise * 0.18 + 0.5)).resize((W, H), Image.BICUBIC)
-                       .filter(ImageFilter.GaussianBlur(18)), dtype=np.float64) / 255.0 - 0.5
+    cloud = np.asarray(Image.fromarray(to_u8(noise * 0.18 + 0.5)).resize((W * s, H * s), Image.BICUBIC)
+                       .filter(ImageFilter.GaussianBlur(18 * s)), dtype=np.float64) / 255.0 - 0.5
     band = np.exp(-(((yy - 0.55 * xx) - 60.0) / 140.0) ** 2)   # a faint milky band
     sky = sky + np.array([0.020, 0.022, 0.045]) * (cloud * 2.2 + band * 0.6)[..., None]
 
@@ -658,14 +715,14 @@ def background():
     sky = sky + np.array([0.10, 0.13, 0.24]) * edge[..., None] * 0.6
 
     # Stars: a fixed random field, sparse, none where labels lie.
-    keep_out = np.zeros((H, W))
+    keep_out = np.zeros((H * s, W * s))
     for (x0, y0, x1, y1) in TEXT_AREAS:
-        keep_out[y0:y1, x0:x1] = 1.0
+        keep_out[y0 * s:y1 * s, x0 * s:x1 * s] = 1.0
     gx, gy, gb = SUN_TEXT[0] - 14, SUN_TEXT[1] - 18, SUN_TEXT[3] + 18
-    keep_out[gy:gb, gx:] = 1.0
-    keep_out = np.asarray(Image.fromarray(to_u8(keep_out)).filter(ImageFilter.GaussianBlur(3)),
+    keep_out[gy * s:gb * s, gx * s:] = 1.0
+    keep_out = np.asarray(Image.fromarray(to_u8(keep_out)).filter(ImageFilter.GaussianBlur(3 * s)),
                           dtype=np.float64) / 255.0
-    stars = np.zeros((H, W, 3))
+    stars = np.zeros((H * s, W * s, 3))
     count = 520
     sx = rng.uniform(0, W, count)
     sy = rng.uniform(0, H, count)
@@ -675,8 +732,8 @@ def background():
         sigma = 0.45 + 0.55 * m
         r = int(np.ceil(3 * sigma))
         xi, yi = int(x), int(y)
-        x0, x1 = max(0, xi - r), min(W, xi + r + 2)
-        y0, y1 = max(0, yi - r), min(H, yi + r + 2)
+        x0, x1 = max(0, xi - r) * s, min(W, xi + r + 2) * s
+        y0, y1 = max(0, yi - r) * s, min(H, yi + r + 2) * s
         px = xx[y0:y1, x0:x1] + 0.5 - x
         py = yy[y0:y1, x0:x1] + 0.5 - y
         g = np.exp(-(px * px + py * py) / (2 * sigma * sigma)) * (0.05 + 0.9 * m ** 1.6)
@@ -707,8 +764,8 @@ def background():
     # The five command buttons in their pressed look, exactly where the
     # button pictures lie, so that a held-down button looks pushed in.
     for name, lines, (bx, by), (bw, bh) in BUTTONS:
-        under = img[by:by + bh, bx:bx + bw].copy()
-        img[by:by + bh, bx:bx + bw] = np.asarray(button_face(lines, (bw, bh), "pressed", under))
+        place = np.s_[by * s:(by + bh) * s, bx * s:(bx + bw) * s]
+        img[place] = np.asarray(button_face(lines, (bw, bh), "pressed", img[place].copy(), s))
     return Image.fromarray(img, "RGB")
 
 
@@ -732,36 +789,40 @@ def pixel_art(rows, palette):
     return Image.fromarray(a, "RGBA")
 
 
-def vertical_word(text, size):
-    """The word written bottom-to-top in white on a blue tab (the tab's four
-    corner pixels are transparent)."""
-    w, h = size                      # final picture: narrow and tall
+def vertical_word(text, size, scale=1):
+    """The word written bottom-to-top in white on a blue tab of the size
+    (times scale); the tab's four corner pixels are transparent."""
+    s = scale
+    w, h = size[0] * s, size[1] * s  # final picture: narrow and tall
     # Drawn lying on its side (h wide, w high), then turned upright.
     t = np.linspace(0, 1, w)[:, None] * np.ones((1, h))
     blue = mix(np.array([0.16, 0.42, 0.86]), np.array([0.05, 0.22, 0.62]), t)
     im = Image.fromarray(to_u8(blue), "RGB")
     d = ImageDraw.Draw(im)
-    f = font("DejaVuSans-Bold", 8)
-    l, top, r, bottom = f.getbbox(text)
-    y = (w - (bottom - top) + 1) // 2 - top
-    x = (h - (r - l) + 1) // 2 - l
-    d.text((x, y), text, font=f, fill=(255, 255, 255))
+    # The word is laid out at the tab's own size.
+    l, top, r, bottom = font("DejaVuSans-Bold", 8).getbbox(text)
+    y = (size[0] - (bottom - top) + 1) // 2 - top
+    x = (size[1] - (r - l) + 1) // 2 - l
+    x, y = text_place(text, "DejaVuSans-Bold", 8, x, y, s)
+    d.text((x, y), text, font=font("DejaVuSans-Bold", 8 * s), fill=(255, 255, 255))
     im = im.rotate(90, expand=True)  # counter-clockwise: reads bottom to top
     a = np.dstack([np.asarray(im), np.full((h, w), 255, dtype=np.uint8)])
-    for (cy, cx) in ((0, 0), (0, w - 1), (h - 1, 0), (h - 1, w - 1)):
-        a[cy, cx] = KEY + (0,)
+    for rows, columns in ((slice(0, s), slice(0, s)), (slice(0, s), slice(w - s, w)),
+                          (slice(h - s, h), slice(0, s)), (slice(h - s, h), slice(w - s, w))):
+        a[rows, columns] = KEY + (0,)
     return Image.fromarray(a, "RGBA")
 
 
-def approx_sign(under):
-    """The small 'approximately equal' sign beside the phase and distance:
-    two soft waves, blended into the sky they lie on (`under`, the mean of
-    the two places), so it looks the same whether drawn with alpha or keyed."""
+def approx_sign(under, scale=1):
+    """The small 'approximately equal' sign beside the phase and distance
+    (10 x 7, times scale): two soft waves, blended into the sky they lie on
+    (`under`, the mean of the two places), so it looks the same whether
+    drawn with alpha or keyed."""
     ss = 8
-    w, h = 10, 7
+    w, h = 10 * scale, 7 * scale
     ys, xs = np.mgrid[0:h * ss, 0:w * ss].astype(np.float64)
-    x = (xs + 0.5) / ss
-    y = (ys + 0.5) / ss
+    x = (xs + 0.5) / (ss * scale)
+    y = (ys + 0.5) / (ss * scale)
     cover = np.zeros_like(x)
     for mid in (2.0, 5.0):
         wave = mid - 0.9 * np.sin((x - 0.6) * 2 * np.pi / 8.4)
@@ -776,9 +837,14 @@ def approx_sign(under):
     return Image.fromarray(np.dstack([rgb, a]), "RGBA")
 
 
-def marker_dot():
-    return pixel_art([" oo ", "o##o", "o##o", " oo "],
-                     {"#": (255, 255, 235), "o": (255, 226, 110)})
+MARKER_DOT = {1: [" oo ", "o##o", "o##o", " oo "],
+              # twice the size: rounder, with the same light middle
+              2: ["  oooo  ", " oooooo ", "oo####oo", "oo####oo",
+                  "oo####oo", "oo####oo", " oooooo ", "  oooo  "]}
+
+
+def marker_dot(scale=1):
+    return pixel_art(MARKER_DOT[scale], {"#": (255, 255, 235), "o": (255, 226, 110)})
 
 
 DASH = (255, 206, 64)
@@ -813,10 +879,12 @@ HAND = [
 ]
 
 
-def hand_cursor():
-    """The 32 x 32 two-colour pointing hand; its hot spot, the tip of the
-    index finger, is pixel (5, 0)."""
+def hand_cursor(scale=1):
+    """The 32 x 32 two-colour pointing hand (at twice the size every pixel
+    of it doubled, as a two-colour cursor is drawn); its hot spot, the tip
+    of the index finger, is pixel (5, 0)."""
     rows = [r.ljust(32) for r in HAND] + [" " * 32] * (32 - len(HAND))
+    rows = ["".join(c * scale for c in r) for r in rows for _ in range(scale)]
     return pixel_art(rows, {"#": (0, 0, 0), ".": (255, 255, 255)})
 
 
@@ -825,16 +893,24 @@ def hand_cursor():
 # --------------------------------------------------------------------------
 
 NEW_MOON_ICONS = (1, 24, 25, 28)   # these four tray components share one icon
+# The sizes every tray and window icon is drawn at: the notification area's
+# and the window decorations' usual ones, and their doubles on a screen of
+# twice the density.
+ICON_FILE_SIZES = (16, 22, 24, 32, 48, 64)
 
 
-def tray_icon(moon, elongation):
-    colour, alpha = moon_icon(moon, icon_elongation(elongation), 16, 7.6)
+def tray_icon(moon, elongation, size=16):
+    """The phase icon drawn at size pixels; its edge grows from 48 on."""
+    colour, alpha = moon_icon(moon, icon_elongation(elongation), size, 7.6 * size / 16,
+                              ring_width=max(1.0, size / 32))
     return rgba_image(colour, alpha, KEY)
 
 
-def quarter_icon(moon, elongation, under):
-    """A 30 x 30 Moon laid onto the piece of background it covers."""
-    colour, alpha = moon_icon(moon, elongation, 30, 13.2, rim=0.16, night=0.025)
+def quarter_icon(moon, elongation, under, scale=1):
+    """A 30 x 30 Moon (times scale) laid onto the piece of background it
+    covers."""
+    colour, alpha = moon_icon(moon, elongation, 30 * scale, 13.2 * scale, rim=0.16, night=0.025,
+                              ring_width=scale)
     bg = srgb_to_linear(np.asarray(under, dtype=np.float64) / 255.0)
     out = colour * alpha[..., None] + bg * (1 - alpha[..., None])
     return Image.fromarray(to_u8(linear_to_srgb(out)), "RGB")
@@ -876,8 +952,10 @@ def dilate(alpha, r):
     return out
 
 
-def write_ico(path, images):
-    """A Windows icon file holding the given RGBA pictures as PNG entries."""
+def ico_bytes(images):
+    """An icon file holding the given RGBA pictures as PNG entries, in that
+    order: the first is the icon's own size, the others the sizes asked for
+    elsewhere."""
     blobs = []
     for im in images:
         b = io.BytesIO()
@@ -890,8 +968,7 @@ def write_ico(path, images):
         w, h = im.size
         entries += struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 32, len(blob), offset)
         offset += len(blob)
-    with open(path, "wb") as f:
-        f.write(head + entries + b"".join(blobs))
+    return head + entries + b"".join(blobs)
 
 
 # --------------------------------------------------------------------------
@@ -899,9 +976,27 @@ def write_ico(path, images):
 # --------------------------------------------------------------------------
 
 class Picture:
-    def __init__(self, name, image, what, used_by, aliases=()):
-        self.name, self.image, self.what, self.used_by = name, image, what, used_by
+    """A picture at its own size and at twice that, drawn by draw(scale)."""
+
+    def __init__(self, name, draw, what, used_by, aliases=()):
+        self.name, self.what, self.used_by = name, what, used_by
+        self.image, self.image2x = draw(1), draw(2)
         self.aliases = list(aliases)
+        w, h = self.image.size
+        assert self.image2x.size == (2 * w, 2 * h), name
+
+
+class Icon:
+    """An icon file: the icon at each of its sizes, its own size first."""
+
+    def __init__(self, name, images, what, used_by, aliases=()):
+        self.name, self.images, self.what, self.used_by = name, images, what, used_by
+        self.aliases = list(aliases)
+
+
+def twice_size(name):
+    stem, dot, suffix = name.rpartition(".")
+    return f"{stem}@2x.{suffix}"
 
 
 def make_all(sources):
@@ -919,22 +1014,26 @@ def make_all(sources):
         illum = 50 * (1 - np.cos(np.radians(elong[k])))
         state = "new" if elong[k] == 0 else ("full" if elong[k] == 180 else
                                              ("waxing" if elong[k] < 180 else "waning"))
-        pics.append(Picture(f"moon{k:02d}.png", moon_photo(moon, elong[k]),
+        pics.append(Picture(f"moon{k:02d}.png", lambda s, e=elong[k]: moon_photo(moon, e, s),
                             f"Moon photograph, {state}, elongation {elong[k]:.1f}°, "
                             f"{illum:.1f}% lit", used, aliases))
 
-    bg = background()
-    bga = np.asarray(bg)
-    pics.append(Picture("background.png", bg,
+    pics.append(Picture("background.png", background,
                         "dark sky; pressed buttons at the button places; glow behind the sun times",
                         "`Image29`"))
-    pics.append(Picture("map.png", world_map(rdb[:-4]),
+    bga = {1: np.asarray(pics[-1].image), 2: np.asarray(pics[-1].image2x)}
+
+    def under(x, y, w, h, s):
+        return bga[s][y * s:(y + h) * s, x * s:(x + w) * s]
+
+    rasters = map_rasters(rdb[:-4])
+    pics.append(Picture("map.png", lambda s: world_map(rasters, s),
                         "world map, plate carrée, 1 px per degree, grid, degree labels, time-zone strip",
                         "`map`"))
 
     for name, e, (qx, qy) in QUARTERS:
-        under = bga[qy:qy + 30, qx:qx + 30]
-        pics.append(Picture(f"quarter_{name}.png", quarter_icon(moon, e, under),
+        pics.append(Picture(f"quarter_{name}.png",
+                            lambda s, e=e, qx=qx, qy=qy: quarter_icon(moon, e, under(qx, qy, 30, 30, s), s),
                             f"{name} {'moon' if name in ('new', 'full') else 'quarter'} "
                             "(laid on its piece of the background)",
                             f"`{name}img`"))
@@ -943,48 +1042,51 @@ def make_all(sources):
              "save": ("saveimg", "saveimg2"), "week": ("changeimg", "changeimg2"),
              "help": ("Helpimg", "helpimg2")}
     for name, lines, (bx, by), (bw, bh) in BUTTONS:
-        under = bga[by:by + bh, bx:bx + bw]
         caption = " / ".join(lines)
         normal, lit = names[name]
-        pics.append(Picture(f"button_{name}.png", button_face(lines, (bw, bh), "normal", under),
-                            f"button face \"{caption}\"", f"`{normal}`"))
-        pics.append(Picture(f"button_{name}_lit.png", button_face(lines, (bw, bh), "lit", under),
-                            f"lighter button face \"{caption}\" (pointer over it)", f"`{lit}`"))
+        for style, file, what, used in (
+                ("normal", f"button_{name}.png", f"button face \"{caption}\"", normal),
+                ("lit", f"button_{name}_lit.png",
+                 f"lighter button face \"{caption}\" (pointer over it)", lit)):
+            pics.append(Picture(file, lambda s, lines=lines, bx=bx, by=by, bw=bw, bh=bh, style=style:
+                                button_face(lines, (bw, bh), style, under(bx, by, bw, bh, s), s),
+                                what, f"`{used}`"))
 
-    pics.append(Picture("word_latitude.png", vertical_word("Latitude", (9, 45)),
+    pics.append(Picture("word_latitude.png", lambda s: vertical_word("Latitude", (9, 45), s),
                         "\"Latitude\" bottom-to-top on blue; transparent corners", "`Imagelat`"))
-    pics.append(Picture("word_longitude.png", vertical_word("Longitude", (11, 56)),
+    pics.append(Picture("word_longitude.png", lambda s: vertical_word("Longitude", (11, 56), s),
                         "\"Longitude\" bottom-to-top on blue; transparent corners", "`Imagelong`"))
-    under = (bga[281:288, 699:709].astype(int) + bga[313:320, 699:709].astype(int)) // 2
-    pics.append(Picture("approx.png", approx_sign(under), "≈ sign, transparent background",
-                        "`Imagestrack2`, `Imagedstrack`"))
-    pics.append(Picture("marker_dot.png", marker_dot(), "light marker dot, transparent corners",
+    pics.append(Picture("approx.png",
+                        lambda s: approx_sign((under(699, 281, 10, 7, s).astype(int) +
+                                               under(699, 313, 10, 7, s).astype(int)) // 2, s),
+                        "≈ sign, transparent background", "`Imagestrack2`, `Imagedstrack`"))
+    pics.append(Picture("marker_dot.png", marker_dot, "light marker dot, transparent corners",
                         "`prick`"))
-    pics.append(Picture("dash_horizontal.png", solid((5, 2), DASH), "marker dash",
+    pics.append(Picture("dash_horizontal.png", lambda s: solid((5 * s, 2 * s), DASH), "marker dash",
                         "`prickvanst`, `prickhoger`"))
-    pics.append(Picture("dash_vertical.png", solid((2, 5), DASH), "marker dash",
+    pics.append(Picture("dash_vertical.png", lambda s: solid((2 * s, 5 * s), DASH), "marker dash",
                         "`prickupp`, `prickner`"))
-    pics.append(Picture("crosshair_horizontal.png", solid((360, 1), CROSS_HAIR), "cross-hair line",
-                        "`vansterhoger1`, `vansterhoger2`"))
-    pics.append(Picture("crosshair_vertical.png", solid((1, 180), CROSS_HAIR), "cross-hair line",
-                        "`uppner1`, `uppner2`"))
-    pics.append(Picture("cursor_hand.png", hand_cursor(),
+    pics.append(Picture("crosshair_horizontal.png", lambda s: solid((360 * s, s), CROSS_HAIR),
+                        "cross-hair line", "`vansterhoger1`, `vansterhoger2`"))
+    pics.append(Picture("crosshair_vertical.png", lambda s: solid((s, 180 * s), CROSS_HAIR),
+                        "cross-hair line", "`uppner1`, `uppner2`"))
+    pics.append(Picture("cursor_hand.png", hand_cursor,
                         "two-colour pointing hand, hot spot (5, 0)",
                         "link labels' cursor (\"HAND\")"))
 
-    icon = program_icon(moon, 32)
-    pics.append(Picture("program_icon.png", icon, "crescent Moon",
-                        "window icon, `Traymoon`"))
+    themed = {size: program_icon(moon, size) for size in ICON_SIZES}
+    icons = [Icon("program_icon.ico", [themed[32]] + [themed[n] for n in ICON_FILE_SIZES if n != 32],
+                  "crescent Moon", "window icon, `Traymoon`")]
     for k in range(1, 29):
         if k in NEW_MOON_ICONS[1:]:
             continue
         e = 0.0 if k in NEW_MOON_ICONS else elong[k]
-        aliases = [f"tray{j:02d}.png" for j in NEW_MOON_ICONS[1:]] if k == 1 else []
+        aliases = [f"tray{j:02d}.ico" for j in NEW_MOON_ICONS[1:]] if k == 1 else []
         used = ", ".join(f"`TrayIcon{j}`" for j in NEW_MOON_ICONS) if k == 1 else f"`TrayIcon{k}`"
         what = "phase icon, new moon" if e == 0 else f"phase icon, elongation {e:.1f}°"
-        pics.append(Picture(f"tray{k:02d}.png", tray_icon(moon, e), what, used, aliases))
-    themed = {size: icon if size == 32 else program_icon(moon, size) for size in ICON_SIZES}
-    return pics, icon, themed
+        icons.append(Icon(f"tray{k:02d}.ico", [tray_icon(moon, e, n) for n in ICON_FILE_SIZES],
+                          what, used, aliases))
+    return pics, icons, themed
 
 
 def png_bytes(im):
@@ -1014,24 +1116,30 @@ def write_themed_icons(themed):
             os.remove(os.path.join(ICONS, f))
 
 
-def write_outputs(pics, icon):
+def write_outputs(pics, icons):
     os.makedirs(PICTURES, exist_ok=True)
-    keep = set()
+    files = {}
     for p in pics:
-        write_if_changed(os.path.join(PICTURES, p.name), png_bytes(p.image))
-        keep.add(p.name)
-    small = icon.resize((16, 16), Image.LANCZOS)
-    write_ico(os.path.join(PICTURES, "program_icon.ico"), [small, icon])
-    keep.add("program_icon.ico")
+        files[p.name] = png_bytes(p.image)
+        files[twice_size(p.name)] = png_bytes(p.image2x)
+    for i in icons:
+        files[i.name] = ico_bytes(i.images)
+    for name, data in files.items():
+        write_if_changed(os.path.join(PICTURES, name), data)
     for f in os.listdir(PICTURES):
-        if f not in keep:
+        if f not in files:
             os.remove(os.path.join(PICTURES, f))
 
     lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '  <qresource prefix="/pictures">']
     for p in pics:
-        lines.append(f'    <file alias="{p.name}">pictures/{p.name}</file>')
+        for name in (p.name, twice_size(p.name)):
+            lines.append(f'    <file alias="{name}">pictures/{name}</file>')
         for a in p.aliases:
             lines.append(f'    <file alias="{a}">pictures/{p.name}</file>')
+            lines.append(f'    <file alias="{twice_size(a)}">pictures/{twice_size(p.name)}</file>')
+    for i in icons:
+        for name in [i.name] + i.aliases:
+            lines.append(f'    <file alias="{name}">pictures/{i.name}</file>')
     lines += ['  </qresource>', '</RCC>', '']
     with open(os.path.join(OUT, "resources.qrc"), "w") as f:
         f.write("\n".join(lines))
@@ -1040,7 +1148,12 @@ def write_outputs(pics, icon):
     for p in pics:
         w, h = p.image.size
         paths = ", ".join(f"`:/pictures/{n}`" for n in [p.name] + p.aliases)
-        rows.append(f"| {paths} | {w} × {h} | {p.what} | {p.used_by} |")
+        rows.append(f"| {paths} | {w} × {h} (`@2x` {2 * w} × {2 * h}) | {p.what} | {p.used_by} |")
+    for i in icons:
+        paths = ", ".join(f"`:/pictures/{n}`" for n in [i.name] + i.aliases)
+        w = i.images[0].size[0]
+        rows.append(f"| {paths} | {w} × {w}, and {', '.join(str(im.size[0]) for im in i.images[1:])} "
+                    f"| {i.what} | {i.used_by} |")
     readme = README_HEAD + "\n".join(rows) + "\n" + README_TAIL
     with open(os.path.join(OUT, "README.md"), "w") as f:
         f.write(readme)
@@ -1052,14 +1165,27 @@ Every picture the window shows is embedded as a Qt resource under the prefix
 `/pictures`. Link the CMake target `resources` and load them by path, for
 example `QPixmap(":/pictures/moon01.png")`; no initialisation call is needed.
 
-The PNG files in `pictures/` are made by `tools/make_pictures.py` (see its
+Every picture `name.png` has a twin `name@2x.png` beside it: the same
+picture drawn at twice its size (the photographs, the map and the background
+rendered from their sources at that resolution, not enlarged), for screens
+of twice the density. Qt's own lookup of `@2x` files finds it (`QIcon`, and
+`qt_findAtNxFile` for the screen's device-pixel ratio); on a screen of a
+fractional ratio the twin is drawn smoothly scaled down.
+
+The tray and window icons are icon files (`.ico`, PNG entries) that hold the
+icon drawn at 16, 22, 24, 32, 48 and 64 pixels, the icon's own size first;
+`QIcon` reads all of them and gives the notification area or the window
+decoration the size it asks for.
+
+The files in `pictures/` are made by `tools/make_pictures.py` (see its
 header for the command) and committed; the build only embeds them. This file
 and `resources.qrc` are written by the same tool. Sources and licences are
 in `CREDITS`.
 
 Notes for the code that uses them:
 
-- Places are in window client pixels. The button faces, the quarter icons
+- Places and sizes are in window client pixels (those of the pictures at
+  their own size; the twins have twice as many). The button faces, the quarter icons
   and the background fit each other only at the places the window gives them:
   buttons at (690, 16), (690, 45), (690, 74), (690, 101) and (690, 130);
   quarter icons at (7, 312), (7, 352), (7, 392), (7, 432). The background
@@ -1070,19 +1196,17 @@ Notes for the code that uses them:
   (255, 0, 255), which no visible pixel uses; so drawing with alpha and
   keying on the bottom-left colour give the same result. The map is opaque;
   its bottom-left pixel has a colour no other pixel has, so keying it leaves
-  out only that corner pixel.
+  out only that corner pixel (in the twin, the four pixels of that corner).
 - The photographs and tray icons show the southern-hemisphere view: the
   waxing Moon lit on its left, the lunar south pole at the top. Mirrored
   left to right they are lit as seen from the north (waxing on the right);
   turned by 180 degrees they show the true northern view, north at the top.
 - The moon photographs have the Moon centred at (149.5, 149.5) with a
   radius of 138 pixels, on black.
-- `program_icon.ico` (16 and 32 pixels) is the same crescent for the
-  executable's icon on Windows; it is not in the resource file.
 - `../icons/nivara-<size>.png` (16, 22, 24, 32, 48, 64, 128 and 256 pixels)
-  is the same crescent drawn at each size of the desktop's icon theme; the
-  install puts them into the hicolor theme as `apps/nivara.png`. They are
-  not in the resource file either.
+  is the program icon's crescent drawn at each size of the desktop's icon
+  theme; the install puts them into the hicolor theme as `apps/nivara.png`.
+  They are not in the resource file.
 
 | Resource | Size | What | Shown by |
 |---|---|---|---|
@@ -1110,28 +1234,34 @@ def checker(size, a=(52, 56, 70), b=(190, 192, 198), cell=6):
     return Image.fromarray(out.astype(np.uint8), "RGB")
 
 
-def contact_sheet(pics, path):
+def magnification(name, size):
+    """How many times a picture of the size (at its own size) is enlarged on
+    the contact sheet, pixel by pixel."""
+    w, h = size
+    if name == "background.png":
+        return 1
+    if max(w, h) <= 20:
+        return 6
+    if max(w, h) <= 60:
+        return 4
+    if max(w, h) <= 120:
+        return 3
+    if max(w, h) <= 400 and min(w, h) <= 200:
+        return 2
+    return 1
+
+
+def contact_sheet(entries, path):
+    """entries: (label, picture, magnification)."""
     label_font = font("DejaVuSans", 11)
     W = 1600
     tiles = []
-    for p in pics:
-        w, h = p.image.size
-        if p.name == "background.png":
-            s = 1
-        elif max(w, h) <= 20:
-            s = 6
-        elif max(w, h) <= 60:
-            s = 4
-        elif max(w, h) <= 120:
-            s = 3
-        elif max(w, h) <= 400 and min(w, h) <= 200:
-            s = 2
-        else:
-            s = 1
-        im = p.image.convert("RGBA").resize((w * s, h * s), Image.NEAREST)
+    for name, image, s in entries:
+        w, h = image.size
+        im = image.convert("RGBA").resize((w * s, h * s), Image.NEAREST)
         tile = checker(im.size).convert("RGBA")
         tile.alpha_composite(im)
-        tiles.append((p.name + ("" if s == 1 else f"  x{s}"), tile.convert("RGB")))
+        tiles.append((name + ("" if s == 1 else f"  x{s}"), tile.convert("RGB")))
     x = y = 10
     row_h = 0
     placed = []
@@ -1151,25 +1281,29 @@ def contact_sheet(pics, path):
     sheet.save(path)
 
 
-def window_mockup(pics, path):
+def window_mockup(pics, path, scale=1):
     """The background with the photo, map, buttons, icons and stand-ins for
-    the labels and lists at the places the window puts them."""
-    p = {q.name: q.image for q in pics}
+    the labels and lists at the places the window puts them, drawn with the
+    pictures of the scale (1, or 2 for their twins)."""
+    p = {q.name: q.image if scale == 1 else q.image2x for q in pics}
     win = p["background.png"].convert("RGBA")
     d = ImageDraw.Draw(win)
-    bold = font("DejaVuSans-Bold", 11)
-    normal = font("DejaVuSans", 11)
+    bold = font("DejaVuSans-Bold", 11 * scale)
+    normal = font("DejaVuSans", 11 * scale)
 
     def put(name, x, y):
-        win.alpha_composite(p[name].convert("RGBA"), (x, y))
+        win.alpha_composite(p[name].convert("RGBA"), (x * scale, y * scale))
 
     def text(x, y, s, fill=(255, 255, 255), f=bold):
-        d.text((x, y), s, font=f, fill=fill)
+        d.text((x * scale, y * scale), s, font=f, fill=fill)
+
+    def rectangle(x0, y0, x1, y1, **style):
+        d.rectangle((x0 * scale, y0 * scale, (x1 + 1) * scale - 1, (y1 + 1) * scale - 1), **style)
 
     def box(x, y, w, h, fill=(255, 255, 255), outline=(128, 128, 128)):
-        d.rectangle((x, y, x + w - 1, y + h - 1), fill=fill, outline=outline)
+        rectangle(x, y, x + w - 1, y + h - 1, fill=fill, outline=outline)
 
-    d.rectangle((0, 0, 309, 301), fill=(0, 0, 0))          # Panel1 at (0, -8)
+    rectangle(0, 0, 309, 301, fill=(0, 0, 0))                # Panel1 at (0, -8)
     put("moon04.png", 10, 2)
     text(2, 286, "+/- 1 day", f=normal)
     for (name, _, (qx, qy)), cap, val in zip(QUARTERS, ["New Moon:", "First Quarter:",
@@ -1187,7 +1321,7 @@ def window_mockup(pics, path):
     for (x, y, w, h, s) in [(388, 8, 110, 14, "+0.5h (+30 min)"), (516, 8, 100, 14, "Summer Time"),
                             (516, 88, 156, 14, "Start Program Minimized"),
                             (518, 214, 153, 19, "Show Good Fish Days")]:
-        d.rectangle((x, y, x + w - 1, y + h - 1), fill=(0, 0, 0))
+        rectangle(x, y, x + w - 1, y + h - 1, fill=(0, 0, 0))
         box(x + 1, y + 2, 11, 11)
         text(x + 16, y + 1, s)
     text(313, 7, "Time Zone:")
@@ -1208,7 +1342,7 @@ def window_mockup(pics, path):
     put("crosshair_horizontal.png", mx, my + Y + 5)
     put("crosshair_vertical.png", mx + X - 5, my)
     put("crosshair_vertical.png", mx + X + 5, my)
-    d.rectangle((mx, my + 160, mx + 110, my + 176), fill=(0, 0, 0))
+    rectangle(mx, my + 160, mx + 110, my + 176, fill=(0, 0, 0))
     text(mx + 1, my + 161, "30°S  70°E")
     text(314, 415, "59.00  18.00")
     text(571, 415, "59°00'  18°00'", fill=(192, 192, 192))
@@ -1244,18 +1378,29 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--sources", default=os.path.join(ROOT, "build-pictures"),
                     help="folder for the downloaded packages and unpacked data")
-    ap.add_argument("--preview", help="also write contact-sheet.png and window.png here")
+    ap.add_argument("--preview", help="also write contact sheets (the pictures, their twins, the "
+                    "icons) and mock-ups of the window here")
     args = ap.parse_args()
     os.makedirs(args.sources, exist_ok=True)
-    pics, icon, themed = make_all(os.path.abspath(args.sources))
+    pics, icons, themed = make_all(os.path.abspath(args.sources))
     for p in pics:
         print(f"{p.name:28s} {p.image.size[0]:4d} x {p.image.size[1]:<4d}")
-    write_outputs(pics, icon)
+    for i in icons:
+        print(f"{i.name:28s} {', '.join(str(im.size[0]) for im in i.images)}")
+    write_outputs(pics, icons)
     write_themed_icons(themed)
     if args.preview:
         os.makedirs(args.preview, exist_ok=True)
-        contact_sheet(pics, os.path.join(args.preview, "contact-sheet.png"))
+        own = [(p.name, p.image, magnification(p.name, p.image.size)) for p in pics]
+        own += [(i.name, i.images[0], magnification(i.name, i.images[0].size)) for i in icons]
+        contact_sheet(own, os.path.join(args.preview, "contact-sheet.png"))
+        twins = [(twice_size(p.name), p.image2x, max(1, magnification(p.name, p.image.size) // 2))
+                 for p in pics]
+        contact_sheet(twins, os.path.join(args.preview, "contact-sheet@2x.png"))
+        sizes = [(f"{i.name} {im.size[0]}", im, 2) for i in icons for im in i.images]
+        contact_sheet(sizes, os.path.join(args.preview, "icons.png"))
         window_mockup(pics, os.path.join(args.preview, "window.png"))
+        window_mockup(pics, os.path.join(args.preview, "window@2x.png"), 2)
 
 
 if __name__ == "__main__":

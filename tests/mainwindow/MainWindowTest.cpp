@@ -1222,8 +1222,8 @@ struct MoonPictures {
 
     explicit MoonPictures(const TForm1* form) {
         for (int k = 1; k <= 28; ++k) {
-            pictures.emplace_back(form->Images[k]->Picture(), NumberedResource("moon", k));
-            pictures.emplace_back(form->TrayIcons[k]->Icon(), NumberedResource("tray", k));
+            pictures.emplace_back(form->Images[k]->Picture(), NumberedResource("moon", k, ".png"));
+            pictures.emplace_back(form->TrayIcons[k]->Icon(), NumberedResource("tray", k, ".ico"));
         }
         const std::pair<const TImage*, const char*> quarters[] = {{form->newimg, "quarter_new.png"},
                                                                   {form->firstimg, "quarter_first.png"},
@@ -1233,8 +1233,8 @@ struct MoonPictures {
             pictures.emplace_back(image->Picture(), std::string(":/pictures/") + file);
     }
 
-    static std::string NumberedResource(const char* prefix, int k) {
-        return std::string(":/pictures/") + prefix + (k < 10 ? "0" : "") + IntToStr(k) + ".png";
+    static std::string NumberedResource(const char* prefix, int k, const char* suffix) {
+        return std::string(":/pictures/") + prefix + (k < 10 ? "0" : "") + IntToStr(k) + suffix;
     }
 
     // The names of the pictures that are not the supplied ones turned (or not turned) as asked.

@@ -47,7 +47,7 @@ public:
         QObject::connect(Menu->NativeMenu(), &QMenu::aboutToShow, [] { Report("popup"); });
 
         Tray = new TTrayIcon(this);
-        Tray->Icon()->LoadFromFile(":/pictures/tray13.png");
+        Tray->Icon()->LoadFromFile(":/pictures/tray13.ico");
         Tray->SetHint("Nivara SH");
         Tray->SetShowHint(true);
         Tray->SetPopupMenu(Menu);

@@ -6,7 +6,6 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -75,8 +74,7 @@ TForm::TForm(TComponent* AOwner)
     Widget()->setAutoFillBackground(true);
     SetClickEvents(false);
     icon_->OnChange = [this](TObject*) {
-        Widget()->setWindowIcon(icon_->Empty() ? QIcon()
-                                               : QIcon(QPixmap::fromImage(icon_->Data().Decoded())));
+        Widget()->setWindowIcon(ToQIcon(*icon_));
     };
     SetBounds(0, 0, 320, 240);
     ApplyWindowFlags();

@@ -5,6 +5,8 @@
 #include "ResourcePages.h"
 #include "StreamErrors.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImageReader>
 #include <QThreadPool>
 
@@ -19,18 +21,21 @@ bool TGraphic::Empty() const {
 }
 
 int TGraphic::Width() const {
-    return pixels_->Decoded().width();
+    return pixels_->Decoded().deviceIndependentSize().toSize().width();
 }
 
 int TGraphic::Height() const {
-    return pixels_->Decoded().height();
+    return pixels_->Decoded().deviceIndependentSize().toSize().height();
 }
 
 TColor TGraphic::Pixel(int x, int y) const {
     const QImage& image = pixels_->Decoded();
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+    const QSize size = image.deviceIndependentSize().toSize();
+    if (x < 0 || y < 0 || x >= size.width() || y >= size.height())
         return clNone;
-    const QRgb pixel = image.pixel(x, y);
+    // The first of the pixels that a picture of a denser screen has there.
+    const qreal density = image.devicePixelRatio();
+    const QRgb pixel = image.pixel(int(x * density), int(y * density));
     if (qAlpha(pixel) == 0)
         return clNone;
     return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
@@ -56,8 +61,10 @@ void TGraphic::Rotate180() {
 }
 
 void TGraphic::LoadFromFile(const std::string& fileName) {
-    // Only the header is read now; the pixels when they are first needed.
-    const QString path = FromAnsi(fileName);
+    // Only the header is read now; the pixels when they are first needed. On a screen of twice the
+    // density (or more) the picture's twin "name@2x.png" is read where there is one, as QIcon does.
+    EnsureQtApplication();
+    const QString path = qt_findAtNxFile(FromAnsi(fileName), qGuiApp->devicePixelRatio());
     QImageReader reader;
     OpenPicture(reader, path);
     const bool readable = reader.canRead();

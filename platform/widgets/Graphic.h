@@ -8,7 +8,11 @@
 #include <string>
 
 // A picture held in memory as 32-bit pixels: the common part of TBitmap and TIcon. Assign copies
-// the pixels (never shares them). Files and Qt resource paths (":/pictures/x.png") both load.
+// the pixels (never shares them). Files and Qt resource paths (":/pictures/x.png") both load. On a
+// screen of twice the density a picture is read from its twin of twice the size ("x@2x.png") where
+// it has one, and drawn at its own size with all the twin's pixels; sizes and places stay those of
+// the picture at its own size. An icon file holds an icon at several sizes: the first is the
+// picture, and the icon offers the notification area and the window decoration every one of them.
 class TGraphic : public TPersistent {
 public:
     TGraphic();

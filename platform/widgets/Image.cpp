@@ -86,11 +86,14 @@ void TImage::Paint() {
         bitmap->Data().Release();
     }
     const QImage& image = transparent_ ? *masked_ : bitmap->Data().Decoded();
+    // A picture read for a denser screen is drawn with all its pixels; on a screen between densities
+    // (a scale of 1.5) it is scaled down smoothly.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch_)
         painter->drawImage(QRect(0, 0, ClientWidth(), ClientHeight()), image);
     else
         painter->drawImage(QPoint(0, 0), image);
-    if (transparent_ || (!stretch_ && (image.width() < ClientWidth() || image.height() < ClientHeight())))
+    if (transparent_ || (!stretch_ && (bitmap->Width() < ClientWidth() || bitmap->Height() < ClientHeight())))
         return;
     if (checkedSource_ != image.cacheKey()) {
         checkedSource_ = image.cacheKey();

@@ -8,7 +8,9 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImageReader>
+#include <QPixmap>
 #include <QPalette>
 #include <QThreadPool>
 
@@ -196,6 +198,31 @@ void TGraphic::Pixels::Release() {
     Source = Origin;
     Turned = OriginTurned;
     Image = QImage();
+}
+
+QString TGraphic::Pixels::File(bool& turned) const {
+    if (!Source.isEmpty()) {
+        turned = Turned;
+        return Source;
+    }
+    turned = OriginTurned;
+    return !Image.isNull() && Image.cacheKey() == OriginKey ? Origin : QString();
+}
+
+QIcon ToQIcon(const TGraphic& graphic) {
+    if (graphic.Empty())
+        return QIcon();
+    bool turned = false;
+    const QString file = graphic.Data().File(turned);
+    if (file.isEmpty())
+        return QIcon(QPixmap::fromImage(graphic.Data().Decoded()));
+    QIcon icon;
+    QImageReader reader;
+    OpenPicture(reader, file);
+    QImage size;
+    for (bool more = reader.read(&size); more; more = reader.jumpToNextImage() && reader.read(&size))
+        icon.addPixmap(QPixmap::fromImage(turned ? size.mirrored(true, true) : size));
+    return icon;
 }
 
 void PaintedWidget::paintEvent(QPaintEvent* event) {

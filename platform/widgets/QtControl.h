@@ -71,7 +71,15 @@ struct TGraphic::Pixels {
     qint64 OriginKey = 0;
     // Drops pixels that can be read again as they are, so a picture not shown costs no memory.
     void Release();
+    // The file that the pixels are as read, turned by 180 degrees when turned comes back set; empty
+    // for pixels made or changed in memory.
+    QString File(bool& turned) const;
 };
+
+// The graphic as an icon for the window decoration and the notification area: a picture as read
+// from its file with every size the file holds (turned as the picture is), any other its pixels.
+class QIcon;
+QIcon ToQIcon(const TGraphic& graphic);
 
 // A widget that its control paints on the control's canvas (pictures, the calendar grid).
 class PaintedWidget : public QWidget {

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -127,7 +126,7 @@ private:
     }
 
     void Apply(const TIcon& icon, const std::string& tip) {
-        tray_.setIcon(icon.Empty() ? QIcon() : QIcon(QPixmap::fromImage(icon.Data().Decoded())));
+        tray_.setIcon(ToQIcon(icon));
         tray_.setToolTip(FromAnsi(tip));
     }
 

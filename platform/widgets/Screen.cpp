@@ -10,6 +10,9 @@
 TScreen* const Screen = new TScreen();
 
 HCURSOR LoadCursor(const std::string& path, TPoint hotSpot) {
+    // The picture at its own size on every screen, never its twin of twice the size: Qt's X11 cursor
+    // takes a picture's pixels as they are and the hot spot among them, so it would point beside the
+    // fingertip.
     QImage image = ReadPicture(FromAnsi(path)).convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return nullptr;

@@ -5,12 +5,14 @@
 #include "QtControl.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,14 +153,47 @@ TEST_F(FormTest, CentredFormSitsInTheMiddleOfTheScreen) {
     EXPECT_TRUE(Showing(form));
 }
 
-TEST_F(FormTest, IconBecomesTheWindowsIcon) {
+// The window decoration draws the icon at the size it needs: an icon from an icon file offers it
+// every size the file holds, turned as the icon is; one made or changed in memory, its pixels.
+TEST_F(FormTest, IconBecomesTheWindowsIconAtEverySizeItHas) {
+    const auto sizes = [&](TForm& form) {
+        std::set<int> widths;
+        for (const QSize& size : Window(&form)->windowIcon().availableSizes())
+            widths.insert(size.width());
+        return widths;
+    };
     TForm form(nullptr);
     EXPECT_TRUE(Window(&form)->windowIcon().isNull());
-    TIcon icon;
-    FillPicture(icon, 32, 32);
-    form.SetIcon(&icon);
-    EXPECT_FALSE(Window(&form)->windowIcon().isNull());
+    TIcon made;
+    FillPicture(made, 32, 32);
+    form.SetIcon(&made);
+    EXPECT_EQ(sizes(form), std::set<int>{32});
+
+    TIcon file;
+    file.LoadFromFile(":/pictures/program_icon.ico");
+    form.SetIcon(&file);
     EXPECT_EQ(form.Icon()->Width(), 32);
+    EXPECT_EQ(sizes(form), (std::set<int>{16, 22, 24, 32, 48, 64}));
+    QImageReader reader(":/pictures/program_icon.ico");
+    QImage largest;
+    while (largest.width() != 64 && reader.jumpToNextImage())
+        largest = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto shown64 = [&] {
+        return Window(&form)->windowIcon().pixmap(QSize(64, 64)).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+    };
+    EXPECT_TRUE(shown64() == largest);
+    for (bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "turned after it was read" : "turned before it was read");
+        form.SetIcon(&file);
+        if (readFirst)
+            form.Icon()->Pixel(0, 0);
+        form.Icon()->Rotate180();
+        EXPECT_TRUE(shown64() == largest.mirrored(true, true));
+    }
+
+    SetPicturePixel(*form.Icon(), 0, 0, clRed);
+    EXPECT_EQ(sizes(form), std::set<int>{32});
 }
 
 TEST_F(FormTest, CloseRunsOnCloseAndHidesUnlessTheHandlerKeepsItOpen) {

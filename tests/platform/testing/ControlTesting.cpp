@@ -84,10 +84,12 @@ std::unique_ptr<TBitmap> RenderControl(TControl* control) {
     if (!control->Visible())
         return bitmap;
     QWidget* window = widget->window();
-    // Render the window and cut the control out, so that what lies above it is seen too.
+    // Render the window and cut the control out, so that what lies above it is seen too; on a denser
+    // screen with all of the screen's pixels.
     const QImage image = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal density = image.devicePixelRatio();
     const QPoint origin = widget->mapTo(window, QPoint(0, 0));
-    bitmap->Data().Image = image.copy(QRect(origin, widget->size()));
+    bitmap->Data().Image = image.copy(QRectF(QPointF(origin) * density, QSizeF(widget->size()) * density).toRect());
     bitmap->Changed();
     return bitmap;
 }

@@ -15,7 +15,8 @@
 // Coordinates are pixels of the control's client area, as in its mouse events.
 
 // The control with everything drawn inside and above it within its window, as it would be on the
-// screen now. A hidden control renders as nothing (an empty bitmap).
+// screen now (on a denser screen with all its pixels). A hidden control renders as nothing (an empty
+// bitmap).
 std::unique_ptr<TBitmap> RenderControl(TControl* control);
 
 // A picture made in memory: width x height pixels of one colour, as a test's stand-in for a file.

@@ -13,13 +13,39 @@ const PreferenceLines& DefaultPreferenceLines() {
 
 namespace {
 
-bool IsWholeNumber(const std::string& text) {
-    try {
-        StrToInt(text);
-        return true;
-    } catch (const EConvertError&) {
-        return false;
+// The whole numbers that a numeric line may hold: the rows of its list, or the zone's hours.
+struct NumberLine {
+    int line, lowest, highest;
+};
+constexpr NumberLine kNumberLines[] = {
+    {0, 0, kLatitudeRows - 1},     {1, 0, kLongitudeRows - 1},    {2, -kMaxZoneHours, kMaxZoneHours},
+    {3, 0, kComputerZoneRow},      {7, 0, kHundredthsRows - 1},   {8, 0, kHundredthsRows - 1},
+};
+
+bool HoldsNumberWithin(const std::string& text, int lowest, int highest) {
+    int value = 0;
+    return TryStrToInt(text, value) && value >= lowest && value <= highest;
+}
+
+// "3", "3 and 5", "3, 5 and 10 to 12": the numbers, runs of three or more as ranges.
+std::string NumberList(const std::vector<int>& numbers) {
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t end = i;
+        while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1)
+            ++end;
+        if (end - i >= 2) {
+            parts.push_back(IntToStr(numbers[i]) + " to " + IntToStr(numbers[end]));
+        } else {
+            for (std::size_t k = i; k <= end; ++k)
+                parts.push_back(IntToStr(numbers[k]));
+        }
+        i = end + 1;
     }
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text;
 }
 
 } // namespace
@@ -28,9 +54,10 @@ PreferenceLines RepairPreferenceLines(PreferenceLines lines) {
     const PreferenceLines& defaults = DefaultPreferenceLines();
     for (std::size_t i = lines.size(); i < defaults.size(); ++i)
         lines.push_back(defaults[i]);
-    for (int i : {0, 1, 2, 3, 4, 7, 8})
-        if (!IsWholeNumber(lines[i]))
-            lines[i] = defaults[i];
+    // A default that lies outside its list ("-18") stays: reading its row brings it into range.
+    for (const NumberLine& number : kNumberLines)
+        if (!HoldsNumberWithin(lines[number.line], number.lowest, number.highest))
+            lines[number.line] = defaults[number.line];
     // The summer hour and the half hour are added to the zone as numbers but shown as ticks that
     // only "1" and "0.5" set: anything else would shift the zone behind an unticked box.
     if (lines[4] != "1")
@@ -48,20 +75,45 @@ int RowFromLine(const std::string& line, int rowCount) {
 }
 
 PreferenceFile LoadPreferenceFile(const std::string& path) {
-    std::string text;
-    switch (ReadWholeFile(path, kPreferenceFileLimit, text)) {
+    std::string text, problem;
+    switch (ReadWholeFile(path, kPreferenceFileLimit, text, &problem)) {
     case FileRead::Read:
         break;
     case FileRead::Missing:
-        return {DefaultPreferenceLines(), PreferenceFileState::Missing};
+        return {DefaultPreferenceLines(), PreferenceFileState::Missing, {}, {}};
     case FileRead::TooLarge:
+        return {DefaultPreferenceLines(), PreferenceFileState::Unreadable, {},
+                "it is larger than " + IntToStr(kPreferenceFileLimit) + " bytes"};
     case FileRead::Unreadable:
-        return {DefaultPreferenceLines(), PreferenceFileState::Unreadable};
+        return {DefaultPreferenceLines(), PreferenceFileState::Unreadable, {}, problem};
     }
     const PreferenceLines lines = SplitLines(text);
-    PreferenceLines repaired = RepairPreferenceLines(lines);
-    const PreferenceFileState state = repaired == lines ? PreferenceFileState::Read : PreferenceFileState::Repaired;
-    return {std::move(repaired), state};
+    PreferenceFile loaded{RepairPreferenceLines(lines), PreferenceFileState::Read, {}, {}};
+    for (std::size_t i = 0; i < loaded.Lines.size(); ++i)
+        if (i >= lines.size() || loaded.Lines[i] != lines[i])
+            loaded.RepairedLines.push_back(static_cast<int>(i));
+    if (!loaded.RepairedLines.empty())
+        loaded.State = PreferenceFileState::Repaired;
+    return loaded;
+}
+
+std::string PreferenceLoadProblem(const std::string& path, const PreferenceFile& loaded) {
+    switch (loaded.State) {
+    case PreferenceFileState::Read:
+    case PreferenceFileState::Missing:
+        break;
+    case PreferenceFileState::Repaired: {
+        std::vector<int> numbers;
+        for (int line : loaded.RepairedLines)
+            numbers.push_back(line + 1);
+        const bool one = numbers.size() == 1;
+        return path + ": " + (one ? "line " : "lines ") + NumberList(numbers) +
+               (one ? " set to its default" : " set to their defaults");
+    }
+    case PreferenceFileState::Unreadable:
+        return path + ": not read (" + loaded.Problem + ")";
+    }
+    return "";
 }
 
 void SavePreferenceFile(const std::string& path, const PreferenceLines& lines) {

@@ -15,8 +15,9 @@ using PreferenceLines = std::vector<std::string>;
 const PreferenceLines& DefaultPreferenceLines();
 
 // Makes loaded lines safe to read: a missing line gets its default, and a line read as a whole
-// number that is not one is replaced by its default; the summer-hour and half-hour lines become
-// "0" unless they hold the ticked values "1" and "0.5". Extra lines are kept.
+// number that is none, or one outside its list's rows or beyond ±14 zone hours, is replaced by its
+// default; the summer-hour and half-hour lines become "0" unless they hold the ticked values "1"
+// and "0.5". Extra lines are kept.
 PreferenceLines RepairPreferenceLines(PreferenceLines lines);
 
 // The row a line selects in a list of rowCount rows, clamped to the nearest row.
@@ -33,10 +34,19 @@ enum class PreferenceFileState { Read, Repaired, Missing, Unreadable };
 struct PreferenceFile {
     PreferenceLines Lines; // always safe to read: repaired, or the defaults when nothing was read
     PreferenceFileState State = PreferenceFileState::Missing;
+    std::vector<int> RepairedLines; // Repaired: the lines (numbered from 0) repaired or added
+    std::string Problem;            // Unreadable: why, for the user ("it is a folder")
 };
 
 // Loads and repairs the preference lines of the file at path.
 PreferenceFile LoadPreferenceFile(const std::string& path);
+
+// The first line of the message that a load which went wrong gives.
+inline constexpr const char* kPreferenceLoadError = "An error occurred while loading preferences";
+// What went wrong, for the user, naming the file and counting lines from 1 as an editor does:
+// "<path>: line 3 set to its default", "<path>: lines 3 and 10 to 12 set to their defaults",
+// "<path>: not read (it is a folder)". Empty when the file was read whole or is missing.
+std::string PreferenceLoadProblem(const std::string& path, const PreferenceFile& loaded);
 
 // Writes the lines to path, making its folder when missing; all or nothing (see ReplaceFile).
 // Raises EFCreateError when the file cannot be written.

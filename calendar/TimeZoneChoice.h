@@ -10,6 +10,10 @@ constexpr int kZoneRows = 25;
 // and half-hour boxes do not apply to it. Its row number is what the zone-row line stores.
 constexpr int kComputerZoneRow = kZoneRows;
 
+// The widest offset from Universal Time that a civil zone keeps (+14 h on the Line Islands), and
+// so the limit of every zone the program takes.
+inline constexpr int kMaxZoneHours = 14;
+
 // The zone list's row that a zone-row line selects: the computer-zone row for its own number, else
 // the nearest fixed row, as in files written before that row existed.
 int ZoneRowFromLine(const std::string& line);

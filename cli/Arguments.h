@@ -5,6 +5,7 @@
 #include "DateTime.h"
 #include "GermanState.h"
 #include "SkyMethod.h"
+#include "TimeZoneChoice.h"
 
 #include <iosfwd>
 #include <optional>
@@ -74,7 +75,5 @@ std::string OneLine(const std::string& message);
 // "phases,fishing,holidays,seasons,moon-times": the kinds of events for the calendar file.
 TAlmanacCalendarKinds ParseEvents(const std::string& text);
 
-// The zone hours allowed.
-inline constexpr double kMaxZoneHours = 14;
 // The longest range, in years.
 inline constexpr int kMaxRangeYears = 1000;

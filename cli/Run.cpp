@@ -31,16 +31,20 @@ constexpr const char* kProgram = "nivara-almanac: ";
 
 // The window's settings: from its file, or without one those of its first start (the computer's
 // zone and the place the zone table gives it); none when the file cannot be read, which is bad
-// input only where its place or zone is needed.
-std::optional<PreferenceLines> SavedLines(bool needed) {
+// input only where its place or zone is needed. Lines repaired in a file whose settings are used
+// are told on err, as the window tells them.
+std::optional<PreferenceLines> SavedLines(bool needed, bool used, std::ostream& err) {
     const std::string file = PreferenceFilePath();
     PreferenceFile loaded = LoadPreferenceFile(file);
     if (loaded.State == PreferenceFileState::Missing)
         return FirstStartLines(ZoneCoordinatesOf(ComputerZoneName()));
+    if (loaded.State == PreferenceFileState::Repaired && used)
+        err << kProgram << OneLine(std::string(kPreferenceLoadError) + ": " + PreferenceLoadProblem(file, loaded))
+            << "\n";
     if (loaded.State != PreferenceFileState::Unreadable)
         return std::move(loaded.Lines);
     if (needed)
-        throw UsageError("cannot read the settings file " + file);
+        throw UsageError("cannot read the settings file " + file + " (" + loaded.Problem + ")");
     return std::nullopt;
 }
 
@@ -183,8 +187,9 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
         if (!parsed)
             return 0;
         request = *parsed;
+        const bool placeOrZoneSaved = (!request.latitude && !request.place) || !request.zone;
         const std::optional<PreferenceLines> saved =
-            SavedLines((!request.latitude && !request.place) || !request.zone);
+            SavedLines(placeOrZoneSaved, placeOrZoneSaved || !request.method, err);
         if (request.place) {
             const TNamedPlace place = NamedPlace(*request.place);
             context.place.latitude = static_cast<float>(place.Coordinates.latitudeSeconds / 3600.0);

@@ -3,6 +3,7 @@
 #include "Almanac.h"
 #include "Application.h"
 #include "Autostart.h"
+#include "Cp1252.h"
 #include "FirstStart.h"
 #include "InstanceService.h"
 #include "Locale.h"
@@ -601,13 +602,15 @@ void TForm1::FormCreate(TObject* Sender) {
     TurnPending = false;
     preferencePath_ = PreferenceFilePath();
     // A short or damaged file falls back line by line (extra lines stay and are saved back); an
-    // unreadable or oversized one leaves the defaults. Either way the user hears of it once. No
-    // file at all is a first start and no failure: the computer's own zone, and the place the
-    // time-zone database gives for it, stand in for the lines until the user saves.
+    // unreadable or oversized one leaves the defaults. Either way the user hears of it once, with
+    // the file and its lines named. No file at all is a first start and no failure: the computer's
+    // own zone, and the place the time-zone database gives for it, stand in for the lines until the
+    // user saves.
     const PreferenceFile loaded = LoadPreferenceFile(preferencePath_);
     const bool firstStart = loaded.State == PreferenceFileState::Missing;
     if (loaded.State != PreferenceFileState::Read && !firstStart)
-        ShowMessage("An error occurred while loading preferences");
+        ShowMessage(std::string(kPreferenceLoadError) + "\n" +
+                    Utf8ToCp1252(PreferenceLoadProblem(preferencePath_, loaded)));
     Memospara->Lines()->Clear();
     for (const std::string& line :
          firstStart ? FirstStartLines(ZoneCoordinatesOf(ComputerZoneName())) : loaded.Lines)

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-int StrToInt(const std::string& text) {
+bool TryStrToInt(const std::string& text, int& value) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
@@ -15,18 +15,26 @@ int StrToInt(const std::string& text) {
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
     const std::size_t firstDigit = i;
-    std::int64_t value = 0;
+    std::int64_t number = 0;
     for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<std::int64_t>(std::numeric_limits<int>::max()) + 1)
+        number = number * 10 + (text[i] - '0');
+        if (number > static_cast<std::int64_t>(std::numeric_limits<int>::max()) + 1)
             break;
     }
     if (negative)
-        value = -value;
-    if (i == firstDigit || i != text.size() || value < std::numeric_limits<int>::min() ||
-        value > std::numeric_limits<int>::max())
+        number = -number;
+    if (i == firstDigit || i != text.size() || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max())
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+int StrToInt(const std::string& text) {
+    int value = 0;
+    if (!TryStrToInt(text, value))
         throw EConvertError("'" + text + "' is not a valid integer value");
-    return static_cast<int>(value);
+    return value;
 }
 
 std::string IntToStr(std::int64_t value) {

@@ -6,6 +6,8 @@
 // Decimal text to a 32-bit integer: optional leading blanks, an optional sign, digits and nothing
 // after them. Raises EConvertError ("'<text>' is not a valid integer value") otherwise.
 int StrToInt(const std::string& text);
+// The same without an exception: false (value unchanged) for text that StrToInt refuses.
+bool TryStrToInt(const std::string& text, int& value);
 std::string IntToStr(std::int64_t value);
 
 // Nearest integer, halves to even; raises EInvalidOp when x is not finite or leaves the 64-bit range.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,6 +18,24 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The system's words for an error number: "Permission denied".
+std::string SystemMessage(int error) {
+    return std::system_category().message(error);
+}
+
+// What an entry that is no regular file is, in words: "a folder", "a device".
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
 
 // Where a save really goes: the end of a chain of symbolic links (which need not exist yet), or
 // the path itself when it is no link. Empty for a loop.
@@ -126,16 +145,26 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& content) {
+FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& content, std::string* problem) {
+    std::string why;
     // Not blocking: a pipe in the file's place must not hang the program.
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return errno == ENOENT ? FileRead::Missing : FileRead::Unreadable;
+    if (descriptor < 0) {
+        if (errno == ENOENT)
+            return FileRead::Missing;
+        if (problem)
+            *problem = SystemMessage(errno);
+        return FileRead::Unreadable;
+    }
     struct stat info {};
     FileRead result = FileRead::Read;
     std::string text;
-    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fstat(descriptor, &info) != 0) {
         result = FileRead::Unreadable;
+        why = SystemMessage(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        result = FileRead::Unreadable;
+        why = "it is " + KindOf(info.st_mode);
     } else if (static_cast<std::size_t>(info.st_size) > maxBytes) {
         result = FileRead::TooLarge;
     } else {
@@ -148,6 +177,7 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::strin
                 continue;
             if (n < 0) {
                 result = FileRead::Unreadable;
+                why = SystemMessage(errno);
                 break;
             }
             if (n == 0)
@@ -161,6 +191,8 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::strin
     close(descriptor);
     if (result == FileRead::Read)
         content = std::move(text);
+    if (result == FileRead::Unreadable && problem)
+        *problem = why;
     return result;
 }
 

@@ -15,8 +15,10 @@ enum class FileRead { Read, Missing, TooLarge, Unreadable };
 
 // Reads a whole regular file of at most maxBytes bytes into content. A missing file (or a link to
 // one) is Missing; a file over the limit is TooLarge and is not read; anything that is not a
-// regular file (a folder, a pipe, a device) is Unreadable. content is set only when Read.
-FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& content);
+// regular file (a folder, a pipe, a device) or cannot be read is Unreadable, and then problem (when
+// given) says why: "it is a folder", "Permission denied". content is set only when Read.
+FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& content,
+                       std::string* problem = nullptr);
 
 // Creates or replaces a file with content, all or nothing: written beside it, synced, then renamed
 // over it, so that a failed write (a full disk, a kill) leaves the old file whole. A symbolic link is

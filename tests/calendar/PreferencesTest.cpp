@@ -26,9 +26,29 @@ TEST(RepairPreferenceLines, FillsMissingLinesAndReplacesValuesTheControlsCannotS
          {"59", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
         {{"0", "0", "-3", "8", "1", "1", "0.5", "0", "0", "1", "1", "1", "extra", "lines"},
          {"0", "0", "-3", "8", "1", "1", "0.5", "0", "0", "1", "1", "1", "extra", "lines"}},
+        // Rows beyond their lists; the last rows, the computer's zone row and the default "-18" stay.
+        {{"180", "362", "1", "26", "0", "0", "0", "100", "-1", "0", "0", "0"},
+         {"59", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
+        {{"179", "-18", "1", "25", "0", "0", "0", "99", "0", "0", "0", "0"},
+         {"179", "-18", "1", "25", "0", "0", "0", "99", "0", "0", "0", "0"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RepairPreferenceLines(c.loaded), c.expected);
+}
+
+// A zone of 2147483647 hours aborted the command line, 10^7 failed its computation and 99999 was
+// shown as "+99999:00"; the window shifted its times by as many hours.
+TEST(RepairPreferenceLines, AZoneBeyondFourteenHoursTakesItsDefault) {
+    const struct {
+        const char* zone;
+        const char* repaired;
+    } cases[] = {{"2147483647", "1"}, {"10000000", "1"}, {"99999", "1"},    {"15", "1"},   {"-15", "1"},
+                 {"99999999999", "1"}, {"14", "14"},     {"-14", "-14"},    {"13", "13"}, {"-3", "-3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        const PreferenceLines lines = {"30", "199", c.zone, "13", "0", "0", "0", "33", "7", "0", "0", "0"};
+        EXPECT_EQ(RepairPreferenceLines(lines)[2], c.repaired);
+    }
 }
 
 TEST(RowFromLine, ClampsToTheNearestRow) {
@@ -58,13 +78,19 @@ TEST(LoadPreferenceFile, ReportsAnythingButASoundFileAndGivesSafeLines) {
         std::string text;
         PreferenceFileState state;
         PreferenceLines lines;
+        std::vector<int> repaired;
+        const char* problem;
     } cases[] = {
-        {"sound", "", sound, PreferenceFileState::Read, soundLines},
+        {"sound", "", sound, PreferenceFileState::Read, soundLines, {}, ""},
         {"short", "", "30\r\nx\r\n", PreferenceFileState::Repaired,
-         {"30", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"}},
-        {"empty", "", "", PreferenceFileState::Repaired, DefaultPreferenceLines()},
-        {"missing", nullptr, "", PreferenceFileState::Missing, DefaultPreferenceLines()},
-        {"over the limit", "", big, PreferenceFileState::Unreadable, DefaultPreferenceLines()},
+         {"30", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, ""},
+        {"a damaged line", "", "30\r\nx\r\n99999\r\n13\r\n1\r\n0\r\n0\r\n00\r\n00\r\n1\r\n0\r\n1\r\n",
+         PreferenceFileState::Repaired, {"30", "-18", "1", "13", "1", "0", "0", "00", "00", "1", "0", "1"}, {1, 2}, ""},
+        {"empty", "", "", PreferenceFileState::Repaired, DefaultPreferenceLines(),
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, ""},
+        {"missing", nullptr, "", PreferenceFileState::Missing, DefaultPreferenceLines(), {}, ""},
+        {"over the limit", "", big, PreferenceFileState::Unreadable, DefaultPreferenceLines(), {},
+         "it is larger than 65536 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,12 +101,38 @@ TEST(LoadPreferenceFile, ReportsAnythingButASoundFileAndGivesSafeLines) {
         const PreferenceFile loaded = LoadPreferenceFile(file);
         EXPECT_EQ(loaded.State, c.state);
         EXPECT_EQ(loaded.Lines, c.lines);
+        EXPECT_EQ(loaded.RepairedLines, c.repaired);
+        EXPECT_EQ(loaded.Problem, c.problem);
         if (c.bytes) { // a load never changes the file
             std::ifstream in(file, std::ios::binary);
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), c.text);
         }
     }
     fs::remove_all(folder);
+}
+
+TEST(PreferenceLoadProblem, NamesTheFileAndItsLinesAsAnEditorCountsThem) {
+    const auto repaired = [](std::vector<int> lines) {
+        return PreferenceFile{DefaultPreferenceLines(), PreferenceFileState::Repaired, std::move(lines), ""};
+    };
+    const struct {
+        PreferenceFile loaded;
+        const char* problem;
+    } cases[] = {
+        {repaired({2}), "/home/u/mfpref.ini: line 3 set to its default"},
+        {repaired({0, 1}), "/home/u/mfpref.ini: lines 1 and 2 set to their defaults"},
+        {repaired({0, 2, 4}), "/home/u/mfpref.ini: lines 1, 3 and 5 set to their defaults"},
+        {repaired({2, 9, 10, 11}), "/home/u/mfpref.ini: lines 3 and 10 to 12 set to their defaults"},
+        {repaired({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "/home/u/mfpref.ini: lines 1 to 12 set to their defaults"},
+        {{DefaultPreferenceLines(), PreferenceFileState::Unreadable, {}, "it is a folder"},
+         "/home/u/mfpref.ini: not read (it is a folder)"},
+        {{DefaultPreferenceLines(), PreferenceFileState::Read, {}, ""}, ""},
+        {{DefaultPreferenceLines(), PreferenceFileState::Missing, {}, ""}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        EXPECT_EQ(PreferenceLoadProblem("/home/u/mfpref.ini", c.loaded), c.problem);
+    }
 }
 
 TEST(SavePreferenceFile, MakesItsFolderAndWritesEveryLineWithCrLf) {

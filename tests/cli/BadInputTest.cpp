@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -135,11 +136,30 @@ TEST_F(BadInput, AnUnreadableSettingsFileIsBadInputWhenItIsNeeded) {
         fs::create_directories(file);
         EXPECT_EQ(Run({"day", "2025-03-01"}), 2);
         EXPECT_EQ(out.str(), "");
-        EXPECT_NE(err.str().find(file.string()), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(file.string() + " (it is a folder)"), std::string::npos) << err.str();
         // The place and zone on the command line need no settings.
         EXPECT_EQ(Run(With({"day", "2025-03-01"})), 0) << err.str();
         EXPECT_NE(out.str(), "");
         fs::remove_all(file);
+    }
+}
+
+// A zone line of 2147483647 hours aborted the command, 10^7 failed its computation and 99999 gave
+// "+99999:00". Such a line takes its default, and the command says so where it uses the file.
+TEST_F(BadInput, ASettingsLineBeyondItsRangeTakesItsDefaultAndIsNamed) {
+    const fs::path file = folder / "config" / "nivara" / "mfpref.ini";
+    fs::create_directories(file.parent_path());
+    for (const char* zone : {"2147483647", "10000000", "99999", "-15"}) {
+        SCOPED_TRACE(zone);
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            << "30\r\n199\r\n" << zone << "\r\n13\r\n0\r\n0\r\n0\r\n33\r\n7\r\n0\r\n0\r\n0\r\n";
+        EXPECT_EQ(Run({"day", "2025-03-01", "--format", "json"}), 0);
+        EXPECT_NE(out.str().find("\"utc_offset\":\"+01:00\""), std::string::npos) << out.str();
+        EXPECT_EQ(err.str(), "nivara-almanac: An error occurred while loading preferences: " + file.string() +
+                                 ": line 3 set to its default\n");
+        // Nothing of the file is used: nothing to tell.
+        EXPECT_EQ(Run({"day", "2025-03-01", "--lat", "1", "--lon", "2", "--zone", "3", "--method", "precise"}), 0);
+        EXPECT_EQ(err.str(), "");
     }
 }
 

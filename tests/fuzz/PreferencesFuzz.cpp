@@ -3,6 +3,7 @@
 #include "Preferences.h"
 #include "TextFile.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(lines[4] == "0" || lines[4] == "1", "a summer hour other than 0 or 1");
     Check(lines[6] == "0" || lines[6] == "0.5", "a half hour other than 0 or 0.5");
+    const SavedPlace place = SavedPlaceOf(lines);
+    Check(std::fabs(place.zoneHours) <= 14, "a zone beyond 14 hours");
+    Check(std::fabs(place.latitude) < 90 && std::fabs(place.longitude) <= 181, "a place off the Earth");
+    const bool told = !PreferenceLoadProblem(path, loaded).empty();
+    Check(told == (loaded.State == PreferenceFileState::Repaired || loaded.State == PreferenceFileState::Unreadable),
+          "a damaged file went untold, or a sound one was told");
 
     SavePreferenceFile(path, lines);
     // Saving ends every line with CR LF, so a file of lone LFs near the limit may grow past it.

@@ -27,7 +27,9 @@
 #include <set>
 
 #include <csignal>
+#include <cmath>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -118,14 +120,15 @@ TEST_F(MainWindow, TheFirstStartsChoiceIsSavedAndComesBack) {
 }
 
 // Something in the settings file's place that cannot be read is no first start: the message
-// shows once and the lines as designed stand.
+// shows once, naming the file and why, and the lines as designed stand.
 TEST_F(MainWindow, APreferenceFileThatCannotBeReadIsReportedOnce) {
     ProcessZone::Use("Europe/Stockholm");
     for (const fs::path& file : {fs::path("mfpref.ini"), config / "nivara" / "mfpref.ini"}) {
         SCOPED_TRACE(file);
         fs::create_directories(file); // a folder by the file's name
         Start();
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences"});
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences\n" +
+                                                             file.string() + ": not read (it is a folder)"});
         EXPECT_EQ(form->ListBox3->ItemIndex(), 12);
         EXPECT_EQ(form->ListLat1->ItemIndex(), 59);
         Stop();
@@ -168,14 +171,53 @@ TEST_F(MainWindow, FlagLinesCountOnlyWhenTheyAreExact) {
     EXPECT_EQ(StartHidden, 0);
 }
 
+// A zone line of 99999 hours shifted the times by as many hours under a list showing "+1 CET",
+// without a word; a row beyond its list chose its last row.
+TEST_F(MainWindow, ALineBeyondWhatItsControlShowsTakesItsDefaultAndIsNamed) {
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* named;
+        double hours;
+        int latitudeRow, zoneRow;
+    } cases[] = {
+        {"zone 2147483647", {"30", "199", "2147483647", "13", "0", "0", "0", "33", "7", "0", "0", "0"}, "line 3 set to its default",
+         1, 30, 13},
+        {"zone 10^7", {"30", "199", "10000000", "13", "0", "0", "0", "33", "7", "0", "0", "0"}, "line 3 set to its default", 1,
+         30, 13},
+        {"zone 99999", {"30", "199", "99999", "20", "0", "0", "0", "33", "7", "0", "0", "0"}, "line 3 set to its default", 1, 30,
+         20},
+        {"rows beyond their lists", {"180", "199", "-14", "26", "0", "0", "0", "100", "7", "0", "0", "0"},
+         "lines 1, 4 and 8 set to their defaults", -14, 59, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(c.lines);
+        Start();
+        EXPECT_EQ(messages.Texts(),
+                  std::vector<std::string>{std::string("An error occurred while loading preferences\nmfpref.ini: ") +
+                                           c.named});
+        EXPECT_EQ(TimeZoneHours, c.hours);
+        EXPECT_EQ(form->ListLat1->ItemIndex(), c.latitudeRow);
+        EXPECT_EQ(form->ListBox3->ItemIndex(), c.zoneRow);
+        // The times stay on their day: none lies 99,999 hours away.
+        const TDateTime shown = EncodeDate(static_cast<Word>(form->VelCalendar->Year()),
+                                           static_cast<Word>(form->VelCalendar->Month()),
+                                           static_cast<Word>(form->VelCalendar->Day()));
+        EXPECT_LT(std::fabs(form->VelCalendar->SunTransitTime() - shown), 1.0);
+        Stop();
+    }
+}
+
 TEST_F(MainWindow, ADamagedFileFallsBackLineByLineSaysSoOnceAndKeepsItsExtraLines) {
     WriteRaw("999\r\nabc\r\n1.5\r\n40\r\n");
     Start();
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences"});
-    EXPECT_EQ(form->ListLat1->ItemIndex(), 179); // clamped to the last row
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences\n"
+                                                         "mfpref.ini: lines 1 to 12 set to their defaults"});
+    EXPECT_EQ(form->ListLat1->ItemIndex(), 59);  // "999" lies beyond the list: default "59"
     EXPECT_EQ(form->ListLong1->ItemIndex(), 0);  // "abc" -> default "-18" -> clamped
     EXPECT_EQ(TimeZoneHours, 1);                 // "1.5" -> default "1"
-    EXPECT_EQ(form->ListBox3->ItemIndex(), 24);
+    EXPECT_EQ(form->ListBox3->ItemIndex(), 12);  // "40" lies beyond the list: default "12"
     ASSERT_EQ(Lines().size(), 12u);
     EXPECT_EQ(Lines()[7], "0");
     Stop();
@@ -243,7 +285,8 @@ TEST_F(MainWindow, AFileOverTheSizeLimitIsNotReadAndStaysUntilASaveReplacesIt) {
     big.resize(64 * 1024 + 1, 'x');
     WriteRaw(big);
     Start();
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences\n"
+                                                         "mfpref.ini: not read (it is larger than 65536 bytes)"});
     EXPECT_EQ(Lines(),
               (std::vector<std::string>{"59", "0", "1", "12", "0", "0", "0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(form->ListLat1->ItemIndex(), 59);

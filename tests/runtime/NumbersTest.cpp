@@ -13,12 +13,18 @@ TEST(StrToInt, ReadsSignedDecimals) {
     EXPECT_EQ(StrToInt("  42"), 42);
     EXPECT_EQ(StrToInt("2147483647"), 2147483647);
     EXPECT_EQ(StrToInt("-2147483648"), -2147483647 - 1);
+    int value = 0;
+    EXPECT_TRUE(TryStrToInt(" -18", value));
+    EXPECT_EQ(value, -18);
 }
 
 TEST(StrToInt, RaisesTheConversionErrorForAnythingElse) {
     for (const char* text : {"", " ", "-", "1.5", "12a", "0.5", "2147483648", "99999999999999999999", "1 "}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(StrToInt(text), EConvertError);
+        int value = 7;
+        EXPECT_FALSE(TryStrToInt(text, value));
+        EXPECT_EQ(value, 7);
     }
     try {
         StrToInt("x");

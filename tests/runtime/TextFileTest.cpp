@@ -87,6 +87,11 @@ TEST_F(TextFile, ReadsOnlyWholeRegularFilesWithinTheLimit) {
         else
             EXPECT_EQ(content, "untouched") << c.name;
     }
+    std::string content, problem;
+    EXPECT_EQ(ReadWholeFile(folder / "folder", 100, content, &problem), FileRead::Unreadable);
+    EXPECT_EQ(problem, "it is a folder");
+    EXPECT_EQ(ReadWholeFile(folder / "pipe", 100, content, &problem), FileRead::Unreadable);
+    EXPECT_EQ(problem, "it is a named pipe");
 }
 
 // A kill between writing the temporary file and the rename left "mfpref.ini.XXXXXX" for ever.

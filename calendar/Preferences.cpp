@@ -1,6 +1,7 @@
 #include "Preferences.h"
 
 #include "Exceptions.h"
+#include "StreamErrors.h"
 #include "Location.h"
 #include "Numbers.h"
 #include "TextFile.h"
@@ -117,8 +118,13 @@ std::string PreferenceLoadProblem(const std::string& path, const PreferenceFile&
 }
 
 void SavePreferenceFile(const std::string& path, const PreferenceLines& lines) {
+    const std::string text = JoinLines(lines);
+    if (text.size() > kPreferenceFileLimit)
+        throw EFCreateError("Cannot create file \"" + path + "\": its lines would take " + IntToStr(text.size()) +
+                            " bytes, more than the " + IntToStr(kPreferenceFileLimit) +
+                            " that are read back, and the file was left as it was");
     CreateParentFolders(path);
-    ReplaceFile(path, JoinLines(lines));
+    ReplaceFile(path, text);
 }
 
 TSkyMethod SkyMethodFromLine(const std::string& line) {

@@ -23,7 +23,8 @@ PreferenceLines RepairPreferenceLines(PreferenceLines lines);
 // The row a line selects in a list of rowCount rows, clamped to the nearest row.
 int RowFromLine(const std::string& line, int rowCount);
 
-// A preferences file larger than this is not read: nothing the program writes comes near it.
+// A preferences file larger than this is neither read nor written, so that what a save writes is
+// read back: the program's own lines take less than a hundred bytes.
 inline constexpr std::size_t kPreferenceFileLimit = 64 * 1024;
 
 // How loading went: Read whole and sound; Repaired (some lines were missing or damaged and were
@@ -49,7 +50,8 @@ inline constexpr const char* kPreferenceLoadError = "An error occurred while loa
 std::string PreferenceLoadProblem(const std::string& path, const PreferenceFile& loaded);
 
 // Writes the lines to path, making its folder when missing; all or nothing (see ReplaceFile).
-// Raises EFCreateError when the file cannot be written.
+// Raises EFCreateError, and leaves the file as it was, when the file cannot be written or the lines
+// would make a file over kPreferenceFileLimit.
 void SavePreferenceFile(const std::string& path, const PreferenceLines& lines);
 
 // The line after the twelve: "1" shows the Classic method, anything else (or no such line, as in

@@ -658,8 +658,9 @@ void TForm1::ButtonSparaClick(TObject*) {
             lines.push_back(Memospara->Lines()->Strings(i));
         SavePreferenceFile(preferencePath_, lines);
         UpdateAutostartEntry(CheckStart->Checked());
-    } catch (const std::exception&) {
-        ShowMessage("An error occurred during saving settings");
+    } catch (const std::exception& e) {
+        // Paths and the system's words are UTF-8.
+        ShowMessage(std::string("An error occurred during saving settings\n") + Utf8ToCp1252(e.what()));
         return;
     }
     ShowMessage("Settings saved");

@@ -110,8 +110,11 @@ bool WriteAll(int descriptor, const std::string& content) {
         const ssize_t n = write(descriptor, content.data() + written, content.size() - written);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO; // no progress and no reason given
             return false;
+        }
         written += static_cast<std::size_t>(n);
     }
     return true;
@@ -197,28 +200,37 @@ FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::strin
 }
 
 void ReplaceFile(const std::string& path, const std::string& content) {
-    const std::string error = "Cannot create file \"" + path + "\"";
+    const std::string error = "Cannot create file \"" + path + "\": ";
+    const auto fail = [&](int code) { throw EFCreateError(error + SystemMessage(code)); };
     const std::string target = FinalTarget(path);
     if (target.empty())
-        throw EFCreateError(error);
+        fail(ELOOP);
+    // Only a regular file is replaced: a pipe or a device in its place was someone's on purpose.
+    struct stat existing {};
+    if (stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        throw EFCreateError(error + (target == path ? "it is " : "it leads to \"" + target + "\", ") +
+                            KindOf(existing.st_mode) + ", which was left as it is");
     RemoveLeftovers(target);
     if (target != path)
         RemoveLeftovers(path);
     // A file that exists but may not be written stays as it is, as writing into it would fail.
     if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0)
-        throw EFCreateError(error);
+        fail(errno);
     std::string temporary = target + ".XXXXXX";
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
-        throw EFCreateError(error);
+        fail(errno);
     // Held until the rename, so that another copy's save does not take this file for a leftover.
     const bool complete = flock(descriptor, LOCK_EX) == 0 && WriteAll(descriptor, content) &&
                           fchmod(descriptor, ModeForReplacing(target)) == 0 && fsync(descriptor) == 0 &&
                           std::rename(temporary.c_str(), target.c_str()) == 0;
+    const int failure = complete ? 0 : errno;
     if (!complete)
         unlink(temporary.c_str());
-    if (close(descriptor) != 0 || !complete)
-        throw EFCreateError(error);
+    if (close(descriptor) != 0 && complete)
+        fail(errno);
+    if (!complete)
+        fail(failure);
 }
 
 void CreateParentFolders(const std::string& path) {
@@ -230,6 +242,7 @@ void CreateParentFolders(const std::string& path) {
         made /= part;
         struct stat info {};
         if (mkdir(made.c_str(), 0700) != 0 && (stat(made.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)))
-            throw EFCreateError("Cannot create folder \"" + made.string() + "\"");
+            throw EFCreateError("Cannot create folder \"" + made.string() + "\": " +
+                                (errno == EEXIST ? "a file of that name is in the way" : SystemMessage(errno)));
     }
 }

@@ -20,13 +20,14 @@ enum class FileRead { Read, Missing, TooLarge, Unreadable };
 FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& content,
                        std::string* problem = nullptr);
 
-// Creates or replaces a file with content, all or nothing: written beside it, synced, then renamed
-// over it, so that a failed write (a full disk, a kill) leaves the old file whole. A symbolic link is
-// followed: its target is replaced and the link stays. The replacement keeps the permissions of the
-// file it replaces. Temporary files left beside it by an earlier save that was killed are removed.
-// Raises EFCreateError ("Cannot create file \"<path>\"") when it cannot write the file completely.
+// Creates or replaces a regular file with content, all or nothing: written beside it, synced, then
+// renamed over it, so that a failed write (a full disk, a kill) leaves the old file whole. A symbolic
+// link is followed: its target is replaced and the link stays. Anything else in the file's place (a
+// folder, a pipe, a device) is left as it is. The replacement keeps the permissions of the file it
+// replaces. Temporary files left beside it by an earlier save that was killed are removed. Raises
+// EFCreateError ("Cannot create file \"<path>\": <why>") when it cannot write the file completely.
 void ReplaceFile(const std::string& path, const std::string& content);
 
 // Creates the folders of path that are missing, private to the user (as the folders for settings
-// should be). Raises EFCreateError when one cannot be made.
+// should be). Raises EFCreateError ("Cannot create folder \"<folder>\": <why>") when one cannot be made.
 void CreateParentFolders(const std::string& path);

@@ -1,5 +1,8 @@
 #include "Preferences.h"
 
+#include "StreamErrors.h"
+#include "TextFile.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -144,6 +147,63 @@ TEST(SavePreferenceFile, MakesItsFolderAndWritesEveryLineWithCrLf) {
     std::ifstream in(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "59\r\n\r\nnote\r\n");
     EXPECT_EQ(LoadPreferenceFile(file).State, PreferenceFileState::Repaired);
+    fs::remove_all(folder);
+}
+
+// Saving ends every line with CR LF: a 44 KB file of short lines ended by LF alone loaded, saved
+// 66,041 bytes, and the next start could not read them. A save now writes only what is read back.
+TEST(SavePreferenceFile, WritesOnlyWhatIsReadBackAndLeavesTheFileWhenItWouldNotBe) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("nivara-round-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path file = folder / "mfpref.ini";
+    const auto read = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string twelve = "30\r\n199\r\n1\r\n13\r\n0\r\n0\r\n0\r\n33\r\n7\r\n0\r\n0\r\n0\r\n";
+    // Extra lines of a length and an ending, as many as make a file of about the size given.
+    const auto file_of = [&](std::size_t size, std::size_t length, const std::string& ending) {
+        std::string text = twelve;
+        const std::string line = std::string(length, 'x') + ending;
+        while (text.size() + line.size() <= size)
+            text += line;
+        return text;
+    };
+    std::vector<std::string> files = {twelve, file_of(44041, 1, "\n")}; // the second saved 66,041 bytes
+    for (const std::size_t size : {std::size_t{1000}, kPreferenceFileLimit / 2, kPreferenceFileLimit * 2 / 3 + 10,
+                                   kPreferenceFileLimit})
+        for (const std::size_t length : {0, 1, 7, 200})
+            for (const char* ending : {"\r\n", "\n", "\r"})
+                files.push_back(file_of(size, length, ending));
+    int refused = 0;
+    for (const std::string& bytes : files) {
+        SCOPED_TRACE(std::to_string(bytes.size()) + " bytes");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        const PreferenceFile loaded = LoadPreferenceFile(file);
+        ASSERT_NE(loaded.State, PreferenceFileState::Unreadable);
+        const std::size_t saved = JoinLines(loaded.Lines).size();
+        if (saved <= kPreferenceFileLimit) {
+            SavePreferenceFile(file, loaded.Lines);
+            const PreferenceFile again = LoadPreferenceFile(file);
+            EXPECT_EQ(again.State, PreferenceFileState::Read);
+            EXPECT_EQ(again.Lines, loaded.Lines);
+        } else {
+            ++refused;
+            try {
+                SavePreferenceFile(file, loaded.Lines);
+                ADD_FAILURE() << "saved " << saved << " bytes";
+            } catch (const EFCreateError& e) {
+                EXPECT_NE(e.Message().find(file.string()), std::string::npos) << e.Message();
+                EXPECT_NE(e.Message().find(std::to_string(saved) + " bytes"), std::string::npos) << e.Message();
+            }
+            EXPECT_EQ(read(), bytes);
+            EXPECT_EQ(LoadPreferenceFile(file).Lines, loaded.Lines);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
+    EXPECT_GT(refused, 0); // the cases reach beyond the limit
     fs::remove_all(folder);
 }
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes as the settings file through what the program does with it: load, repair,
 // use the lines as the window does, save, and load the saved file again.
 #include "Preferences.h"
+#include "StreamErrors.h"
 #include "TextFile.h"
 
 #include <cmath>
@@ -71,13 +72,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(told == (loaded.State == PreferenceFileState::Repaired || loaded.State == PreferenceFileState::Unreadable),
           "a damaged file went untold, or a sound one was told");
 
-    SavePreferenceFile(path, lines);
-    // Saving ends every line with CR LF, so a file of lone LFs near the limit may grow past it.
+    // Saving ends every line with CR LF, so a file of lone LFs near the limit would grow past it:
+    // such a save is refused and the file stays as it was.
+    const bool fits = JoinLines(lines).size() <= kPreferenceFileLimit;
+    bool refused = false;
+    try {
+        SavePreferenceFile(path, lines);
+    } catch (const EFCreateError&) {
+        refused = true;
+    }
+    Check(refused != fits, fits ? "a save that fits was refused" : "a save past the limit was written");
     const PreferenceFile saved = LoadPreferenceFile(path);
-    if (JoinLines(lines).size() <= kPreferenceFileLimit)
+    if (fits)
         Check(saved.State == PreferenceFileState::Read && saved.Lines == lines, "a saved file read back otherwise");
     else
-        Check(saved.State == PreferenceFileState::Unreadable, "an oversized saved file was read");
+        Check(saved.Lines == lines && saved.State == loaded.State, "a refused save changed the file");
     int entries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Folder() + "/config/nivara")) {
         (void)entry;

@@ -247,34 +247,56 @@ TEST_F(MainWindow, SaveWritesTheLinesOnlyWhenAskedAndReportsIt) {
     EXPECT_EQ(entries, std::vector<std::string>{"mfpref.ini"});
 }
 
-// A full disk cuts the write short; a folder of that name cannot be replaced by a file.
-TEST_F(MainWindow, AFailedSaveKeepsTheOldFileAndTheLines) {
+// A full disk cuts the write short; a folder, a pipe or a device in the file's place is no file to
+// replace (a pipe or a device was replaced by a plain file, with "Settings saved"); the lines of a
+// file grown past the size that is read back would be lost at the next start.
+TEST_F(MainWindow, AFailedSaveKeepsTheOldFileAndTheLinesAndSaysWhy) {
     const std::vector<std::string> saved = {"59", "199", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"};
-    for (const bool fullDisk : {true, false}) {
-        SCOPED_TRACE(fullDisk ? "full disk" : "folder in the way");
-        fs::remove_all("mfpref.ini");
+    const std::function<void()> none = [] {};
+    const struct {
+        const char* name;
+        std::function<void()> putInPlace; // after the start, before the save
+        const char* why;
+        std::function<bool()> leftAsItWas;
+    } cases[] = {
+        {"full disk", none, "", [] { return SplitLines(ReadRaw())[3] == "12"; }}, // the system's words
+        {"a folder", [] { fs::remove("mfpref.ini"), fs::create_directory("mfpref.ini"); }, "it is a folder",
+         [] { return fs::is_directory("mfpref.ini"); }},
+        {"a named pipe", [] { fs::remove("mfpref.ini"), mkfifo("mfpref.ini", 0600); }, "it is a named pipe",
+         [] { return fs::is_fifo("mfpref.ini"); }},
+        {"a link to a pipe", [] { fs::remove("mfpref.ini"), mkfifo("pipe", 0600), fs::create_symlink("pipe", "mfpref.ini"); },
+         "it leads to \"pipe\", a named pipe", [] { return fs::is_symlink("mfpref.ini") && fs::is_fifo("pipe"); }},
+        {"lines past the size read back",
+         [this] { form->Memospara->Lines()->Add(std::string(kPreferenceFileLimit, 'x')); }, "bytes, more than the 65536",
+         [] { return SplitLines(ReadRaw())[3] == "12"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"mfpref.ini", "pipe"})
+            fs::remove_all(name);
         WriteFile(saved);
-        const std::string before = ReadRaw();
         Start();
         messages.Clear();
         form->ListBox3->SetItemIndex(3);
         form->ListBox3Click(form->ListBox3);
+        c.putInPlace();
         const auto lines = Lines();
-        if (fullDisk) {
-            {
-                const FullDisk full;
-                form->ButtonSparaClick(form);
-            }
-            EXPECT_EQ(ReadRaw(), before);
-        } else {
-            fs::remove("mfpref.ini");
-            fs::create_directory("mfpref.ini");
+        if (std::string(c.name) == "full disk") {
+            const FullDisk full;
             form->ButtonSparaClick(form);
-            EXPECT_TRUE(fs::is_directory("mfpref.ini"));
+        } else {
+            form->ButtonSparaClick(form);
         }
-        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred during saving settings"});
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        const std::string message = messages.Texts().front();
+        EXPECT_EQ(message.rfind("An error occurred during saving settings\nCannot create file \"mfpref.ini\": ", 0), 0u)
+            << message;
+        EXPECT_NE(message.find(c.why), std::string::npos) << message;
+        EXPECT_TRUE(c.leftAsItWas());
         EXPECT_EQ(Lines(), lines);
-        EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+        // No temporary file stays beside it.
+        for (const auto& entry : fs::directory_iterator("."))
+            EXPECT_TRUE(entry.path().filename() == "mfpref.ini" || entry.path().filename() == "pipe") << entry.path();
         Stop();
     }
 }

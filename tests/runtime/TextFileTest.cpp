@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +93,44 @@ TEST_F(TextFile, ReadsOnlyWholeRegularFilesWithinTheLimit) {
     EXPECT_EQ(problem, "it is a folder");
     EXPECT_EQ(ReadWholeFile(folder / "pipe", 100, content, &problem), FileRead::Unreadable);
     EXPECT_EQ(problem, "it is a named pipe");
+}
+
+// A save over a pipe or a device replaced it by a plain file (and said "Settings saved"); one over
+// a folder failed without saying why.
+TEST_F(TextFile, ASaveReplacesOnlyARegularFileAndSaysWhatIsInItsPlace) {
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_directory(folder / "folder");
+    fs::create_symlink("pipe", folder / "link to a pipe");
+    // A device of the test's own, where the system lets it make one (it takes root).
+    const bool device = mknod((folder / "device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    const struct {
+        const char* name;
+        const char* why;
+        bool (*leftAsItWas)(const fs::path&);
+    } cases[] = {
+        {"pipe", "it is a named pipe", [](const fs::path& p) { return fs::is_fifo(p); }},
+        {"folder", "it is a folder", [](const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p); }},
+        {"link to a pipe", "a named pipe", [](const fs::path& p) { return fs::is_symlink(p) && fs::is_fifo(p); }},
+        {"device", "it is a device", [](const fs::path& p) { return fs::is_character_file(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "device" && !device)
+            continue;
+        const fs::path target = folder / c.name;
+        try {
+            ReplaceFile(target, "new\r\n");
+            ADD_FAILURE() << "replaced";
+        } catch (const EFCreateError& e) {
+            EXPECT_EQ(e.Message().rfind("Cannot create file \"" + target.string() + "\": ", 0), 0u) << e.Message();
+            EXPECT_NE(e.Message().find(c.why), std::string::npos) << e.Message();
+        }
+        EXPECT_TRUE(c.leftAsItWas(target));
+    }
+    std::set<std::string> expected = {"pipe", "folder", "link to a pipe"};
+    if (device)
+        expected.insert("device");
+    EXPECT_EQ(Entries(), expected); // no temporary file beside them
 }
 
 // A kill between writing the temporary file and the rename left "mfpref.ini.XXXXXX" for ever.

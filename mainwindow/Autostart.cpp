@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 std::string AutostartEntryText() {
     return std::string("[Desktop Entry]\n"
@@ -23,13 +24,14 @@ void UpdateAutostartEntry(bool startHidden) {
     const std::string path = AutostartEntryPath();
     if (path.empty()) {
         if (startHidden)
-            throw EFCreateError("Cannot create the autostart entry");
+            throw EFCreateError("Cannot create the autostart entry: neither XDG_CONFIG_HOME nor HOME names a "
+                                "folder for it");
         return;
     }
     if (startHidden) {
         CreateParentFolders(path);
         ReplaceFile(path, AutostartEntryText());
     } else if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
-        throw EFCreateError("Cannot remove file \"" + path + "\"");
+        throw EFCreateError("Cannot remove file \"" + path + "\": " + std::system_category().message(errno));
     }
 }

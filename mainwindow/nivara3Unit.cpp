@@ -652,15 +652,23 @@ void TForm1::FormCreate(TObject* Sender) {
 }
 
 void TForm1::ButtonSparaClick(TObject*) {
+    // The settings first; the autostart entry only once they are saved, so that the message names
+    // the one part that failed and why (paths and the system's words are UTF-8).
     try {
         PreferenceLines lines;
         for (int i = 0; i < Memospara->Lines()->Count(); ++i)
             lines.push_back(Memospara->Lines()->Strings(i));
         SavePreferenceFile(preferencePath_, lines);
-        UpdateAutostartEntry(CheckStart->Checked());
     } catch (const std::exception& e) {
-        // Paths and the system's words are UTF-8.
         ShowMessage(std::string("An error occurred during saving settings\n") + Utf8ToCp1252(e.what()));
+        return;
+    }
+    const bool startHidden = CheckStart->Checked();
+    try {
+        UpdateAutostartEntry(startHidden);
+    } catch (const std::exception& e) {
+        ShowMessage(std::string("Settings saved, but the autostart entry was not ") +
+                    (startHidden ? "written" : "removed") + ":\n" + Utf8ToCp1252(e.what()));
         return;
     }
     ShowMessage("Settings saved");

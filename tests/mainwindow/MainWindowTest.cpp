@@ -366,6 +366,63 @@ TEST_F(MainWindow, SavingStartMinimizedWritesTheAutostartEntryAndUntickedRemoves
     EXPECT_EQ(messages.Texts(), std::vector<std::string>(3, "Settings saved"));
 }
 
+// With "Start Program Minimized" ticked and the entry impossible to write, the settings were saved
+// and the box said that saving failed. The box names the part that failed; a failed settings file
+// leaves the entry as it was.
+TEST_F(MainWindow, ASaveSaysWhichOfItsTwoPartsFailedAndWhy) {
+    const fs::path folder = config / "autostart";
+    const fs::path entry = folder / "nivara.desktop";
+    const fs::path settings = config / "nivara" / "mfpref.ini";
+    const struct {
+        const char* name;
+        void (*putInPlace)(const fs::path& folder, const fs::path& entry, const fs::path& settings);
+        bool ticked;
+        std::string message;
+        bool settingsSaved;
+    } cases[] = {
+        {"a file in the folder's place",
+         [](const fs::path& f, const fs::path&, const fs::path&) {
+             fs::create_directories(f.parent_path());
+             std::ofstream(f) << "not a folder";
+         },
+         true,
+         "Settings saved, but the autostart entry was not written:\nCannot create folder \"" + folder.string() +
+             "\": a file of that name is in the way",
+         true},
+        {"a folder in the entry's place",
+         [](const fs::path&, const fs::path& e, const fs::path&) { fs::create_directories(e / "x"); }, true,
+         "Settings saved, but the autostart entry was not written:\nCannot create file \"" + entry.string() +
+             "\": it is a folder, which was left as it is",
+         true},
+        {"an entry that cannot be removed",
+         [](const fs::path&, const fs::path& e, const fs::path&) { fs::create_directories(e / "x"); }, false,
+         "Settings saved, but the autostart entry was not removed:\nCannot remove file \"" + entry.string() +
+             "\": ", // and the system's words, in the user's language
+         true},
+        {"settings that cannot be saved",
+         [](const fs::path&, const fs::path&, const fs::path& s) { fs::create_directories(s); }, true,
+         "An error occurred during saving settings\nCannot create file \"" + settings.string() +
+             "\": it is a folder, which was left as it is",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(config);
+        Start();
+        form->CheckStart->SetChecked(c.ticked);
+        messages.Clear();
+        c.putInPlace(folder, entry, settings);
+        form->ButtonSparaClick(form);
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_EQ(messages.Texts().front().rfind(c.message, 0), 0u) << messages.Texts().front();
+        if (c.settingsSaved)
+            EXPECT_EQ(SplitLines(ReadRaw(settings)).at(10), c.ticked ? "1" : "0");
+        else
+            EXPECT_FALSE(fs::exists(folder)); // the entry was not touched
+        Stop();
+    }
+}
+
 TEST(Autostart, TheEntryStartsTheInstalledProgramHiddenWithTheSession) {
     const std::vector<std::string> lines = SplitLines(AutostartEntryText());
     const auto has = [&](const std::string& line) {

@@ -74,14 +74,27 @@ private:
         } else if (kind < 75) {
             const std::string from = Date();
             command = {"range", from, Chance(80) ? DaysAfter(from) : FarFrom(from)};
-        } else if (kind < 95) {
+        } else if (kind < 90) {
             command = {"now"};
+        } else if (kind < 95) {
+            const std::string from = Date();
+            command = {"ics", from, DaysAfter(from)};
+            if (Chance(50)) {
+                static const char* const kEvents[] = {"phases", "fishing,holidays", "seasons,moon-times", "moon",
+                                                      "phases,,", ""};
+                command.insert(command.end(), {"--events", OneOf(kEvents)});
+            }
         } else {
             command = {AnyToken()};
         }
         std::vector<std::string> options;
-        if (Chance(80))
+        if (Chance(80)) {
             options.insert(options.end(), {"--lat", Angle(90), "--lon", Angle(180)});
+        } else if (Chance(40)) {
+            static const char* const kPlaces[] = {"Stockholm", "new york", "Kolkata", "Stokholm", "Nowhere", "",
+                                                  "Sao Paulo", "\xff"};
+            options.insert(options.end(), {"--place", OneOf(kPlaces)});
+        }
         if (Chance(75))
             options.insert(options.end(), {"--zone", Zone()});
         static const char* const kOptions[] = {"--summer", "--method", "--format", "--holidays", "--colour"};
@@ -185,9 +198,11 @@ private:
     }
 
     std::string AnyToken() {
-        static const char* const kTokens[] = {"day", "month", "year", "range", "now", "week", "--lat", "--lon",
-                                              "--zone", "--summer", "--method", "--format", "--holidays",
-                                              "--help", "-h", "--", "-", "", "--lat=", "--zone=-15"};
+        // Not --output: a random path would be written to.
+        static const char* const kTokens[] = {"day", "month", "year", "range", "now", "ics", "week", "--lat",
+                                              "--lon", "--place", "--zone", "--summer", "--method", "--format",
+                                              "--holidays", "--events", "--help", "-h", "--", "-", "", "--lat=",
+                                              "--zone=-15"};
         switch (Pick(0, 4)) {
         case 0:
             return Date();

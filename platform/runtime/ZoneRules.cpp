@@ -1,7 +1,10 @@
 #include "ZoneRules.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -21,7 +24,36 @@ long OffsetSecondsAt(std::time_t moment) {
     return local.tm_gmtoff;
 }
 
+std::filesystem::path DatabaseFolder() {
+    const char* folder = std::getenv("TZDIR");
+    return folder && *folder ? std::filesystem::path(folder) : std::filesystem::path("/usr/share/zoneinfo");
+}
+
+bool IsZoneNameText(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.size() > 255)
+        return false;
+    for (char c : name) {
+        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                             c == '_' || c == '+' || c == '-' || c == '.' || c == '/';
+        if (!allowed)
+            return false;
+    }
+    for (const auto& part : std::filesystem::path(name))
+        if (part == "..")
+            return false;
+    return true;
+}
+
 } // namespace
+
+double ComputerZoneRules::HoursAt(TDateTime universal) const {
+    return ZoneHoursAtUniversal(universal);
+}
+
+const ZoneRules& ComputerZone() {
+    static const ComputerZoneRules computer;
+    return computer;
+}
 
 double ZoneHoursAtUniversal(TDateTime universal) {
     tzset();
@@ -40,4 +72,20 @@ double ZoneHoursAtLocal(TDateTime local) {
     const bool laterHolds = OffsetSecondsAt(wall - after) == after;
     const long offset = (laterHolds && !earlierHolds) ? after : before;
     return static_cast<double>(offset) / 3600;
+}
+
+bool IsDatabaseZone(const std::string& name) {
+    if (!IsZoneNameText(name))
+        return false;
+    std::ifstream file(DatabaseFolder() / name, std::ios::binary);
+    char magic[4] = {};
+    return file.read(magic, sizeof magic) && std::string(magic, sizeof magic) == "TZif";
+}
+
+bool UseDatabaseZone(const std::string& name) {
+    if (!IsDatabaseZone(name))
+        return false;
+    setenv("TZ", (":" + name).c_str(), 1);
+    tzset();
+    return true;
 }

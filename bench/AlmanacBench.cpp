@@ -15,7 +15,7 @@ const DayPlace kPlace{59.33f, -18.07f};
 // 80 ms precise, 90 ms classic (median of five).
 void BM_AlmanacYear(benchmark::State& state) {
     const TSkyMethod method = state.range(0) == 0 ? TSkyMethod::Precise : TSkyMethod::Classic;
-    const OutputContext context{kPlace, ZoneChoice{false, 1}, gsBayern, method};
+    const OutputContext context{kPlace, ZoneChoice{false, 1, {}}, gsBayern, method};
     for (auto _ : state) {
         DayCalculator calculator(kPlace, context.zone, context.holidays, method);
         std::vector<DayRecord> days;

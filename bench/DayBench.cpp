@@ -40,9 +40,9 @@ template <TSkyMethod Method> void NivaraDay() {
 double nextDayMicroseconds = 0;
 template <TSkyMethod Method> void NivaraNextDay() {
     TAstroDataCache cache;
-    cache.SkyData(kDay - 1, kZone, kLatitude, kLongitude, Method);
+    cache.SkyData(kDay - 1, FixedLocalDay(kDay - 1, kZone), kLatitude, kLongitude, Method);
     const auto start = std::chrono::steady_clock::now();
-    Use(cache.SkyData(kDay, kZone, kLatitude, kLongitude, Method));
+    Use(cache.SkyData(kDay, FixedLocalDay(kDay, kZone), kLatitude, kLongitude, Method));
     nextDayMicroseconds += MicrosecondsSince(start);
 }
 

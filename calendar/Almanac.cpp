@@ -62,19 +62,24 @@ TTimeTexts TimeTextsOf(const TSkyData& sky, TSkyMethod method) {
     return t;
 }
 
-TQuarterTexts QuarterTextsOf(int year, int month, long double timeZone, TSkyMethod method) {
+TQuarterTexts QuarterTextsOf(int year, int month, const ZoneRules& zone, TSkyMethod method) {
     if (method == TSkyMethod::Classic) {
         const MonthScanResult scan = ScanMonth(year, month);
         return {scan.newMoon, scan.firstQuarter, scan.fullMoon, scan.lastQuarter};
     }
     TQuarterTexts q;
     std::string* texts[4] = {&q.NewMoon, &q.FirstQuarter, &q.FullMoon, &q.LastQuarter};
-    for (const TPhaseInstant& phase : MonthPhaseInstants(year, month, TCivilZone::Fixed(static_cast<double>(timeZone)))) {
+    const TCivilZone civil([&zone](TDateTime universal) { return zone.HoursAt(universal); });
+    for (const TPhaseInstant& phase : MonthPhaseInstants(year, month, civil)) {
         Word y, m, day;
         DecodeDate(phase.Local, y, m, day);
         Append(*texts[static_cast<int>(phase.Quarter)], day);
     }
     return q;
+}
+
+TQuarterTexts QuarterTextsOf(int year, int month, long double timeZone, TSkyMethod method) {
+    return QuarterTextsOf(year, month, FixedZoneRules(static_cast<double>(timeZone)), method);
 }
 
 std::string PercentText(long double fraction) {

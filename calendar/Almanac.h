@@ -3,6 +3,7 @@
 #include "AstroData.h"
 #include "DateTime.h"
 #include "SkyMethod.h"
+#include "ZoneRules.h"
 
 #include <string>
 
@@ -33,7 +34,10 @@ struct TQuarterTexts {
 TTimeTexts TimeTextsOf(const TSkyData& sky, TSkyMethod method);
 
 // The quarter labels of a month. Classic: the mean cycle's month scan (ScanMonth). Precise: the
-// dates in the zone of the true instants that fall in the month, each quarter on one day only.
+// dates that the zone's clock shows at the true instants, under its rules for each instant, of
+// those that fall in the month.
+TQuarterTexts QuarterTextsOf(int year, int month, const ZoneRules& zone, TSkyMethod method);
+// The same for a fixed zone of timeZone hours east of UT.
 TQuarterTexts QuarterTextsOf(int year, int month, long double timeZone, TSkyMethod method);
 
 // The illuminated fraction 0..1 as the percentage label shows it, "68%".

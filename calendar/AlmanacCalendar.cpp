@@ -88,7 +88,8 @@ void YearEvents(const TAlmanacCalendarRequest& request, const TCivilZone& zone, 
         }
     }
     if (request.Kinds.Fishing || request.Kinds.Holidays) {
-        const TSeasonStarts seasonStarts = SeasonStartsOfYear(year, TSkyMethod::Precise);
+        // Only the legal holidays are given, which no season start moves.
+        const TSeasonStarts seasonStarts = SeasonStartsOfYear(year, TSkyMethod::Precise, FixedZoneRules(0));
         std::map<int, MonthScanResult> scans;
         for (TDateTime date = from; date <= to; date += 1) {
             Word y, m, d;

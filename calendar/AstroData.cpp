@@ -1,6 +1,7 @@
 #include "AstroData.h"
 
 #include "DailyMinima.h"
+#include "DeltaT.h"
 #include "TimeFunc.h"
 
 #include <algorithm>
@@ -41,27 +42,44 @@ long double SunDistanceKm(TDateTime date) {
     return SunDistance(date) * AstronomicalUnitKm;
 }
 
-// What both methods compute alike: the distance, the trend (unless minima is null) and the fraction
-// at the zone's midnight.
+// The trend of date's UT day from the daily minima of the days around it.
+std::uint8_t TrendOf(TDateTime date, TDailyMinima& minima) {
+    return MoonTrend(minima.Of(date - 1), minima.Of(date), minima.Of(date + 1));
+}
+
+// The Classic method's distance, trend (unless minima is null) and fraction at the zone's midnight.
 TMoonData MoonCircumstances(TDateTime date, long double shift, TDailyMinima* minima) {
     TMoonData moon;
     moon.DistanceKm = MoonDistance(date);
     if (minima)
-        moon.Trend = MoonTrend(minima->Of(date - 1), minima->Of(date), minima->Of(date + 1));
+        moon.Trend = TrendOf(date, *minima);
     moon.Fraction = MoonIlluminatedFraction(static_cast<TDateTime>(DatePart(date) + shift));
     return moon;
 }
 
-// The first event of the local day in zone time; none leaves the time at 0.
-template <class Data> void TakeEvents(Data& data, const TBodyEvents& day, long double shift) {
-    const auto take = [&](const std::vector<TDateTime>& times, TDateTime& time, bool& has) {
-        has = !times.empty();
-        time = has ? static_cast<TDateTime>(times.front() + shift) : 0;
+// The events of the day in zone time, with the first of each kind in the single fields.
+template <class Data> void TakeEvents(Data& data, const TBodyEvents& events, const TLocalDay& day) {
+    const auto take = [&](const std::vector<TDateTime>& times, TZoneTimes& list, TDateTime& first, bool& has) {
+        for (const TDateTime t : times) {
+            if (!day.Holds(t))
+                continue;
+            const double hours = day.HoursAt(t);
+            list.push_back({static_cast<TDateTime>(t + ZoneShift(hours)), hours});
+        }
+        has = !list.empty();
+        first = has ? list.front().Time : 0;
     };
-    take(day.Rise, data.RiseTime, data.HasRise);
-    take(day.Set, data.SetTime, data.HasSet);
-    take(day.Transit, data.TransitTime, data.HasTransit);
-    data.AllDay = day.AllDay;
+    take(events.Rise, data.Rises, data.RiseTime, data.HasRise);
+    take(events.Set, data.Sets, data.SetTime, data.HasSet);
+    take(events.Transit, data.Transits, data.TransitTime, data.HasTransit);
+    data.AllDay = data.HasRise || data.HasSet ? TAllDay::None : events.AllDay;
+}
+
+// The one-step method's three times as the lists give them.
+template <class Data> void ListClassicTimes(Data& data, double hours) {
+    data.Rises = {{data.RiseTime, hours}};
+    data.Sets = {{data.SetTime, hours}};
+    data.Transits = {{data.TransitTime, hours}};
 }
 
 TMoonData ClassicMoon(TDateTime date, long double timeZone, long double latitude, long double longitude,
@@ -76,19 +94,25 @@ TMoonData ClassicMoon(TDateTime date, long double timeZone, long double latitude
     return moon;
 }
 
-TSkyData SkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+TSkyData SkyData(TDateTime date, const TLocalDay& day, long double latitude, long double longitude,
                  TSkyMethod method, TDailyMinima* minima) {
-    if (method == TSkyMethod::Classic)
-        return {ClassicMoon(date, timeZone, latitude, longitude, minima),
-                ComputeSunData(date, timeZone, latitude, longitude)};
-    const long double shift = ZoneShift(timeZone);
     TSkyData sky;
-    sky.Moon = MoonCircumstances(date, shift, minima);
-    sky.Sun.DistanceKm = SunDistanceKm(date);
-    const TDateTime dayStart = LocalDayStart(date, timeZone);
-    const TSkyEvents day = SkyEventsInSpan(dayStart, dayStart + 1, latitude, longitude);
-    TakeEvents(sky.Moon, day.Moon, shift);
-    TakeEvents(sky.Sun, day.Sun, shift);
+    if (method == TSkyMethod::Classic) {
+        const double hours = day.HoursAt(day.Noon());
+        sky = {ClassicMoon(date, hours, latitude, longitude, minima), ComputeSunData(date, hours, latitude, longitude)};
+        ListClassicTimes(sky.Moon, hours);
+        ListClassicTimes(sky.Sun, hours);
+        return sky;
+    }
+    if (minima)
+        sky.Moon.Trend = TrendOf(date, *minima);
+    const TDateTime noon = static_cast<TDateTime>(TerrestrialTime(day.Noon()));
+    sky.Moon.DistanceKm = MoonDistance(noon);
+    sky.Moon.Fraction = MoonIlluminatedFraction(noon);
+    sky.Sun.DistanceKm = SunDistanceKm(noon);
+    const TSkyEvents events = SkyEventsInSpan(day.Start, day.End, latitude, longitude);
+    TakeEvents(sky.Moon, events.Moon, day);
+    TakeEvents(sky.Sun, events.Sun, day);
     return sky;
 }
 
@@ -116,24 +140,35 @@ TSunData ComputeSunData(TDateTime date, long double timeZone, long double latitu
     return sun;
 }
 
-TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+TSkyData ComputeSkyData(TDateTime date, const TLocalDay& day, long double latitude, long double longitude,
                         TSkyMethod method) {
     TDailyMinima minima;
-    return ComputeSkyData(date, timeZone, latitude, longitude, method, minima);
+    return ComputeSkyData(date, day, latitude, longitude, method, minima);
+}
+
+TSkyData ComputeSkyData(TDateTime date, const TLocalDay& day, long double latitude, long double longitude,
+                        TSkyMethod method, TDailyMinima& minima) {
+    return SkyData(date, day, latitude, longitude, method, &minima);
+}
+
+TSkyData ComputeSkyDataWithoutTrend(TDateTime date, const TLocalDay& day, long double latitude,
+                                    long double longitude, TSkyMethod method) {
+    return SkyData(date, day, latitude, longitude, method, nullptr);
+}
+
+TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+                        TSkyMethod method) {
+    return ComputeSkyData(date, FixedLocalDay(date, static_cast<double>(timeZone)), latitude, longitude, method);
 }
 
 TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
                         TSkyMethod method, TDailyMinima& minima) {
-    return SkyData(date, timeZone, latitude, longitude, method, &minima);
+    return ComputeSkyData(date, FixedLocalDay(date, static_cast<double>(timeZone)), latitude, longitude, method,
+                          minima);
 }
 
 TSkyData ComputeSkyDataWithoutTrend(TDateTime date, long double timeZone, long double latitude,
                                     long double longitude, TSkyMethod method) {
-    return SkyData(date, timeZone, latitude, longitude, method, nullptr);
-}
-
-TSkyData PreciseSkyDataAt(TSkyData sky, TDateTime date) {
-    sky.Moon.DistanceKm = MoonDistance(date);
-    sky.Sun.DistanceKm = SunDistanceKm(date);
-    return sky;
+    return ComputeSkyDataWithoutTrend(date, FixedLocalDay(date, static_cast<double>(timeZone)), latitude,
+                                      longitude, method);
 }

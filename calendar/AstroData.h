@@ -1,19 +1,31 @@
 #pragma once
 
 #include "DateTime.h"
+#include "LocalDay.h"
 #include "SkyEvents.h"
 #include "SkyMethod.h"
 
 #include <cstdint>
+#include <vector>
 
 class TDailyMinima;
 
+// An event as the zone's clock shows it.
+struct TZoneTime {
+    TDateTime Time = 0; // zone date-time: UT + Hours
+    double Hours = 0;   // the offset in force at the event, hours east of UT
+    bool operator==(const TZoneTime&) const = default;
+};
+using TZoneTimes = std::vector<TZoneTime>;
+
 // The Moon's data of one selected day. Times are UT date-times moved into the caller's zone.
-// The Has flags and AllDay come from the Precise method; the Classic one always has all three
-// events (rise equal to set there means no crossing).
+// The Has flags, AllDay and more than one event of a kind come from the Precise method; the
+// Classic one always has one of each (rise equal to set there means no crossing).
 struct TMoonData {
-    long double DistanceKm = 0; // Earth-Moon distance at the selected instant
-    long double Fraction = 0;   // illuminated fraction 0..1 at the start of the UT day plus the zone shift
+    // Precise: at local noon of the day, taken at terrestrial time; Classic: the distance at the
+    // selected instant and the fraction at the start of the UT day plus the zone shift.
+    long double DistanceKm = 0; // Earth-Moon distance, km
+    long double Fraction = 0;   // illuminated fraction 0..1
     std::uint8_t Trend = 0;     // 0 new-moon day, 1 rising, 2 full-moon day, 3 falling (see MoonTrend)
     TDateTime RiseTime = 0;     // zone time; equal to SetTime when the Moon neither rises nor sets
     TDateTime SetTime = 0;      // zone time
@@ -22,11 +34,14 @@ struct TMoonData {
     bool HasSet = true;
     bool HasTransit = true;
     TAllDay AllDay = TAllDay::None; // without rise and set: up or down the whole day
+    // Every event of each kind on the local day, ascending, each with the offset in force at it
+    // (RiseTime, SetTime and TransitTime are the first); Classic: the one time of each.
+    TZoneTimes Rises, Sets, Transits;
 };
 
 // The Sun's data of one selected day.
 struct TSunData {
-    long double DistanceKm = 0; // Earth-Sun distance at the selected instant
+    long double DistanceKm = 0; // Earth-Sun distance, km, taken as the Moon's (see TMoonData)
     TDateTime RiseTime = 0;     // zone time; equal to SetTime when the Sun neither rises nor sets
     TDateTime SetTime = 0;      // zone time
     TDateTime TransitTime = 0;  // zone time
@@ -34,6 +49,7 @@ struct TSunData {
     bool HasSet = true;
     bool HasTransit = true;
     TAllDay AllDay = TAllDay::None;
+    TZoneTimes Rises, Sets, Transits; // as in TMoonData
 };
 
 struct TSkyData {
@@ -59,18 +75,25 @@ TMoonData ComputeMoonData(TDateTime date, long double timeZone, long double lati
                           TDailyMinima& minima);
 TSunData ComputeSunData(TDateTime date, long double timeZone, long double latitude, long double longitude);
 
-// Both bodies by either method. Classic: ComputeMoonData and ComputeSunData. Precise: the same
-// distance, fraction and trend, with the events of the date of date (its whole day) from 00:00 to
-// 24:00 in the zone, each at most once (the first when a day holds two; see TBodyEvents).
-TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+// Both bodies by either method, for the local day of a zone (LocalDayOf); date: the selected
+// date-time, whose whole day is day.Date (its clock time matters to the Classic method alone).
+// Classic: ComputeMoonData and ComputeSunData with the offset in force at the day's noon. Precise:
+// the events of the local day from its start to its end, each taken once, on the date the zone's
+// clock shows at it and with the offset in force then; the fraction and the two distances at
+// local noon; the same trend as Classic.
+TSkyData ComputeSkyData(TDateTime date, const TLocalDay& day, long double latitude, long double longitude,
                         TSkyMethod method);
 // The same, taking the trend's daily minima from minima and adding those it computes.
-TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+TSkyData ComputeSkyData(TDateTime date, const TLocalDay& day, long double latitude, long double longitude,
                         TSkyMethod method, TDailyMinima& minima);
 // The same without the Moon's Trend (left 0), which alone costs about as much as all the rest, for
 // callers that do not show it.
+TSkyData ComputeSkyDataWithoutTrend(TDateTime date, const TLocalDay& day, long double latitude,
+                                    long double longitude, TSkyMethod method);
+// The three above for a fixed zone of timeZone hours east of UT: its day of 24 hours.
+TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+                        TSkyMethod method);
+TSkyData ComputeSkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+                        TSkyMethod method, TDailyMinima& minima);
 TSkyData ComputeSkyDataWithoutTrend(TDateTime date, long double timeZone, long double latitude,
                                     long double longitude, TSkyMethod method);
-// sky, computed by the Precise method for another instant of date's UT day, as that method gives
-// it for date: nothing but the two distances follows the clock time there.
-TSkyData PreciseSkyDataAt(TSkyData sky, TDateTime date);

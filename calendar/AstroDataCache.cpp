@@ -6,9 +6,9 @@ TSkyPrefetch* aheadOfTime = nullptr;
 
 } // namespace
 
-TSkyData TAstroDataCache::SkyData(TDateTime date, long double timeZone, long double latitude,
+TSkyData TAstroDataCache::SkyData(TDateTime date, const TLocalDay& day, long double latitude,
                                   long double longitude, TSkyMethod method) {
-    const TSkyInputs inputs{date, timeZone, latitude, longitude, method};
+    const TSkyInputs inputs{date, day, latitude, longitude, method};
     return sky_.Get(inputs, [&] {
         if (aheadOfTime) {
             if (const std::optional<TSkyData> ahead = aheadOfTime->Find(inputs)) {
@@ -17,7 +17,7 @@ TSkyData TAstroDataCache::SkyData(TDateTime date, long double timeZone, long dou
                 return *ahead;
             }
         }
-        return ComputeSkyData(date, timeZone, latitude, longitude, method, minima_);
+        return ComputeSkyData(date, day, latitude, longitude, method, minima_);
     });
 }
 

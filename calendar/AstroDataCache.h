@@ -12,7 +12,7 @@
 class TAstroDataCache {
 public:
     // Arguments and faults as ComputeSkyData's; a fault keeps nothing.
-    TSkyData SkyData(TDateTime date, long double timeZone, long double latitude, long double longitude,
+    TSkyData SkyData(TDateTime date, const TLocalDay& day, long double latitude, long double longitude,
                      TSkyMethod method);
 
     // Data computed ahead that every cache takes before computing itself; null for none. Not

@@ -1,18 +1,19 @@
 #include "Seasons.h"
 
+#include "LocalDay.h"
 #include "SeasonInstants.h"
 #include "TimeFunc.h"
 
 #include <cstdint>
 
 TSeasonStarts SeasonStartsOfYear(int year) {
-    return SeasonStartsOfYear(year, TSkyMethod::Classic);
+    return SeasonStartsOfYear(year, TSkyMethod::Classic, FixedZoneRules(0));
 }
 
-TSeasonStarts SeasonStartsOfYear(int year, TSkyMethod method) {
+TSeasonStarts SeasonStartsOfYear(int year, TSkyMethod method, const ZoneRules& zone) {
     TSeasonStarts starts{};
     for (std::uint8_t kind = 0; kind < starts.size(); ++kind) {
-        const TDateTime instant = method == TSkyMethod::Precise ? UniversalToLocal(SeasonInstant(year, kind))
+        const TDateTime instant = method == TSkyMethod::Precise ? LocalDateTimeOf(zone, SeasonInstant(year, kind))
                                                                 : EquinoxOrSolstice(year, kind);
         starts[kind] = static_cast<int>(DatePart(instant));
     }

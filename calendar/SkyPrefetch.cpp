@@ -17,7 +17,7 @@ bool TSkyInputs::operator==(const TSkyInputs& other) const {
 }
 
 bool TSkyInputs::SameDayAs(const TSkyInputs& other) const {
-    return DatePart(date) == DatePart(other.date) && SameValue(timeZone, other.timeZone) &&
+    return DatePart(date) == DatePart(other.date) && day == other.day &&
            SameValue(latitude, other.latitude) && SameValue(longitude, other.longitude) &&
            method == other.method;
 }
@@ -31,7 +31,7 @@ TSkyPrefetch::TSkyPrefetch(std::vector<TSkyInputs> requests) : requests_(std::mo
                 // The Classic method's Moon follows the clock time throughout: nothing to do ahead.
                 if (r.method == TSkyMethod::Precise) {
                     try {
-                        sky = ComputeSkyData(r.date, r.timeZone, r.latitude, r.longitude, r.method,
+                        sky = ComputeSkyData(r.date, r.day, r.latitude, r.longitude, r.method,
                                              results.minima);
                     } catch (...) {
                         // Computed again where it is asked for, which then meets the fault itself.
@@ -69,7 +69,7 @@ std::optional<TSkyData> TSkyPrefetch::Find(const TSkyInputs& inputs) {
             const Results& results = Wait();
             if (i < results.sky.size() && results.sky[i]) {
                 ++answered_;
-                return PreciseSkyDataAt(*results.sky[i], inputs.date);
+                return results.sky[i];
             }
             break;
         }

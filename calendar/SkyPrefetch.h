@@ -10,7 +10,7 @@
 // The arguments of one ComputeSkyData call.
 struct TSkyInputs {
     TDateTime date = 0;        // UT date-time, clock time included
-    long double timeZone = 0;  // hours east of UT
+    TLocalDay day;             // date's day in the zone
     long double latitude = 0;  // degrees, north positive
     long double longitude = 0; // degrees, WEST positive
     TSkyMethod method = TSkyMethod::Precise;

@@ -24,15 +24,12 @@ std::vector<int> LabelDays(const std::string& label) {
     return days;
 }
 
-std::optional<TDateTime> Shown(TDateTime time, const TTimeText& label) {
-    return label.Text == "-" ? std::nullopt : std::optional<TDateTime>(time);
+// The events of a kind that the window shows: none where its label is "-".
+TZoneTimes Shown(const TZoneTimes& times, const TTimeText& label) {
+    return label.Text == "-" ? TZoneTimes{} : times;
 }
 
 } // namespace
-
-double ZoneHoursOn(const ZoneChoice& zone, TDateTime day) {
-    return zone.automatic ? ComputerZoneHours(day) : zone.hours;
-}
 
 TCivilZone CivilZoneOf(const ZoneChoice& zone) {
     return zone.automatic ? TCivilZone::ComputerRules() : TCivilZone::Fixed(zone.hours);
@@ -40,30 +37,23 @@ TCivilZone CivilZoneOf(const ZoneChoice& zone) {
 
 DayCalculator::DayCalculator(DayPlace place, ZoneChoice zone, std::optional<TGermanState> holidays,
                              TSkyMethod method)
-    : place_(place), zone_(zone), holidays_(holidays), method_(method) {}
+    : place_(place), choice_(zone), zone_(zone), holidays_(holidays), method_(method) {}
 
 DayCalculator::MonthData& DayCalculator::Month(int year, int month) {
     if (month_.year != year || month_.month != month) {
-        month_ = MonthData{year, month, ScanMonth(year, month), {}};
+        const TQuarterTexts texts = QuarterTextsOf(year, month, zone_.Rules(), method_);
+        month_ = MonthData{year, month, ScanMonth(year, month),
+                           std::make_shared<MonthQuarters>(MonthQuarters{
+                               LabelDays(texts.NewMoon), LabelDays(texts.FirstQuarter), LabelDays(texts.FullMoon),
+                               LabelDays(texts.LastQuarter), MonthPhaseInstants(year, month, CivilZoneOf(choice_))})};
     }
     return month_;
-}
-
-std::shared_ptr<const MonthQuarters> DayCalculator::Quarters(MonthData& month, double zoneHours) {
-    auto& quarters = month.quarters[zoneHours];
-    if (!quarters) {
-        const TQuarterTexts texts = QuarterTextsOf(month.year, month.month, zoneHours, method_);
-        quarters = std::make_shared<MonthQuarters>(MonthQuarters{
-            LabelDays(texts.NewMoon), LabelDays(texts.FirstQuarter), LabelDays(texts.FullMoon),
-            LabelDays(texts.LastQuarter), MonthPhaseInstants(month.year, month.month, CivilZoneOf(zone_))});
-    }
-    return quarters;
 }
 
 const TSeasonStarts& DayCalculator::SeasonStarts(int year) {
     auto found = seasons_.find(year);
     if (found == seasons_.end())
-        found = seasons_.emplace(year, SeasonStartsOfYear(year, method_)).first;
+        found = seasons_.emplace(year, SeasonStartsOfYear(year, method_, zone_.Rules())).first;
     return found->second;
 }
 
@@ -72,20 +62,24 @@ DayRecord DayCalculator::Day(TDateTime day, TDateTime clockTime) {
     DecodeDate(day, y, m, d);
     DayRecord result;
     result.date = DatePart(day);
-    result.zoneHours = ZoneHoursOn(zone_, result.date);
+    const TLocalDay localDay = LocalDayOf(zone_.Rules(), result.date);
+    result.zoneHours = localDay.HoursAt(localDay.Noon());
+    result.startHours = localDay.StartHours;
+    for (const TOffsetChange& change : localDay.Changes)
+        result.offsetChanges.push_back({static_cast<TDateTime>(change.At + ZoneShift(change.Hours)), change.Hours});
 
     // The window's selected date carries the clock time; its whole day is the day shown.
     const TDateTime selected = result.date + clockTime;
     const TSkyData sky =
-        ComputeSkyDataWithoutTrend(selected, result.zoneHours, place_.latitude, place_.longitude, method_);
+        ComputeSkyDataWithoutTrend(selected, localDay, place_.latitude, place_.longitude, method_);
     // An event is shown where its label is not "-".
     const TTimeTexts texts = TimeTextsOf(sky, method_);
-    result.moonRise = Shown(sky.Moon.RiseTime, texts.MoonRise);
-    result.moonTransit = Shown(sky.Moon.TransitTime, texts.MoonTransit);
-    result.moonSet = Shown(sky.Moon.SetTime, texts.MoonSet);
-    result.sunRise = Shown(sky.Sun.RiseTime, texts.SunRise);
-    result.sunTransit = Shown(sky.Sun.TransitTime, texts.SunTransit);
-    result.sunSet = Shown(sky.Sun.SetTime, texts.SunSet);
+    result.moonRises = Shown(sky.Moon.Rises, texts.MoonRise);
+    result.moonTransits = Shown(sky.Moon.Transits, texts.MoonTransit);
+    result.moonSets = Shown(sky.Moon.Sets, texts.MoonSet);
+    result.sunRises = Shown(sky.Sun.Rises, texts.SunRise);
+    result.sunTransits = Shown(sky.Sun.Transits, texts.SunTransit);
+    result.sunSets = Shown(sky.Sun.Sets, texts.SunSet);
     result.moonAllDay = sky.Moon.AllDay;
     result.sunAllDay = sky.Sun.AllDay;
     result.illuminatedPercent = static_cast<int>(Round(sky.Moon.Fraction * 100));
@@ -93,11 +87,11 @@ DayRecord DayCalculator::Day(TDateTime day, TDateTime clockTime) {
 
     result.phaseSlot = TargetSlotFor(PhaseValue(y, m, d), PhaseValue(y, m, d + 1));
     MonthData& month = Month(y, m);
-    result.quarters = Quarters(month, result.zoneHours);
+    result.quarters = month.quarters;
     result.goodFishingDay = IsGoodFishingDay(month.scan, d);
 
     const TSeasonStarts& starts = SeasonStarts(y);
-    result.season = SeasonOfDay(selected, starts);
+    result.season = SeasonAt(SeasonOfDay(selected, starts), place_.latitude);
     result.week = WeekOfYear(selected);
     result.zodiacSign = ZodiacSignOfDay(selected);
     if (holidays_) {
@@ -105,6 +99,10 @@ DayRecord DayCalculator::Day(TDateTime day, TDateTime clockTime) {
         result.holidayName = Cp1252ToUtf8(HolidayName(result.holidayCode));
     }
     return result;
+}
+
+int SeasonAt(int northernSeason, float latitude) {
+    return latitude < 0 ? (northernSeason + 2) % 4 : northernSeason;
 }
 
 const char* SeasonName(int season) {

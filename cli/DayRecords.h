@@ -1,8 +1,10 @@
 #pragma once
 
+#include "AstroData.h"
 #include "CivilZone.h"
 #include "DateTime.h"
 #include "GermanState.h"
+#include "LocalDay.h"
 #include "MeanCycle.h"
 #include "PhaseInstants.h"
 #include "Seasons.h"
@@ -25,16 +27,27 @@ struct DayPlace {
     float longitude = 0;
 };
 
-// The zone of each day: fixed hours east of UT, or the computer's own rules for the date.
+// The zone of each day: fixed hours east of UT, or the computer's own rules (those of a zone of
+// the database when it is named, which the process then takes as its own).
 struct ZoneChoice {
     bool automatic = false;
     double hours = 0; // east positive; unused when automatic
+    std::string name; // a zone of the database, such as "Europe/Stockholm"; empty for the computer's own
 };
 
-// Hours east of UT in force on a day (local date, 00:00).
-double ZoneHoursOn(const ZoneChoice& zone, TDateTime day);
 // The zone's clock at every instant.
 TCivilZone CivilZoneOf(const ZoneChoice& zone);
+
+// The rules of the choice: the computer's, or the fixed offset.
+class ChosenZoneRules {
+public:
+    explicit ChosenZoneRules(const ZoneChoice& zone) : fixed_(zone.hours), automatic_(zone.automatic) {}
+    const ZoneRules& Rules() const { return automatic_ ? ComputerZone() : fixed_; }
+
+private:
+    FixedZoneRules fixed_;
+    bool automatic_;
+};
 
 // The days of the shown month on which the four quarters fall, as the window's labels list them.
 struct MonthQuarters {
@@ -45,10 +58,14 @@ struct MonthQuarters {
 
 struct DayRecord {
     TDateTime date = 0;    // the day at 00:00
-    double zoneHours = 0;  // hours east of UT of the times below
-    // Zone date-times, each with its own date; empty where the window shows "-".
-    std::optional<TDateTime> moonRise, moonTransit, moonSet;
-    std::optional<TDateTime> sunRise, sunTransit, sunSet;
+    double zoneHours = 0;  // hours east of UT in force at the day's noon
+    double startHours = 0; // the same at the day's start
+    // The instants at which the day's offset changes, in zone time, each with its new offset.
+    TZoneTimes offsetChanges;
+    // Zone date-times, each with its own date and offset, ascending; empty where the window shows
+    // "-". The Precise method gives every event of the local day, the Classic one at most one.
+    TZoneTimes moonRises, moonTransits, moonSets;
+    TZoneTimes sunRises, sunTransits, sunSets;
     // Without rise and set (Precise method only): up or down the whole day.
     TAllDay moonAllDay = TAllDay::None, sunAllDay = TAllDay::None;
     int illuminatedPercent = 0;    // 0..100
@@ -56,7 +73,7 @@ struct DayRecord {
     int phaseSlot = 1;             // 1..31, the photograph's slot
     std::shared_ptr<const MonthQuarters> quarters;
     bool goodFishingDay = false;
-    int season = 0;                // 0 winter, 1 spring, 2 summer, 3 autumn
+    int season = 0;                // 0 winter, 1 spring, 2 summer, 3 autumn, at the place (see SeasonAt)
     int week = 1;                  // ISO 8601 week number
     int zodiacSign = 0;            // 0..11, see ZodiacSignOfDay
     int holidayCode = 0;           // see GermanHolidayCode; 0 without a state
@@ -70,8 +87,8 @@ public:
     DayCalculator(DayPlace place, ZoneChoice zone, std::optional<TGermanState> holidays, TSkyMethod method);
 
     // day: a date at 00:00. clockTime: the time of day [0, 1) that the window adds to the selected
-    // date (the clock's), at which the distance is taken. Floating-point faults of the astronomy
-    // travel to the caller. Consecutive days share the most.
+    // date (the clock's), at which the Classic method takes the distance. Floating-point faults of
+    // the astronomy travel to the caller. Consecutive days share the most.
     DayRecord Day(TDateTime day, TDateTime clockTime);
 
 private:
@@ -80,20 +97,23 @@ private:
     struct MonthData {
         int year = 0, month = 0;
         MonthScanResult scan;
-        std::map<double, std::shared_ptr<const MonthQuarters>> quarters; // by zone hours
+        std::shared_ptr<const MonthQuarters> quarters;
     };
     MonthData& Month(int year, int month);
-    std::shared_ptr<const MonthQuarters> Quarters(MonthData& month, double zoneHours);
     const TSeasonStarts& SeasonStarts(int year);
 
     DayPlace place_;
-    ZoneChoice zone_;
+    ZoneChoice choice_;
+    ChosenZoneRules zone_;
     std::optional<TGermanState> holidays_;
     TSkyMethod method_;
     MonthData month_;
     std::map<int, TSeasonStarts> seasons_;
 };
 
+// The season of the calendar's season starts (0 winter from the December solstice, 1 spring,
+// 2 summer, 3 autumn) as it is at a place: the other one south of the equator.
+int SeasonAt(int northernSeason, float latitude);
 // "spring", "Pisces", the English names of a season and a sign.
 const char* SeasonName(int season);
 const char* ZodiacName(int sign);

@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include "Arguments.h"
+#include "ZoneTable.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,15 +31,29 @@ std::string ClockText(TDateTime value) {
     return TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
 }
 
-// A time in a row of its day: the clock time, with its own date when that is another day.
-std::string EventText(const std::optional<TDateTime>& time, TDateTime day, bool withDate) {
-    if (!time)
-        return "-";
-    std::string text = ClockText(*time);
-    const double days = DatePart(*time) - day;
+// A time in a row of its day: the clock time, with its offset when that is not the one of the
+// day's noon (on a day the clocks change), and its own date when that is another day.
+std::string EventText(const TZoneTime& time, const DayRecord& day, bool withDate) {
+    std::string text = ClockText(time.Time);
+    if (time.Hours != day.zoneHours)
+        text += UtcOffset(time.Hours);
+    const double days = DatePart(time.Time) - day.date;
     if (days != 0)
-        text += withDate ? " (" + DateText(*time) + ")" : (days > 0 ? "+" : "") + std::to_string(static_cast<int>(days));
+        text += withDate ? " (" + DateText(time.Time) + ")" : (days > 0 ? "+" : "") + std::to_string(static_cast<int>(days));
     return text;
+}
+
+// Every event of a kind, "-" for none.
+std::string EventsText(const TZoneTimes& times, const DayRecord& day, bool withDate) {
+    std::string text;
+    for (const TZoneTime& time : times)
+        text += (text.empty() ? "" : ", ") + EventText(time, day, withDate);
+    return text.empty() ? "-" : text;
+}
+
+// The first event of a kind, "-" for none.
+std::string FirstEventText(const TZoneTimes& times, const DayRecord& day) {
+    return times.empty() ? "-" : EventText(times.front(), day, false);
 }
 
 const char* AllDayName(TAllDay allDay) {
@@ -57,13 +72,36 @@ std::string AllDayText(TAllDay allDay) {
 }
 
 // A rise or set in the table: "up" or "down" instead of "-" on a day the body stays so.
-std::string TableEvent(const std::optional<TDateTime>& time, TDateTime day, TAllDay allDay) {
+std::string TableEvent(const TZoneTimes& times, const DayRecord& day, TAllDay allDay) {
     const char* name = AllDayName(allDay);
-    return !time && name ? name : EventText(time, day, false);
+    return times.empty() && name ? name : EventsText(times, day, false);
 }
 
-nlohmann::json EventJson(const std::optional<TDateTime>& time, double zoneHours) {
-    return time ? nlohmann::json(IsoDateTime(*time, zoneHours)) : nlohmann::json(nullptr);
+std::string IsoTime(const TZoneTime& time) {
+    return IsoDateTime(time.Time, time.Hours);
+}
+
+// The first event of a kind, null for none.
+nlohmann::json FirstEventJson(const TZoneTimes& times) {
+    return times.empty() ? nlohmann::json(nullptr) : nlohmann::json(IsoTime(times.front()));
+}
+
+nlohmann::json EventsJson(const TZoneTimes& times) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const TZoneTime& time : times)
+        list.push_back(IsoTime(time));
+    return list;
+}
+
+// A CSV field of the first event, and one of them all separated by blanks.
+std::string FirstEventCsv(const TZoneTimes& times) {
+    return times.empty() ? std::string() : IsoTime(times.front());
+}
+std::string EventsCsv(const TZoneTimes& times) {
+    std::string text;
+    for (const TZoneTime& time : times)
+        text += (text.empty() ? "" : " ") + IsoTime(time);
+    return text;
 }
 
 // The shortest decimal that reads back as the same single-precision degrees: 59.33, not 59.3300018.
@@ -79,10 +117,18 @@ std::string DegreesText(double degrees, char positive, char negative) {
     return text;
 }
 
+// " (Europe/Stockholm)", the name of the computer's zone where it has one.
+std::string ComputerZoneText() {
+    const std::string name = ComputerZoneName();
+    return name.empty() ? std::string() : " (" + name + ")";
+}
+
 std::string PlaceText(const OutputContext& context) {
     std::string text = DegreesText(context.place.latitude, 'N', 'S') + " " +
                        DegreesText(-context.place.longitude, 'E', 'W') + ", zone ";
-    text += context.zone.automatic ? "of the computer" : "UTC" + UtcOffset(context.zone.hours);
+    text += !context.zone.name.empty() ? context.zone.name
+            : context.zone.automatic   ? "of the computer" + ComputerZoneText()
+                                       : "UTC" + UtcOffset(context.zone.hours);
     if (context.holidays)
         text += ", holidays of " + StateName(*context.holidays);
     if (context.method == TSkyMethod::Classic)
@@ -139,6 +185,13 @@ std::string InstantText(const TPhaseInstant& phase) {
     return IsoDateTime(phase.Local, phase.ZoneHours);
 }
 
+bool SameMonthOf(TDateTime a, TDateTime b) {
+    Word ya, ma, da, yb, mb, db;
+    DecodeDate(a, ya, ma, da);
+    DecodeDate(b, yb, mb, db);
+    return ya == yb && ma == mb;
+}
+
 const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
 
@@ -167,16 +220,22 @@ std::string JsonLines(std::span<const DayRecord> days, const OutputContext& cont
         object["utc_offset"] = UtcOffset(day.zoneHours);
         object["latitude"] = Shortest(context.place.latitude);
         object["longitude"] = Shortest(-context.place.longitude);
-        object["moon"] = {{"rise", EventJson(day.moonRise, day.zoneHours)},
-                          {"transit", EventJson(day.moonTransit, day.zoneHours)},
-                          {"set", EventJson(day.moonSet, day.zoneHours)},
+        object["moon"] = {{"rise", FirstEventJson(day.moonRises)},
+                          {"transit", FirstEventJson(day.moonTransits)},
+                          {"set", FirstEventJson(day.moonSets)},
                           {"all_day", AllDayJson(day.moonAllDay)},
                           {"illuminated_percent", day.illuminatedPercent},
-                          {"distance_km", day.moonDistanceKm}};
-        object["sun"] = {{"rise", EventJson(day.sunRise, day.zoneHours)},
-                         {"transit", EventJson(day.sunTransit, day.zoneHours)},
-                         {"set", EventJson(day.sunSet, day.zoneHours)},
-                         {"all_day", AllDayJson(day.sunAllDay)}};
+                          {"distance_km", day.moonDistanceKm},
+                          {"rises", EventsJson(day.moonRises)},
+                          {"transits", EventsJson(day.moonTransits)},
+                          {"sets", EventsJson(day.moonSets)}};
+        object["sun"] = {{"rise", FirstEventJson(day.sunRises)},
+                         {"transit", FirstEventJson(day.sunTransits)},
+                         {"set", FirstEventJson(day.sunSets)},
+                         {"all_day", AllDayJson(day.sunAllDay)},
+                         {"rises", EventsJson(day.sunRises)},
+                         {"transits", EventsJson(day.sunTransits)},
+                         {"sets", EventsJson(day.sunSets)}};
         object["phase_slot"] = day.phaseSlot;
         object["phase"] = PhaseName(day.phaseSlot);
         object["quarter_days"] = {{"new_moon", day.quarters->newMoon},
@@ -210,15 +269,12 @@ std::string CsvTable(std::span<const DayRecord> days, const OutputContext& conte
                        "last_quarter,good_fishing_day,season,week,zodiac";
     if (context.holidays)
         text += ",holiday_code,holiday";
-    text += ",quarter_instants\n";
+    text += ",quarter_instants,moon_rises,moon_transits,moon_sets,sun_rises,sun_transits,sun_sets\n";
     return text + CsvLines(days, context);
 }
 
 std::string CsvLines(std::span<const DayRecord> days, const OutputContext& context) {
     std::string text;
-    auto time = [](const std::optional<TDateTime>& value, double zoneHours) {
-        return value ? IsoDateTime(*value, zoneHours) : std::string();
-    };
     auto allDay = [](TAllDay value) {
         const char* name = AllDayName(value);
         return std::string(name ? name : "");
@@ -231,9 +287,9 @@ std::string CsvLines(std::span<const DayRecord> days, const OutputContext& conte
     };
     for (const DayRecord& day : days) {
         const double zone = day.zoneHours;
-        text += DateText(day.date) + "," + UtcOffset(zone) + "," + time(day.moonRise, zone) + "," +
-                time(day.moonTransit, zone) + "," + time(day.moonSet, zone) + "," + time(day.sunRise, zone) +
-                "," + time(day.sunTransit, zone) + "," + time(day.sunSet, zone) + "," + allDay(day.moonAllDay) + "," +
+        text += DateText(day.date) + "," + UtcOffset(zone) + "," + FirstEventCsv(day.moonRises) + "," +
+                FirstEventCsv(day.moonTransits) + "," + FirstEventCsv(day.moonSets) + "," + FirstEventCsv(day.sunRises) +
+                "," + FirstEventCsv(day.sunTransits) + "," + FirstEventCsv(day.sunSets) + "," + allDay(day.moonAllDay) + "," +
                 allDay(day.sunAllDay) + "," + std::to_string(day.illuminatedPercent) + "," + std::to_string(day.moonDistanceKm) + "," +
                 std::to_string(day.phaseSlot) + "," + list(day.quarters->newMoon) + "," +
                 list(day.quarters->firstQuarter) + "," + list(day.quarters->fullMoon) + "," +
@@ -244,7 +300,11 @@ std::string CsvLines(std::span<const DayRecord> days, const OutputContext& conte
         std::string instants;
         for (const TPhaseInstant& phase : day.quarters->instants)
             instants += (instants.empty() ? "" : " ") + QuarterKey(phase.Quarter) + "=" + InstantText(phase);
-        text += "," + instants + "\n";
+        text += "," + instants;
+        for (const TZoneTimes* times : {&day.moonRises, &day.moonTransits, &day.moonSets, &day.sunRises,
+                                        &day.sunTransits, &day.sunSets})
+            text += "," + EventsCsv(*times);
+        text += "\n";
     }
     return text;
 }
@@ -254,12 +314,15 @@ std::string TextDay(const DayRecord& day, const OutputContext& context) {
     std::string text;
     text += "Place        " + PlaceText(context) + "\n";
     text += "Date         " + DateText(date) + ", week " + std::to_string(day.week) + ", UTC" +
-            UtcOffset(day.zoneHours) + "\n";
-    text += "Moon         rise " + EventText(day.moonRise, date, true) + "   transit " +
-            EventText(day.moonTransit, date, true) + "   set " + EventText(day.moonSet, date, true) +
+            UtcOffset(day.offsetChanges.empty() ? day.zoneHours : day.startHours);
+    for (const TZoneTime& change : day.offsetChanges)
+        text += "; from " + ClockText(change.Time) + " UTC" + UtcOffset(change.Hours);
+    text += "\n";
+    text += "Moon         rise " + EventsText(day.moonRises, day, true) + "   transit " +
+            EventsText(day.moonTransits, day, true) + "   set " + EventsText(day.moonSets, day, true) +
             AllDayText(day.moonAllDay) + "\n";
-    text += "Sun          rise " + EventText(day.sunRise, date, true) + "   transit " +
-            EventText(day.sunTransit, date, true) + "   set " + EventText(day.sunSet, date, true) +
+    text += "Sun          rise " + EventsText(day.sunRises, day, true) + "   transit " +
+            EventsText(day.sunTransits, day, true) + "   set " + EventsText(day.sunSets, day, true) +
             AllDayText(day.sunAllDay) + "\n";
     text += "Illuminated  " + std::to_string(day.illuminatedPercent) + " %\n";
     text += "Distance     " + std::to_string(day.moonDistanceKm) + " km\n";
@@ -274,7 +337,11 @@ std::string TextDay(const DayRecord& day, const OutputContext& context) {
     return text;
 }
 
-std::string TextTable(const std::vector<DayRecord>& days, const OutputContext& context) {
+std::string TextTableHead(const OutputContext& context) {
+    return PlaceText(context) + "\n";
+}
+
+std::string TextMonth(std::span<const DayRecord> days, const OutputContext& context) {
     using Row = std::vector<std::string>;
     Row heading = {"Date",    "Wk",  "Moon rise", "transit",  "set",  "Sun rise", "transit", "set",
                    "Lit %",   "Moon km", "Slot", "Fish", "Season", "Zodiac"};
@@ -284,33 +351,16 @@ std::string TextTable(const std::vector<DayRecord>& days, const OutputContext& c
         heading.push_back("Holiday");
     const std::size_t columns = heading.size();
     std::vector<std::size_t> widths(columns, 0);
-    // A row of the table, or the heading line of a month (one cell, not aligned).
-    std::vector<Row> rows;
-    auto add = [&](Row row) {
-        if (row.size() == columns)
-            for (std::size_t i = 0; i < columns; ++i)
-                widths[i] = std::max(widths[i], Width(row[i]));
-        rows.push_back(std::move(row));
-    };
-    int shownMonth = -1;
+    std::vector<Row> rows = {heading};
     for (const DayRecord& day : days) {
-        Word y, m, d;
-        DecodeDate(day.date, y, m, d);
-        if (m + 12 * y != shownMonth) {
-            shownMonth = m + 12 * y;
-            if (!rows.empty())
-                add({""});
-            add({std::string(kMonthNames[m - 1]) + " " + std::to_string(y) + ": " + QuartersText(*day.quarters)});
-            add(heading);
-        }
         Row row = {DateText(day.date),
                    std::to_string(day.week),
-                   TableEvent(day.moonRise, day.date, day.moonAllDay),
-                   EventText(day.moonTransit, day.date, false),
-                   TableEvent(day.moonSet, day.date, day.moonAllDay),
-                   TableEvent(day.sunRise, day.date, day.sunAllDay),
-                   EventText(day.sunTransit, day.date, false),
-                   TableEvent(day.sunSet, day.date, day.sunAllDay),
+                   TableEvent(day.moonRises, day, day.moonAllDay),
+                   EventsText(day.moonTransits, day, false),
+                   TableEvent(day.moonSets, day, day.moonAllDay),
+                   TableEvent(day.sunRises, day, day.sunAllDay),
+                   EventsText(day.sunTransits, day, false),
+                   TableEvent(day.sunSets, day, day.sunAllDay),
                    std::to_string(day.illuminatedPercent),
                    std::to_string(day.moonDistanceKm),
                    std::to_string(day.phaseSlot),
@@ -321,23 +371,39 @@ std::string TextTable(const std::vector<DayRecord>& days, const OutputContext& c
             row.insert(row.begin() + 1, UtcOffset(day.zoneHours));
         if (context.holidays)
             row.push_back(day.holidayCode == 0 ? "" : HolidayText(day));
-        add(std::move(row));
+        rows.push_back(std::move(row));
     }
-    std::string text = PlaceText(context) + "\n";
+    for (const Row& row : rows)
+        for (std::size_t i = 0; i < columns; ++i)
+            widths[i] = std::max(widths[i], Width(row[i]));
+    Word y, m, d;
+    DecodeDate(days.front().date, y, m, d);
+    std::string text = std::string(kMonthNames[m - 1]) + " " + std::to_string(y) + ": " +
+                       QuartersText(*days.front().quarters) + "\n";
     for (const Row& row : rows) {
         std::string line;
-        if (row.size() != columns) {
-            line = row.front();
-        } else {
-            for (std::size_t i = 0; i < columns; ++i) {
-                line += row[i];
-                if (i + 1 < columns)
-                    line += std::string(widths[i] - Width(row[i]) + 2, ' ');
-            }
-            while (!line.empty() && line.back() == ' ')
-                line.pop_back();
+        for (std::size_t i = 0; i < columns; ++i) {
+            line += row[i];
+            if (i + 1 < columns)
+                line += std::string(widths[i] - Width(row[i]) + 2, ' ');
         }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
         text += line + "\n";
+    }
+    return text;
+}
+
+std::string TextTable(const std::vector<DayRecord>& days, const OutputContext& context) {
+    std::string text = TextTableHead(context);
+    for (std::size_t first = 0; first < days.size();) {
+        std::size_t end = first + 1;
+        while (end < days.size() && SameMonthOf(days[end].date, days[first].date))
+            ++end;
+        if (first > 0)
+            text += "\n";
+        text += TextMonth(std::span(days).subspan(first, end - first), context);
+        first = end;
     }
     return text;
 }

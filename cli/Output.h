@@ -32,8 +32,13 @@ std::string CsvTable(std::span<const DayRecord> days, const OutputContext& conte
 std::string CsvLines(std::span<const DayRecord> days, const OutputContext& context);
 // One day as labelled lines.
 std::string TextDay(const DayRecord& day, const OutputContext& context);
-// An aligned table, a row a day, each month headed by its quarter days.
+// An aligned table, a row a day, each month headed by its quarter days: the place's line, then
+// the months, a blank line between them.
 std::string TextTable(const std::vector<DayRecord>& days, const OutputContext& context);
+// Its parts, for a table written as it is computed: the place's line, and one month (its days,
+// aligned among themselves).
+std::string TextTableHead(const OutputContext& context);
+std::string TextMonth(std::span<const DayRecord> days, const OutputContext& context);
 // "🌔 78 %" and a line end: the phase and the percentage now.
 std::string NowLine(const TNowLines& now);
 // The JSON of a waybar custom module, and a line end: text, the now lines as the tooltip, class,

@@ -8,8 +8,9 @@
 
 std::vector<TSkyInputs> StartupSkyRequests(TDateTime now, const PreferenceFile& loaded) {
     std::vector<TSkyInputs> requests;
-    const auto add = [&](long double zone, float latitude, float longitude) {
-        const TSkyInputs r{now, zone, latitude, longitude, TSkyMethod::Precise};
+    const TLocalDay ut = FixedLocalDay(now, 0);
+    const auto add = [&](const TLocalDay& day, float latitude, float longitude) {
+        const TSkyInputs r{now, day, latitude, longitude, TSkyMethod::Precise};
         if (std::none_of(requests.begin(), requests.end(),
                          [&](const TSkyInputs& o) { return o.SameDayAs(r); }))
             requests.push_back(r);
@@ -18,23 +19,23 @@ std::vector<TSkyInputs> StartupSkyRequests(TDateTime now, const PreferenceFile& 
     // time, then the form's place before the preferences, likewise.
     const auto stateLatitude = static_cast<float>(StateLatitudes[gsNordrhein_Westfalen]);
     const auto stateLongitude = static_cast<float>(StateLongitudes[gsNordrhein_Westfalen]);
-    add(0, stateLatitude, stateLongitude);
-    add(0, -1, stateLongitude);
-    add(0, -1, -1);
-    add(0, kPlaceBeforePreferences, -1);
-    add(0, kPlaceBeforePreferences, kPlaceBeforePreferences);
+    add(ut, stateLatitude, stateLongitude);
+    add(ut, -1, stateLongitude);
+    add(ut, -1, -1);
+    add(ut, kPlaceBeforePreferences, -1);
+    add(ut, kPlaceBeforePreferences, kPlaceBeforePreferences);
     if (loaded.State == PreferenceFileState::Missing)
         return requests;
 
     const PreferenceLines& lines = loaded.Lines;
     const SavedPlace saved = SavedPlaceOf(lines);
-    const long double zone = saved.computerZone ? ComputerZoneHours(now) : saved.zoneHours;
+    const TLocalDay zone = saved.computerZone ? LocalDayOf(ComputerZone(), now) : FixedLocalDay(now, saved.zoneHours);
     // The zone's boxes are set before the place.
     add(zone, kPlaceBeforePreferences, kPlaceBeforePreferences);
     const bool precise =
         lines.size() <= kSkyMethodLine || SkyMethodFromLine(lines[kSkyMethodLine]) == TSkyMethod::Precise;
     if (precise) {
-        add(0, saved.latitude, saved.longitude);
+        add(ut, saved.latitude, saved.longitude);
         add(zone, saved.latitude, saved.longitude);
     }
     return requests;

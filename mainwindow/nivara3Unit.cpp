@@ -695,8 +695,10 @@ void TForm1::Button1Click(TObject*) {
 
     const MonthScanResult scan = ScanMonth(year, month);
     const TSkyMethod method = VelCalendar->SkyMethod();
-    const TQuarterTexts quarters = quarterTexts_.Get({year, month, TimeZoneHours, method}, [&] {
-        return QuarterTextsOf(year, month, TimeZoneHours, method);
+    const bool computerZone = ComputerZoneChosen();
+    const TQuarterTexts quarters = quarterTexts_.Get({year, month, TimeZoneHours, computerZone, method}, [&] {
+        return computerZone ? QuarterTextsOf(year, month, ComputerZone(), method)
+                            : QuarterTextsOf(year, month, TimeZoneHours, method);
     });
     newmoon->SetCaption(quarters.NewMoon);
     fullmoon->SetCaption(quarters.FullMoon);
@@ -806,7 +808,7 @@ void TForm1::ShowTimes() {
 
 void TForm1::CalendarChange(TObject* Sender) {
     FollowComputerZone();
-    VelCalendar->UpdateCalendar(TimeZoneHours);
+    UpdateCalendarInZone();
     try {
         ShowTimes();
         // Whatever moved the date (a click, a key, a list, the new day), the phase display
@@ -959,7 +961,7 @@ void TForm1::mapClick(TObject* Sender) {
     Listlongdeg->SetItemIndex(MinutesFromHundredths(longitudeHundredths));
     latlongdeg->SetCaption(
         DegreesMinutesReadout(latitudeRow, latitudeHundredths, longitudeRow, longitudeHundredths));
-    VelCalendar->UpdateCalendar(TimeZoneHours);
+    UpdateCalendarInZone();
     ShowTimes();
 }
 
@@ -1037,13 +1039,24 @@ void TForm1::ListBox3Click(TObject* Sender) {
     FollowComputerZone();
     SetLine(2, ZoneHoursLine(TimeZoneHours));
     SetLine(3, IntToStr(row));
-    VelCalendar->UpdateCalendar(TimeZoneHours);
+    UpdateCalendarInZone();
     if (CalendarReady == 1)
         CalendarChange(Sender);
 }
 
+bool TForm1::ComputerZoneChosen() const {
+    return ListBox3->ItemIndex() == kComputerZoneRow;
+}
+
+void TForm1::UpdateCalendarInZone() {
+    if (ComputerZoneChosen())
+        VelCalendar->UpdateCalendar(ComputerZone());
+    else
+        VelCalendar->UpdateCalendar(TimeZoneHours);
+}
+
 void TForm1::FollowComputerZone() {
-    const bool computer = ListBox3->ItemIndex() == kComputerZoneRow;
+    const bool computer = ComputerZoneChosen();
     Checksommar->SetEnabled(!computer);
     Check05->SetEnabled(!computer);
     if (!computer)

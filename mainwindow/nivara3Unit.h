@@ -193,6 +193,9 @@ private:
     // With the computer-zone row chosen, TimeZoneHours (and line 2) follow the computer's rules for
     // the date shown; the summer-hour and half-hour boxes apply only to the fixed rows.
     void FollowComputerZone();
+    // The chosen zone's rules: the computer's for its row, else TimeZoneHours at every instant.
+    bool ComputerZoneChosen() const;
+    void UpdateCalendarInZone();
     // The preference line, or "" when the memo has fewer lines.
     std::string Line(int index) const;
     void SetLine(int index, const std::string& value);
@@ -211,6 +214,7 @@ private:
     struct QuarterInputs {
         int year = 0, month = 0;
         double timeZone = 0;
+        bool computerZone = false; // the computer's rules, whatever timeZone
         TSkyMethod method = TSkyMethod::Precise;
         bool operator==(const QuarterInputs&) const = default;
     };

@@ -293,6 +293,10 @@ int TVelCalendar::DaysInMonth() const {
 // ---- Computation ----
 
 void TVelCalendar::UpdateCalendar(long double TimeZone) {
+    UpdateCalendar(FixedZoneRules(static_cast<double>(TimeZone)));
+}
+
+void TVelCalendar::UpdateCalendar(const ZoneRules& zone) {
     struct UpdatingScope {
         bool& flag;
         explicit UpdatingScope(bool& f) : flag(f) { flag = true; }
@@ -304,6 +308,9 @@ void TVelCalendar::UpdateCalendar(long double TimeZone) {
     selectedDayOfYear_ = static_cast<Word>(DayOfYear(selectedDate_));
     selectedWeekOfYear_ = static_cast<Word>(WeekOfYear(selectedDate_) & 0xFF);
     monthLength_ = static_cast<Word>(DaysInMonth());
+    seasonZoneIsComputers_ = &zone == &ComputerZone();
+    seasonZoneHours_ = seasonZoneIsComputers_ ? 0 : zone.HoursAt(selectedDate_);
+    PrepareNewYear();
     season_ = static_cast<std::uint8_t>(SeasonOfDay(selectedDate_, seasonStart_));
     if (calendarOptions_.Contains(coCalcHolidays)) {
         holidayCodes_[0] = GetHolidayCode(germanState_, selectedDate_);
@@ -313,7 +320,8 @@ void TVelCalendar::UpdateCalendar(long double TimeZone) {
     }
     zodiacSign_ = static_cast<std::uint8_t>(ZodiacSignOfDay(selectedDate_));
     if (calendarOptions_.Contains(coCalcAstroData)) {
-        const TSkyData sky = astroData_.SkyData(selectedDate_, TimeZone, latitude_, longitude_, skyMethod_);
+        const TSkyData sky =
+            astroData_.SkyData(selectedDate_, LocalDayOf(zone, selectedDate_), latitude_, longitude_, skyMethod_);
         moon_ = sky.Moon;
         sun_ = sky.Sun;
     }
@@ -323,7 +331,9 @@ void TVelCalendar::UpdateCalendar(long double TimeZone) {
 }
 
 void TVelCalendar::ComputeSeasonStarts() {
-    seasonStart_ = SeasonStartsOfYear(GetDatePart(1), skyMethod_);
+    const FixedZoneRules fixed(seasonZoneHours_);
+    const ZoneRules& zone = seasonZoneIsComputers_ ? ComputerZone() : static_cast<const ZoneRules&>(fixed);
+    seasonStart_ = SeasonStartsOfYear(GetDatePart(1), skyMethod_, zone);
 }
 
 void TVelCalendar::PrepareNewYear() {

@@ -7,6 +7,7 @@
 #include "DateTime.h"
 #include "Events.h"
 #include "GermanState.h"
+#include "ZoneRules.h"
 #include "Seasons.h"
 #include "Set.h"
 
@@ -105,6 +106,11 @@ public:
     // added to the six rise/transit/set times and to the moment of MoonFraction. Errors of the
     // astronomy routines travel to the caller.
     virtual void UpdateCalendar(long double TimeZone);
+    // The same for the local day of the selected date under a zone's rules (the Precise method's
+    // events of that day, each at the offset in force then; the Classic one at the offset of the
+    // day's noon), with the season starts on the zone's dates: under the computer's rules when zone
+    // is ComputerZone(), else at zone's offset at the selected date.
+    void UpdateCalendar(const ZoneRules& zone);
     // The day number or the weekday heading of a cell; empty for cells outside the month.
     std::string GetCellText(int ACol, int ARow) const;
     // The holiday code of a date for a state (see GermanHolidayCode); 0 without coCalcHolidays.
@@ -175,7 +181,7 @@ protected:
     void SetSelectedDate(TDateTime Value);
     // Steps to the month before (Delta < 0) or after, keeping the day where the month has it.
     void ChangeMonth(int Delta);
-    // Raises E_OutOfAlgorithRange for a year outside -1000..3000.
+    // In the zone of the last update; raises E_OutOfAlgorithRange for a year outside -1000..3000.
     void ComputeSeasonStarts();
     void DrawButtonFrame(TRect ARect, bool Pushed);
 
@@ -216,4 +222,7 @@ private:
     Word selectedWeekOfYear_ = 0;
     std::uint8_t zodiacSign_ = 0;
     TSeasonStarts seasonStart_{};
+    // The season starts' zone: that of the last update, a fixed offset or the computer's rules.
+    double seasonZoneHours_ = 0;
+    bool seasonZoneIsComputers_ = false;
 };

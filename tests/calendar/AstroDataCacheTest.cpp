@@ -62,7 +62,7 @@ void ExpectTheSessionAsComputed() {
         for (std::size_t i = 0; i < kSession.size(); ++i) {
             const Request& r = kSession[i];
             SCOPED_TRACE(testing::Message() << "request " << i << (method == TSkyMethod::Classic ? " classic" : ""));
-            const TSkyData kept = cache.SkyData(r.date, r.zone, r.latitude, r.longitude, method);
+            const TSkyData kept = cache.SkyData(r.date, FixedLocalDay(r.date, r.zone), r.latitude, r.longitude, method);
             const TSkyData computed = ComputeSkyData(r.date, r.zone, r.latitude, r.longitude, method);
             ExpectSame(kept.Moon, computed.Moon);
             ExpectSame(kept.Sun, computed.Sun);
@@ -77,8 +77,8 @@ TEST(AstroDataCache, AFaultTravelsToTheCallerEveryTime) {
     TAstroDataCache cache;
     const TDateTime date = EncodeDate(2024, 6, 21);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_THROW(cache.SkyData(date, 0, 90, 0, TSkyMethod::Classic), EZeroDivide);
-        EXPECT_THROW(cache.SkyData(date, 0, -90, 0, TSkyMethod::Classic), EZeroDivide);
+        EXPECT_THROW(cache.SkyData(date, FixedLocalDay(date, 0), 90, 0, TSkyMethod::Classic), EZeroDivide);
+        EXPECT_THROW(cache.SkyData(date, FixedLocalDay(date, 0), -90, 0, TSkyMethod::Classic), EZeroDivide);
     }
 }
 
@@ -86,7 +86,7 @@ TEST(AstroDataCache, AFaultTravelsToTheCallerEveryTime) {
 std::vector<TSkyInputs> EarlierOnTheSameDay(const std::vector<Request>& session) {
     std::vector<TSkyInputs> requests;
     for (const Request& r : session)
-        requests.push_back({DatePart(r.date) + 0.125, r.zone, r.latitude, r.longitude, TSkyMethod::Precise});
+        requests.push_back({DatePart(r.date) + 0.125, FixedLocalDay(r.date, r.zone), r.latitude, r.longitude, TSkyMethod::Precise});
     return requests;
 }
 
@@ -102,7 +102,7 @@ TEST(SkyPrefetch, GivesBitForBitWhatTheComputationGivesAtAnyClockTimeOfTheDay) {
         const Request& r = kSession[i];
         SCOPED_TRACE(testing::Message() << "request " << i);
         const std::optional<TSkyData> ahead =
-            prefetch.Find({r.date, r.zone, r.latitude, r.longitude, TSkyMethod::Precise});
+            prefetch.Find({r.date, FixedLocalDay(r.date, r.zone), r.latitude, r.longitude, TSkyMethod::Precise});
         ASSERT_TRUE(ahead.has_value());
         const TSkyData computed = ComputeSkyData(r.date, r.zone, r.latitude, r.longitude, TSkyMethod::Precise);
         ExpectSame(ahead->Moon, computed.Moon);
@@ -113,25 +113,25 @@ TEST(SkyPrefetch, GivesBitForBitWhatTheComputationGivesAtAnyClockTimeOfTheDay) {
 
 TEST(SkyPrefetch, HasNothingForInputsThatNoRequestHas) {
     const TDateTime day = EncodeDate(2024, 1, 10);
-    TSkyPrefetch prefetch({{day + 0.5, 1, 59.33L, -18.07L, TSkyMethod::Precise},
-                           {day + 0.5, 0, 59.33L, 0.0L, TSkyMethod::Precise},
-                           {day + 0.5, 0, 59.33L, -18.07L, TSkyMethod::Classic}});
+    TSkyPrefetch prefetch({{day + 0.5, FixedLocalDay(day + 0.5, 1), 59.33L, -18.07L, TSkyMethod::Precise},
+                           {day + 0.5, FixedLocalDay(day + 0.5, 0), 59.33L, 0.0L, TSkyMethod::Precise},
+                           {day + 0.5, FixedLocalDay(day + 0.5, 0), 59.33L, -18.07L, TSkyMethod::Classic}});
     const TSkyInputs others[] = {
-        {day - 0.001, 1, 59.33L, -18.07L, TSkyMethod::Precise}, // the day before
-        {day + 1, 1, 59.33L, -18.07L, TSkyMethod::Precise},     // the day after
-        {day + 0.5, 2, 59.33L, -18.07L, TSkyMethod::Precise},   // another zone
-        {day + 0.5, 1, 59.34L, -18.07L, TSkyMethod::Precise},   // another place
-        {day + 0.5, 1, 59.33L, -18.07L, TSkyMethod::Classic},   // another method
-        {day + 0.5, 0, 59.33L, -0.0L, TSkyMethod::Precise},     // a zero of the other sign
-        {day + 0.5, 0, 59.33L, -18.07L, TSkyMethod::Classic},   // asked for, but never done ahead
+        {day - 0.001, FixedLocalDay(day - 0.001, 1), 59.33L, -18.07L, TSkyMethod::Precise}, // the day before
+        {day + 1, FixedLocalDay(day + 1, 1), 59.33L, -18.07L, TSkyMethod::Precise},     // the day after
+        {day + 0.5, FixedLocalDay(day + 0.5, 2), 59.33L, -18.07L, TSkyMethod::Precise},   // another zone
+        {day + 0.5, FixedLocalDay(day + 0.5, 1), 59.34L, -18.07L, TSkyMethod::Precise},   // another place
+        {day + 0.5, FixedLocalDay(day + 0.5, 1), 59.33L, -18.07L, TSkyMethod::Classic},   // another method
+        {day + 0.5, FixedLocalDay(day + 0.5, 0), 59.33L, -0.0L, TSkyMethod::Precise},     // a zero of the other sign
+        {day + 0.5, FixedLocalDay(day + 0.5, 0), 59.33L, -18.07L, TSkyMethod::Classic},   // asked for, but never done ahead
     };
     for (const TSkyInputs& other : others) {
-        SCOPED_TRACE(testing::Message() << other.date << " " << other.timeZone << " " << other.latitude << " "
+        SCOPED_TRACE(testing::Message() << other.date << " " << other.day.StartHours << " " << other.latitude << " "
                                         << other.longitude << " " << static_cast<int>(other.method));
         EXPECT_FALSE(prefetch.Find(other).has_value());
     }
     EXPECT_EQ(prefetch.Unanswered(), static_cast<int>(std::size(others)));
-    EXPECT_TRUE(prefetch.Find({day + 0.9, 1, 59.33L, -18.07L, TSkyMethod::Precise}).has_value());
+    EXPECT_TRUE(prefetch.Find({day + 0.9, FixedLocalDay(day + 0.9, 1), 59.33L, -18.07L, TSkyMethod::Precise}).has_value());
 }
 
 TEST(SkyPrefetch, ACacheTakesItsDataAndComputesTheRestBitForBitAsWithout) {
@@ -150,11 +150,11 @@ TEST(SkyPrefetch, AFaultOnTheWorkerReachesTheCallerWhereItAsks) {
     const TDateTime date = EncodeDate(2024, 6, 21) + 0.5;
     // Far beyond any longitude: the reduction to a turn overflows.
     const long double beyond = 1e15L;
-    TSkyPrefetch prefetch({{date, 0, 59.33L, beyond, TSkyMethod::Precise}});
-    EXPECT_FALSE(prefetch.Find({date, 0, 59.33L, beyond, TSkyMethod::Precise}).has_value());
+    TSkyPrefetch prefetch({{date, FixedLocalDay(date, 0), 59.33L, beyond, TSkyMethod::Precise}});
+    EXPECT_FALSE(prefetch.Find({date, FixedLocalDay(date, 0), 59.33L, beyond, TSkyMethod::Precise}).has_value());
     const AheadOfTime ahead(prefetch);
     TAstroDataCache cache;
-    EXPECT_THROW(cache.SkyData(date, 0, 59.33L, beyond, TSkyMethod::Precise), EOverflow);
+    EXPECT_THROW(cache.SkyData(date, FixedLocalDay(date, 0), 59.33L, beyond, TSkyMethod::Precise), EOverflow);
 }
 
 TEST(DailyMinima, GivesTheDailyMinimumOfTheUtDayOfAnyClockTime) {

@@ -1,6 +1,7 @@
 #include "VelCal.h"
 
 #include "Clock.h"
+#include "DeltaT.h"
 #include "Exceptions.h"
 #include "FixedTimeZoneSource.h"
 #include "ManualClock.h"
@@ -110,7 +111,9 @@ TEST_F(VelCalendarTest, StartsOnNowWithTheDefaultSettings) {
     EXPECT_EQ(31, calendar_->MonthLength());
     EXPECT_EQ(0, calendar_->Season());
     EXPECT_EQ(0, calendar_->ZodiacSign());
-    EXPECT_EQ(MoonDistance(clock_.Now()), calendar_->MoonDistanceKm());
+    // The precise distance is that of the day's noon.
+    EXPECT_EQ(MoonDistance(static_cast<TDateTime>(TerrestrialTime(EncodeDate(2024, 1, 31) + 0.5))),
+              calendar_->MoonDistanceKm());
     const TSeasonStarts starts2024 = SeasonStartsOfYear(2024);
     EXPECT_EQ(starts2024, calendar_->SeasonStart());
 }
@@ -523,7 +526,7 @@ TEST_F(VelCalendarTest, TheMethodSetterRecomputesOnlyOnChange) {
     const TDateTime date = calendar_->SelectedDate();
     EXPECT_EQ(SunRise(date, 51.6f, -7.5f), calendar_->SunRiseTime());
     EXPECT_EQ(MoonSet(date, 51.6f, -7.5f), calendar_->MoonSetTime());
-    EXPECT_EQ(SeasonStartsOfYear(calendar_->Year(), TSkyMethod::Classic), calendar_->SeasonStart());
+    EXPECT_EQ(SeasonStartsOfYear(calendar_->Year()), calendar_->SeasonStart());
     log_.clear();
     calendar_->SetSkyMethod(TSkyMethod::Classic);
     EXPECT_TRUE(log_.empty());

@@ -39,16 +39,16 @@ TEST(Output, WritesAZoneTimeWithItsOwnDateToTheSecondAsTheWindowDoes) {
 }
 
 DayRecord SampleDay(bool withEvents) {
-    DayCalculator calculator({59.33f, -18.07f}, ZoneChoice{false, 1}, gsBayern, TSkyMethod::Precise);
+    DayCalculator calculator({59.33f, -18.07f}, ZoneChoice{false, 1, {}}, gsBayern, TSkyMethod::Precise);
     DayRecord day = calculator.Day(EncodeDate(2024, 3, 31), 0.5);
     if (!withEvents) {
-        day.moonRise = day.moonTransit = day.moonSet = std::nullopt;
-        day.sunRise = day.sunSet = std::nullopt;
+        day.moonRises = day.moonTransits = day.moonSets = {};
+        day.sunRises = day.sunSets = {};
     }
     return day;
 }
 
-const OutputContext kContext{{59.33f, -18.07f}, ZoneChoice{false, 1}, gsBayern};
+const OutputContext kContext{{59.33f, -18.07f}, ZoneChoice{false, 1, {}}, gsBayern};
 
 TEST(Output, CsvHasAHeaderAndTheSameFieldsOnEveryLine) {
     const std::vector<DayRecord> days = {SampleDay(true), SampleDay(false)};
@@ -65,16 +65,22 @@ TEST(Output, CsvHasAHeaderAndTheSameFieldsOnEveryLine) {
     }
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].front(), "date");
-    EXPECT_EQ(rows[0].back(), "quarter_instants");
+    // The lists of every event of a kind come last, after the fields of earlier versions.
+    const std::size_t holiday = rows[0].size() - 8;
+    EXPECT_EQ(rows[0][holiday], "holiday");
+    EXPECT_EQ(rows[0][holiday + 1], "quarter_instants");
+    EXPECT_EQ(rows[0].back(), "sun_sets");
     for (const auto& row : rows)
         EXPECT_EQ(row.size(), rows[0].size());
     // Easter Sunday 2024, a legal holiday.
-    EXPECT_EQ(rows[1][rows[0].size() - 2], "Ostersonntag");
-    EXPECT_EQ(rows[1][rows[0].size() - 3], "8");
+    EXPECT_EQ(rows[1][holiday], "Ostersonntag");
+    EXPECT_EQ(rows[1][holiday - 1], "8");
     // The month's principal phases at their instants, in its order: March 2024 at UTC+1 (the real
     // sky's: 16:24:08, 10:00:57, 05:11:21, 08:01:02).
-    EXPECT_EQ(rows[1].back(), "last_quarter=2024-03-03T16:24:15+01:00 new_moon=2024-03-10T10:00:52+01:00 "
-                              "first_quarter=2024-03-17T05:11:21+01:00 full_moon=2024-03-25T08:01:00+01:00");
+    EXPECT_EQ(rows[1][holiday + 1], "last_quarter=2024-03-03T16:24:15+01:00 new_moon=2024-03-10T10:00:52+01:00 "
+                                    "first_quarter=2024-03-17T05:11:21+01:00 full_moon=2024-03-25T08:01:00+01:00");
+    EXPECT_EQ(rows[1][holiday + 2], rows[1][2]); // the one moonrise
+    EXPECT_EQ(rows[2][holiday + 2], "");
     // Missing events are empty fields; the Sun's transit is always there.
     EXPECT_EQ(rows[2][2], "");
     EXPECT_EQ(rows[2][5], "");
@@ -130,7 +136,7 @@ TEST(Output, NamesThePhaseOfEverySlot) {
 }
 
 TEST(Output, TheTableAlignsItsColumnsAndGivesEachMonthItsQuarterDays) {
-    DayCalculator calculator({59.33f, -18.07f}, ZoneChoice{false, 1}, std::nullopt, TSkyMethod::Precise);
+    DayCalculator calculator({59.33f, -18.07f}, ZoneChoice{false, 1, {}}, std::nullopt, TSkyMethod::Precise);
     std::vector<DayRecord> days;
     for (TDateTime day = EncodeDate(2025, 1, 30); day <= EncodeDate(2025, 2, 2); day += 1)
         days.push_back(calculator.Day(day, 0.5));

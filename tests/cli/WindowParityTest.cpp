@@ -109,7 +109,7 @@ protected:
         EXPECT_EQ(Days(quarters["full_moon"]), form->fullmoon->Caption());
         EXPECT_EQ(Days(quarters["last_quarter"]), form->lastq->Caption());
         EXPECT_EQ(day["good_fishing_day"], calendar.Marks(calendar.Day()));
-        EXPECT_EQ(day["season"], SeasonName(calendar.Season()));
+        EXPECT_EQ(day["season"], SeasonName(SeasonAt(calendar.Season(), calendar.Latitude())));
         EXPECT_EQ(day["week"], calendar.SelectedWeekOfYear());
         EXPECT_EQ(day["zodiac"], ZodiacName(calendar.ZodiacSign()));
     }

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "VelUtils.h"
+#include "ZoneRules.h"
 
 #include <CLI/CLI.hpp>
 
@@ -274,7 +275,8 @@ double ParseAngle(const std::string& original, const Axis& axis) {
     return value;
 }
 
-constexpr const char* kZoneAccepted = "use auto or hours within ±14, such as +1 or -3.5";
+constexpr const char* kZoneAccepted =
+    "use auto, a zone of the time-zone database such as Europe/Stockholm, or hours within ±14, such as +1 or -3.5";
 
 [[noreturn]] void BadZone(const std::string& problem) {
     throw UsageError("--zone: " + problem + " (" + kZoneAccepted + ")");
@@ -335,8 +337,13 @@ ZoneChoice ParseZone(const std::string& text) {
         zone.automatic = true;
         return zone;
     }
-    if (!LooksLikeHours(text))
-        BadZone("unknown zone " + Quoted(text));
+    if (!LooksLikeHours(text)) {
+        if (!IsDatabaseZone(text))
+            BadZone("unknown zone " + Quoted(text));
+        zone.automatic = true;
+        zone.name = text;
+        return zone;
+    }
     if (text.size() > kMaxNumberLength)
         BadZone(TooLong("zone", text));
     Scanner scanner(text);
@@ -435,9 +442,10 @@ std::optional<Request> ParseArguments(int argc, const char* const* argv, std::os
     app.add_option("--place", place, "A city of the time-zone database instead of --lat and --lon: Stockholm, "
                                      "\"New York\", Kolkata; with --zone auto its zone too")
         ->type_name("NAME");
-    app.add_option("--zone", zone, "auto (the computer's rules for each date) or hours east of UTC: +1, -3.5 "
+    app.add_option("--zone", zone, "auto (the computer's rules for each date), a zone of the time-zone database "
+                                   "(Europe/Stockholm: its rules for each date) or hours east of UTC: +1, -3.5 "
                                    "(default: the window's saved zone)")
-        ->type_name("auto|HOURS");
+        ->type_name("auto|NAME|HOURS");
     app.add_flag("--summer", summer, "Summer time: one hour more");
     std::string stateHelp = "Name the German holidays of a state:";
     for (const StateNames& names : kStates)

@@ -60,7 +60,8 @@ TDateTime ParseYear(const std::string& text);
 // the axis; latitude within ±90, longitude within ±180.
 double ParseLatitude(const std::string& text);
 double ParseLongitude(const std::string& text);
-// "auto", or hours east of UT within ±14 ("+1", "-3.5", "0").
+// "auto", a zone of the time-zone database ("Europe/Stockholm"), or hours east of UT within ±14
+// ("+1", "-3.5", "0").
 ZoneChoice ParseZone(const std::string& text);
 // A federal state by name ("bayern", "nordrhein-westfalen") or its two-letter code ("BY", "NW");
 // "none" for the nationwide days only.

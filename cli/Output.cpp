@@ -51,10 +51,6 @@ std::string EventsText(const TZoneTimes& times, const DayRecord& day, bool withD
     return text.empty() ? "-" : text;
 }
 
-// The first event of a kind, "-" for none.
-std::string FirstEventText(const TZoneTimes& times, const DayRecord& day) {
-    return times.empty() ? "-" : EventText(times.front(), day, false);
-}
 
 const char* AllDayName(TAllDay allDay) {
     return allDay == TAllDay::UpAllDay ? "up" : allDay == TAllDay::DownAllDay ? "down" : nullptr;

@@ -146,39 +146,70 @@ double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// The days in the format asked for. JSON and CSV go out in parts, so that a long range never
-// holds all of its text at once.
-void Write(std::ostream& out, const Request& request, const std::vector<DayRecord>& days,
-           const OutputContext& context) {
-    constexpr std::size_t kPart = 1024;
-    const std::span<const DayRecord> all(days);
-    switch (request.format) {
-    case OutputFormat::Json:
-    case OutputFormat::Csv:
+// Writes the days in the format asked for as they come, each as soon as it is computed (a table
+// month by month), so that a long range never holds more than a month.
+class DayWriter {
+public:
+    DayWriter(std::ostream& out, const Request& request, const OutputContext& context)
+        : out_(out), request_(request), context_(context) {
         if (request.format == OutputFormat::Csv)
-            out << CsvTable({}, context);
-        for (std::size_t at = 0; at < all.size(); at += kPart) {
-            const auto part = all.subspan(at, std::min(kPart, all.size() - at));
-            out << (request.format == OutputFormat::Json ? JsonLines(part, context) : CsvLines(part, context));
+            out_ << CsvTable({}, context);
+        else if (InTable())
+            out_ << TextTableHead(context);
+    }
+    // False when the output cannot be written.
+    bool Add(const DayRecord& day) {
+        const std::span<const DayRecord> one(&day, 1);
+        if (request_.format == OutputFormat::Json) {
+            out_ << JsonLines(one, context_);
+        } else if (request_.format == OutputFormat::Csv) {
+            out_ << CsvLines(one, context_);
+        } else if (!InTable()) {
+            out_ << TextDay(day, context_);
+        } else {
+            if (!month_.empty() && !SameMonth(month_.front().date, day.date))
+                WriteMonth();
+            month_.push_back(day);
+            return true;
         }
-        break;
-    case OutputFormat::Plain:
-    case OutputFormat::Waybar: {
-        const TNowLines now = NowLinesAt(UniversalNow(), context.place.latitude, context.place.longitude,
-                                         CivilZoneOf(context.zone));
-        out << (request.format == OutputFormat::Plain ? NowLine(now) : NowWaybar(now));
-        break;
+        return out_.flush().good();
     }
-    case OutputFormat::Text:
-        out << (request.command == Command::Day ? TextDay(days.front(), context) : TextTable(days, context));
-        break;
+    bool Finish() {
+        if (!month_.empty())
+            WriteMonth();
+        return out_.flush().good();
     }
-    out << std::flush;
+
+private:
+    bool InTable() const { return request_.format == OutputFormat::Text && request_.command != Command::Day; }
+    static bool SameMonth(TDateTime a, TDateTime b) {
+        Word ya, ma, da, yb, mb, db;
+        DecodeDate(a, ya, ma, da);
+        DecodeDate(b, yb, mb, db);
+        return ya == yb && ma == mb;
+    }
+    void WriteMonth() {
+        out_ << (monthsWritten_++ > 0 ? "\n" : "") << TextMonth(month_, context_) << std::flush;
+        month_.clear();
+    }
+
+    std::ostream& out_;
+    const Request& request_;
+    const OutputContext& context_;
+    std::vector<DayRecord> month_;
+    int monthsWritten_ = 0;
+};
+
+// Output that cannot be written (a full disk; a closed pipe ends the program before, by its signal).
+int WriteFailed(ProgressBar& progress, std::ostream& err) {
+    progress.Finish();
+    err << kProgram << "cannot write the output\n";
+    return 1;
 }
 
 } // namespace
 
-int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool errIsTerminal) {
+int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool showProgress) {
     Request request;
     OutputContext context;
     RunZone runZone;
@@ -206,6 +237,9 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
         }
         if (request.zone) {
             context.zone = *request.zone;
+            // A named zone's rules become the process's own, which the computer's rules follow.
+            if (!context.zone.name.empty())
+                runZone.Use(":" + context.zone.name);
             if (request.summer)
                 context.zone.hours += 1;
         } else {
@@ -248,17 +282,24 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (request.command == Command::Ics)
         return WriteCalendar(request, context, out, err);
 
+    if (request.format == OutputFormat::Plain || request.format == OutputFormat::Waybar) {
+        const TNowLines now = NowLinesAt(UniversalNow(), context.place.latitude, context.place.longitude,
+                                         CivilZoneOf(context.zone));
+        out << (request.format == OutputFormat::Plain ? NowLine(now) : NowWaybar(now)) << std::flush;
+        return out ? 0 : 1;
+    }
+
     DayCalculator calculator(context.place, context.zone, context.holidays, context.method);
     const auto count = static_cast<std::size_t>(*request.last - *request.first) + 1;
-    std::vector<DayRecord> days;
-    days.reserve(count);
     const bool longWork = request.command == Command::Year || request.command == Command::Range;
-    ProgressBar progress(err, longWork && errIsTerminal, Seconds);
+    ProgressBar progress(err, longWork && showProgress, Seconds);
     const TDateTime clockTime = Time();
+    DayWriter writer(out, request, context);
     TDateTime day = *request.first;
     try {
         for (std::size_t i = 0; i < count; ++i, day += 1) {
-            days.push_back(calculator.Day(day, clockTime));
+            if (!writer.Add(calculator.Day(day, clockTime)))
+                return WriteFailed(progress, err);
             progress.Update(i + 1, count);
         }
     } catch (const Exception& e) {
@@ -266,7 +307,8 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
         err << kProgram << OneLine("cannot compute " + IsoDate(day) + ": " + e.Message()) << "\n";
         return 1;
     }
+    if (!writer.Finish())
+        return WriteFailed(progress, err);
     progress.Finish();
-    Write(out, request, days, context);
     return 0;
 }

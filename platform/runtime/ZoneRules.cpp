@@ -81,11 +81,3 @@ bool IsDatabaseZone(const std::string& name) {
     char magic[4] = {};
     return file.read(magic, sizeof magic) && std::string(magic, sizeof magic) == "TZif";
 }
-
-bool UseDatabaseZone(const std::string& name) {
-    if (!IsDatabaseZone(name))
-        return false;
-    setenv("TZ", (":" + name).c_str(), 1);
-    tzset();
-    return true;
-}

@@ -43,6 +43,3 @@ double ZoneHoursAtLocal(TDateTime local);
 // as "Europe/Stockholm" or "UTC": a relative path of letters, digits and "_+-./" without ".." that
 // names a zone file there.
 bool IsDatabaseZone(const std::string& name);
-// Makes a zone of the database the computer's zone for this process (its TZ), so that the
-// computer's rules above are that zone's; false, changing nothing, when IsDatabaseZone is not.
-bool UseDatabaseZone(const std::string& name);

@@ -61,7 +61,12 @@ TEST_F(BadInput, SaysWhatIsWrongInOneLineExitsWithTwoAndPrintsNothing) {
         {"zone beyond -14", With({"day"}, {"--lat", "0", "--lon", "0", "--zone=-15"}), "'-15'"},
         {"zone beyond 14 with summer time", With({"day"}, {"--lat", "0", "--lon", "0", "--zone", "14", "--summer"}),
          "'14'"},
-        {"zone not a number", With({"day"}, {"--lat", "0", "--lon", "0", "--zone", "CET"}), "'CET'"},
+        {"zone neither a number nor a zone of the database", With({"day"}, {"--lat", "0", "--lon", "0", "--zone", "Mars/Olympus_Mons"}),
+         "'Mars/Olympus_Mons'"},
+        {"zone of the database misspelt", With({"day"}, {"--lat", "0", "--lon", "0", "--zone", "Europe/Stokholm"}),
+         "'Europe/Stokholm'"},
+        {"zone as a path", With({"day"}, {"--lat", "0", "--lon", "0", "--zone", "../../etc/passwd"}),
+         "'../../etc/passwd'"},
         {"summer time with the computer's rules", With({"now"}, {"--lat", "0", "--lon", "0", "--zone", "auto", "--summer"}),
          "--summer"},
         {"the pole with the classic method", {"day", "--lat", "90", "--lon", "0", "--zone", "0", "--method", "classic"},
@@ -114,7 +119,7 @@ TEST_F(BadInput, ABadNumberNamesItsOptionAndWhatItTakesOnOneLine) {
         {"an exponent", {"--lat", "0", "--lon", "0", "--zone", "1e1"}, "--zone", zoneRange, "'1e1'"},
         {"zone 99999", {"--lat", "0", "--lon", "0", "--zone", "99999"}, "--zone", zoneRange, "'99999'"},
         {"zone 2147483647", {"--lat", "0", "--lon", "0", "--zone", "2147483647"}, "--zone", zoneRange, "'2147483647'"},
-        {"a word for a zone", {"--lat", "0", "--lon", "0", "--zone", "CET"}, "--zone", zoneRange, "'CET'"},
+        {"a word for a zone", {"--lat", "0", "--lon", "0", "--zone", "Stockholm"}, "--zone", zoneRange, "'Stockholm'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -23,6 +23,9 @@ runs = [
     ["month", "1600-01", "--lat", "0", "--lon", "0", "--zone", "0", "--holidays", "none"],
     ["month", "2999-12", "--lat", "47.56", "--lon", "-52.71", "--zone", "-3.5"],
     ["month", "2025-06", "--lat", "40.71", "--lon", "-74.01", "--zone", "auto"],
+    # Days of 23 and 25 hours, and a zone by name.
+    ["month", "2025-11", "--lat", "40.71", "--lon", "-74.01", "--zone", "auto"],
+    ["range", "2026-03-01", "2026-04-15", "--lat", "-31.55", "--lon", "159.08", "--zone", "Australia/Lord_Howe"],
     ["day", "2025-03-01", "--lat", "-18.14", "--lon", "178.44", "--zone", "12"],
     ["now", "--format", "json", "--lat", "19.08", "--lon", "72.88", "--zone", "5.5"],
     # The window's defaults, without a settings file.

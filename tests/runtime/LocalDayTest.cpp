@@ -124,11 +124,6 @@ TEST(DatabaseZone, NamesAZoneFileOfTheDatabaseAndNothingElse) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(IsDatabaseZone(c.name), c.found);
     }
-    ProcessZone restore("UTC");
-    EXPECT_FALSE(UseDatabaseZone("No/Such_Zone"));
-    EXPECT_EQ(ZoneHoursAtUniversal(At(2025, 7, 1)), 0);
-    EXPECT_TRUE(UseDatabaseZone("Asia/Kathmandu"));
-    EXPECT_EQ(ZoneHoursAtUniversal(At(2025, 7, 1)), 5.75);
 }
 
 } // namespace

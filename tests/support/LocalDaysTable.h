@@ -50,7 +50,14 @@ struct TableEvents {
 
 struct TableBody {
     TableEvents rises, sets, transits;
-    std::string allDay; // "up", "down" or "-"
+    std::string allDay;                 // "up", "down" or "-"
+    std::vector<TableInstant> nearMiss; // within 0.05 degrees of the horizon without crossing it
+};
+
+// An event within 10 minutes outside the day: "sunrise", "moontransit" ...
+struct TableEdge {
+    std::string kind;
+    TableInstant instant;
 };
 
 struct LocalDayRow {
@@ -61,7 +68,7 @@ struct LocalDayRow {
     TableInstant start, end;
     std::vector<TableInstant> changes;
     TableBody sun, moon;
-    std::string nearEdges;
+    std::vector<TableEdge> nearEdges;
 };
 
 inline std::vector<LocalDayRow> ReadLocalDaysTable(const std::string& path) {
@@ -105,9 +112,14 @@ inline std::vector<LocalDayRow> ReadLocalDaysTable(const std::string& path) {
         row.start = ParseTableInstant(f[7]);
         row.end = ParseTableInstant(f[8]);
         row.changes = instants(f[9]);
-        row.sun = {{instants(f[10]), numbers(f[11])}, {instants(f[12]), numbers(f[13])}, {instants(f[14]), {}}, f[15]};
-        row.moon = {{instants(f[18]), numbers(f[19])}, {instants(f[20]), numbers(f[21])}, {instants(f[22]), {}}, f[23]};
-        row.nearEdges = f[26];
+        row.sun = {{instants(f[10]), numbers(f[11])}, {instants(f[12]), numbers(f[13])}, {instants(f[14]), {}}, f[15],
+                   instants(f[16])};
+        row.moon = {{instants(f[18]), numbers(f[19])}, {instants(f[20]), numbers(f[21])}, {instants(f[22]), {}},
+                    f[23], instants(f[24])};
+        for (const std::string& edge : TableList(f[26])) {
+            const std::size_t equals = edge.find('=');
+            row.nearEdges.push_back({edge.substr(0, equals), ParseTableInstant(edge.substr(equals + 1))});
+        }
         rows.push_back(std::move(row));
     }
     return rows;

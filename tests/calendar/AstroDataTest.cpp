@@ -1,9 +1,21 @@
 #include "AstroData.h"
+#include "../astronomy/RealSky.h"
+#include "DeltaT.h"
+#include "LocalDay.h"
+#include "ProcessZone.h"
+#include "ZoneRules.h"
 
 #include "MoonPhases.h"
 #include "TimeFunc.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -148,6 +160,70 @@ TEST(ComputeSkyDataTest, WithoutTheTrendEverythingElseIsTheSame) {
             EXPECT_EQ(quick.Moon.HasSet, full.Moon.HasSet);
             EXPECT_EQ(quick.Moon.AllDay, full.Moon.AllDay);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The independent ephemeris's fraction and distance at 500 instants, each taken as the noon of a
+// local day: the zone whose noon that instant is.
+TEST(PreciseSkyDataTest, TheFractionAndDistanceAtLocalNoonMatchTheEphemeris) {
+    std::ifstream table(NIVARA_TESTDATA_DIR "/real-sky-moon.tsv");
+    ASSERT_TRUE(table.is_open());
+    std::vector<double> fractionErrors, distanceErrors;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string instant;
+        double fraction = 0, distance = 0;
+        fields >> instant >> fraction >> distance;
+        const TDateTime universal = ParseIsoUtc(instant);
+        const double date = std::floor(universal);
+        const double hours = (date + 0.5 - universal) * 24;
+        const TSkyData sky = ComputeSkyDataWithoutTrend(date + 0.9, FixedLocalDay(date, hours), 51.6L, -7.5L,
+                                                        TSkyMethod::Precise);
+        fractionErrors.push_back(std::fabs(static_cast<double>(sky.Moon.Fraction) - fraction));
+        distanceErrors.push_back(std::fabs(static_cast<double>(sky.Moon.DistanceKm) - distance));
+    }
+    ASSERT_EQ(fractionErrors.size(), 500u);
+    const ErrorFigures fractions = FiguresOf(fractionErrors), distances = FiguresOf(distanceErrors);
+    std::printf("illuminated fraction: median %.5f  p95 %.5f  worst %.5f\n", fractions.median, fractions.p95,
+                fractions.worst);
+    std::printf("distance: median %.1f km  p95 %.1f km  worst %.1f km\n", distances.median, distances.p95,
+                distances.worst);
+    EXPECT_LE(fractions.worst, 0.003);
+    EXPECT_LE(distances.worst, 30);
+}
+
+// The Precise fraction and distance belong to the day's noon on the zone's clock, whatever the
+// clock time selected; the Classic ones keep their instants.
+TEST(PreciseSkyDataTest, TheFractionAndDistanceAreThoseOfLocalNoonOnEveryKindOfDay) {
+    ProcessZone zone("America/New_York");
+    const struct {
+        const char* what;
+        TDateTime date;
+        TDateTime noonUniversal;
+    } cases[] = {
+        {"a winter day", EncodeDate(2025, 1, 15), EncodeDate(2025, 1, 15) + 17.0 / 24},
+        {"the day of 23 hours", EncodeDate(2025, 3, 9), EncodeDate(2025, 3, 9) + 16.0 / 24},
+        {"a summer day", EncodeDate(2025, 7, 4), EncodeDate(2025, 7, 4) + 16.0 / 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TLocalDay day = LocalDayOf(ComputerZone(), c.date);
+        const auto noon = static_cast<TDateTime>(TerrestrialTime(c.noonUniversal));
+        for (const double clock : {0.01, 0.5, 0.99}) {
+            const TSkyData sky = ComputeSkyData(c.date + clock, day, 40.7L, 74.0L, TSkyMethod::Precise);
+            EXPECT_EQ(sky.Moon.Fraction, MoonIlluminatedFraction(noon));
+            EXPECT_EQ(sky.Moon.DistanceKm, MoonDistance(noon));
+        }
+        const TSkyData classic = ComputeSkyData(c.date + 0.3, day, 40.7L, 74.0L, TSkyMethod::Classic);
+        EXPECT_EQ(classic.Moon.DistanceKm, MoonDistance(c.date + 0.3));
+        EXPECT_EQ(classic.Moon.Fraction, MoonIlluminatedFraction(static_cast<TDateTime>(
+                                             c.date + ZoneShift(day.HoursAt(day.Noon())))));
     }
 }
 

@@ -6,6 +6,12 @@
 #include "PhaseInstants.h"
 #include "VelUtils.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
 namespace {
 
 // Hints over a "-", indexed by body (0 Moon, 1 Sun).
@@ -21,11 +27,43 @@ TTimeText EventText(bool has, TDateTime time, const char* hint) {
     return has ? TTimeText{TimeToStr(time), ""} : TTimeText{"-", hint};
 }
 
+// Hints over a time the day has more of, by body.
+constexpr const char* kRisesAgain[2] = {"The Moon rises again at ", "The Sun rises again at "};
+constexpr const char* kSetsAgain[2] = {"The Moon sets again at ", "The Sun sets again at "};
+constexpr const char* kTransitsAgain[2] = {"The Moon crosses the meridian again at ",
+                                           "The Sun crosses the meridian again at "};
+
+// "+01:00", "-03:30": hours east of UT to the minute.
+std::string OffsetText(double hours) {
+    const long minutes = std::lround(hours * 60), size = std::labs(minutes);
+    const auto two = [](long value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    return (minutes < 0 ? "-" : "+") + two(size / 60) + ":" + two(size % 60);
+}
+
+// A shown time's hint: on a day the clocks change, the offset of its clock time; and the
+// day's further events of the kind.
+void AddHint(TTimeText& text, const TZoneTimes& times, bool clocksChange, const char* again) {
+    if (times.empty())
+        return;
+    if (clocksChange)
+        text.Hint = "At UTC" + OffsetText(times.front().Hours);
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        std::string time = TimeToStr(times[i].Time);
+        if (clocksChange)
+            time += " (UTC" + OffsetText(times[i].Hours) + ")";
+        text.Hint += (text.Hint.empty() ? "" : i == 1 ? ". " : ", ") + (i == 1 ? std::string(again) : "") + time;
+    }
+}
+
 template <class Data>
-void PreciseTexts(const Data& data, int body, TTimeText& rise, TTimeText& transit, TTimeText& set) {
+void PreciseTexts(const Data& data, int body, bool clocksChange, TTimeText& rise, TTimeText& transit,
+                  TTimeText& set) {
     rise = EventText(data.HasRise, data.RiseTime, kNoRise[body]);
     set = EventText(data.HasSet, data.SetTime, kNoSet[body]);
     transit = EventText(data.HasTransit, data.TransitTime, kNoTransit[body]);
+    AddHint(rise, data.Rises, clocksChange, kRisesAgain[body]);
+    AddHint(set, data.Sets, clocksChange, kSetsAgain[body]);
+    AddHint(transit, data.Transits, clocksChange, kTransitsAgain[body]);
     if (data.AllDay != TAllDay::None) {
         rise.Hint = set.Hint = data.AllDay == TAllDay::UpAllDay ? kUpAllDay[body] : kDownAllDay[body];
     }
@@ -56,8 +94,16 @@ TTimeTexts TimeTextsOf(const TSkyData& sky, TSkyMethod method) {
         ClassicTexts(sky.Moon, true, t.MoonRise, t.MoonTransit, t.MoonSet);
         ClassicTexts(sky.Sun, false, t.SunRise, t.SunTransit, t.SunSet);
     } else {
-        PreciseTexts(sky.Moon, 0, t.MoonRise, t.MoonTransit, t.MoonSet);
-        PreciseTexts(sky.Sun, 1, t.SunRise, t.SunTransit, t.SunSet);
+        // The day's events at more than one offset: the clocks change on it.
+        std::vector<double> offsets;
+        for (const TZoneTimes* times : {&sky.Moon.Rises, &sky.Moon.Sets, &sky.Moon.Transits, &sky.Sun.Rises,
+                                        &sky.Sun.Sets, &sky.Sun.Transits})
+            for (const TZoneTime& time : *times)
+                offsets.push_back(time.Hours);
+        const bool clocksChange = std::adjacent_find(offsets.begin(), offsets.end(), std::not_equal_to<>()) !=
+                                  offsets.end();
+        PreciseTexts(sky.Moon, 0, clocksChange, t.MoonRise, t.MoonTransit, t.MoonSet);
+        PreciseTexts(sky.Sun, 1, clocksChange, t.SunRise, t.SunTransit, t.SunSet);
     }
     return t;
 }
@@ -80,6 +126,10 @@ TQuarterTexts QuarterTextsOf(int year, int month, const ZoneRules& zone, TSkyMet
 
 TQuarterTexts QuarterTextsOf(int year, int month, long double timeZone, TSkyMethod method) {
     return QuarterTextsOf(year, month, FixedZoneRules(static_cast<double>(timeZone)), method);
+}
+
+std::string ReadoutHint(TSkyMethod method) {
+    return method == TSkyMethod::Precise ? "At noon of the day on the zone's clock" : "";
 }
 
 std::string PercentText(long double fraction) {

@@ -30,7 +30,9 @@ struct TQuarterTexts {
 // The six time labels. Classic: every time, and "-" for rise and set (for the Moon its transit
 // too) when rise and set read the same, the one-step method's sign of no crossing. Precise: "-"
 // for each event that does not happen on the local day, with a hint saying so, or saying that the
-// body is up (down) all day when it neither rises nor sets.
+// body is up (down) all day when it neither rises nor sets; a shown time the first of its kind,
+// with the day's others in its hint ("The Moon rises again at 23:58:40"), and on a day the
+// clocks change, the offset of each time ("At UTC-05:00").
 TTimeTexts TimeTextsOf(const TSkyData& sky, TSkyMethod method);
 
 // The quarter labels of a month. Classic: the mean cycle's month scan (ScanMonth). Precise: the
@@ -40,6 +42,8 @@ TQuarterTexts QuarterTextsOf(int year, int month, const ZoneRules& zone, TSkyMet
 // The same for a fixed zone of timeZone hours east of UT.
 TQuarterTexts QuarterTextsOf(int year, int month, long double timeZone, TSkyMethod method);
 
+// The hint over the percentage and the distance: when they are taken.
+std::string ReadoutHint(TSkyMethod method);
 // The illuminated fraction 0..1 as the percentage label shows it, "68%".
 std::string PercentText(long double fraction);
 // A distance in km as the distance label shows it, "368410 km".

@@ -687,6 +687,11 @@ void TForm1::Button1Click(TObject*) {
     const int day = VelCalendar->Day(), month = VelCalendar->Month(), year = VelCalendar->Year();
     ManFasVarde->SetCaption(IntToStr(Round(VelCalendar->MoonFraction() * 100)) + "%");
     mandistans->SetCaption(IntToStr(Round(VelCalendar->MoonDistanceKm())) + " km");
+    const std::string readoutHint = ReadoutHint(VelCalendar->SkyMethod());
+    for (TLabel* readout : {ManFasVarde, mandistans}) {
+        readout->SetHint(readoutHint);
+        readout->SetShowHint(!readoutHint.empty());
+    }
     ShowDateInLists(year, month);
 
     const int d0 = PhaseValue(year, month, day);

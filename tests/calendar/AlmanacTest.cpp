@@ -245,3 +245,37 @@ TEST(AlmanacDayTest, SampledDays1600To2999AtPolesCirclesAndTheDateLineGiveFinite
 }
 
 } // namespace
+
+namespace {
+
+TEST(TimeTextsOf, ShowsTheFirstEventAndTheOthersAndTheOffsetsOnADayTheClocksChangeInTheHint) {
+    const TDateTime day = EncodeDate(2025, 11, 2);
+    const auto at = [&](int h, int m) { return static_cast<TDateTime>(day + EncodeTime(h, m, 0, 0)); };
+    TSkyData sky;
+    sky.Moon.Rises = {{at(0, 12), -5}, {at(23, 58), -5}};
+    sky.Moon.Transits = {{at(6, 0), -5}};
+    sky.Moon.Sets = {{at(12, 30), -5}};
+    sky.Sun.Rises = {{at(6, 30), -5}};
+    sky.Sun.Transits = {{at(11, 40), -5}};
+    sky.Sun.Sets = {{at(16, 50), -5}};
+    for (TMoonData* data : {&sky.Moon})
+        data->RiseTime = data->Rises[0].Time, data->SetTime = data->Sets[0].Time, data->TransitTime = data->Transits[0].Time;
+    sky.Sun.RiseTime = sky.Sun.Rises[0].Time, sky.Sun.SetTime = sky.Sun.Sets[0].Time;
+    sky.Sun.TransitTime = sky.Sun.Transits[0].Time;
+
+    TTimeTexts texts = TimeTextsOf(sky, TSkyMethod::Precise);
+    EXPECT_EQ(texts.MoonRise.Text, "00:12:00");
+    EXPECT_EQ(texts.MoonRise.Hint, "The Moon rises again at 23:58:00");
+    EXPECT_EQ(texts.MoonSet.Hint, "");
+    EXPECT_EQ(texts.SunTransit.Hint, "");
+
+    // The clocks go back at 02:00: the Moon's transit at 01:30 summer time, the rest after.
+    sky.Moon.Rises[0].Hours = sky.Moon.Transits[0].Hours = -4;
+    texts = TimeTextsOf(sky, TSkyMethod::Precise);
+    EXPECT_EQ(texts.MoonRise.Hint, "At UTC-04:00. The Moon rises again at 23:58:00 (UTC-05:00)");
+    EXPECT_EQ(texts.MoonTransit.Hint, "At UTC-04:00");
+    EXPECT_EQ(texts.SunSet.Hint, "At UTC-05:00");
+    EXPECT_EQ(TimeTextsOf(sky, TSkyMethod::Classic).MoonRise.Hint, "");
+}
+
+} // namespace

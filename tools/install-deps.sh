@@ -16,7 +16,7 @@ test_packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick trayer locales
   desktop-file-utils appstream groff-base dpkg-dev file lintian
-  weston openbox libfaketime dbus-daemon
+  weston openbox libfaketime dbus-daemon time
 )
 
 case "${1:-run}" in

@@ -68,8 +68,16 @@ PlaceRows PlaceRowsFor(int latitudeSeconds, int longitudeSecondsEast) {
     return rows;
 }
 
+int MapColumnAt(int x) {
+    return std::clamp(x, 0, kMapWidth - 1);
+}
+
+int MapRowAt(int y) {
+    return std::clamp(y, 0, kMapHeight - 1);
+}
+
 int MapLatitudeAt(int y) {
-    return 90 - y;
+    return std::min(90 - y, 89);
 }
 
 int MapLongitudeAt(int x) {

@@ -36,7 +36,15 @@ struct PlaceRows {
 };
 PlaceRows PlaceRowsFor(int latitudeSeconds, int longitudeSecondsEast);
 
-// Map latitude and longitude under a pixel: 90 - y (north positive) and 180 - x (west positive).
+// The map's size in pixels.
+constexpr int kMapWidth = 360;
+constexpr int kMapHeight = 180;
+// The map column and row nearest to a pointer position: while a drag that began on the map lasts,
+// the pointer reaches beyond its edges.
+int MapColumnAt(int x);
+int MapRowAt(int y);
+// Map latitude and longitude of a pixel as a click there chooses them: 90 - y (north positive), the
+// top row (90 deg N, which has no list row) taken as 89 deg N; 180 - x (west positive).
 int MapLatitudeAt(int y);
 int MapLongitudeAt(int x);
 

@@ -389,6 +389,9 @@ void TForm1::CreateMap() {
     map->OnMouseMove = [this](TObject* Sender, TShiftState Shift, int X, int Y) {
         mapMouseMove(Sender, Shift, X, Y);
     };
+    map->OnMouseUp = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+        mapMouseUp(Sender, Button, Shift, X, Y);
+    };
 }
 
 void TForm1::CreateReadoutsAndLinks() {
@@ -921,6 +924,9 @@ void TForm1::mapMouseMove(TObject*, TShiftState, int X, int Y) {
     MapHover = true;
     SetCrosshairVisible(true);
     Timer3->SetEnabled(true);
+    // Dragged beyond the map, the cross-hair and the read-out stay on its edge.
+    X = MapColumnAt(X);
+    Y = MapRowAt(Y);
     MapLatitude = MapLatitudeAt(Y);
     MapLongitude = MapLongitudeAt(X);
     vansterhoger1->SetTop(Y - 5);
@@ -932,9 +938,6 @@ void TForm1::mapMouseMove(TObject*, TShiftState, int X, int Y) {
 
 void TForm1::mapClick(TObject* Sender) {
     if (MapHover) {
-        // The top pixel row (90 deg N) has no list row; it is taken as 89 deg N.
-        if (MapLatitude > 89)
-            MapLatitude = 89;
         ListLat1->SetItemIndex(LatitudeRowFor(MapLatitude));
         ListLong1->SetItemIndex(LongitudeRowFor(MapLongitude));
     }
@@ -968,6 +971,15 @@ void TForm1::mapClick(TObject* Sender) {
         DegreesMinutesReadout(latitudeRow, latitudeHundredths, longitudeRow, longitudeHundredths));
     UpdateCalendarInZone();
     ShowTimes();
+}
+
+void TForm1::mapMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+    // A drag from the map released beyond it chooses the place on the edge that the read-out shows;
+    // a release over the map is its click.
+    if (Button == mbLeft && !PtInRect(map->ClientRect(), TPoint{X, Y})) {
+        mapMouseMove(Sender, Shift, X, Y);
+        mapClick(Sender);
+    }
 }
 
 void TForm1::ListLat1Click(TObject* Sender) {

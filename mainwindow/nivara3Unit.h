@@ -104,9 +104,11 @@ public:
     void TimerNewDayTimer(TObject* Sender);
 
     // ---- Place and time zone ----
-    // X, Y: map pixels, 0 ... 359 and 0 ... 179.
+    // X, Y: map pixels, 0 ... 359 and 0 ... 179, or beyond them while a drag from the map lasts.
     void mapMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void mapClick(TObject* Sender);
+    // The end of a press on the map, wherever the pointer is.
+    void mapMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void ListLat1Click(TObject* Sender);
     void ListLong1Click(TObject* Sender);
     void ListLat2Click(TObject* Sender);

@@ -73,11 +73,21 @@ TEST(MapClick, SelectsTheRowsOfThePixel) {
         {359, 179, 179, 360}, // 179 E, 89 S
         {10, 1, 0, 10},       // 89 N
         {10, 0, 0, 10},       // the top row (90 N) has no row of its own: 89 N
+        // A drag beyond the edges: the nearest pixel of the map.
+        {-5, 50, 49, 0},
+        {449, -95, 0, 360}, // read out as "185°N 269°E"
+        {360, 180, 179, 360},
+        {-2147483647 - 1, 2147483647, 179, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        EXPECT_EQ(LatitudeRowFor(MapLatitudeAt(c.y)), c.latitudeRow);
-        EXPECT_EQ(LongitudeRowFor(MapLongitudeAt(c.x)), c.longitudeRow);
+        const int x = MapColumnAt(c.x), y = MapRowAt(c.y);
+        EXPECT_TRUE(x >= 0 && x < kMapWidth && y >= 0 && y < kMapHeight);
+        EXPECT_EQ(LatitudeRowFor(MapLatitudeAt(y)), c.latitudeRow);
+        EXPECT_EQ(LongitudeRowFor(MapLongitudeAt(x)), c.longitudeRow);
+        // What the read-out says is what the click chooses.
+        EXPECT_EQ(LatitudeFromRow(c.latitudeRow), MapLatitudeAt(y));
+        EXPECT_EQ(LongitudeFromRow(c.longitudeRow), MapLongitudeAt(x));
     }
 }
 
@@ -201,9 +211,11 @@ TEST(Readouts, ThePointerReadoutHasNoLeadingZeros) {
                   "E"},
                  {180, 90, "0\xB0  0\xB0"},
                  {0, 179, "89\xB0S  180\xB0W"},
-                 {175, 85, "5\xB0N  5\xB0W"}};
+                 {175, 85, "5\xB0N  5\xB0W"},
+                 {10, 0, "89\xB0N  170\xB0W"}, // the top row, which a click takes as 89 N
+                 {449, -95, "89\xB0N  179\xB0" "E"}};
     for (const auto& c : cases)
-        EXPECT_EQ(PointerReadout(MapLatitudeAt(c.y), MapLongitudeAt(c.x)), c.expected);
+        EXPECT_EQ(PointerReadout(MapLatitudeAt(MapRowAt(c.y)), MapLongitudeAt(MapColumnAt(c.x))), c.expected);
 }
 
 TEST(Marker, IsCentredOnThePixelOfThePlace) {

@@ -1147,7 +1147,7 @@ TEST_F(MainWindow, TheMapReadsAndAppliesThePlaceUnderThePointer) {
          "89\xB0S  179\xB0"
          "E",
          179, 360, -89.001f, -179.001f},
-        {10, 0, "90\xB0N  170\xB0W", 0, 10, 89.001f, 170.001f},
+        {10, 0, "89\xB0N  170\xB0W", 0, 10, 89.001f, 170.001f}, // the top row is taken as 89 N
     };
     Start();
     clock.AdvanceMs(1000);
@@ -1172,6 +1172,48 @@ TEST_F(MainWindow, TheMapReadsAndAppliesThePlaceUnderThePointer) {
         EXPECT_TRUE(form->prick->Visible());
         EXPECT_EQ(form->Timer4->Interval(), 1000);
     }
+}
+
+// Dragged off the map's edge the read-out showed "185°N 269°E". It stays on the edge, with the
+// cross-hair, and a release there chooses what it shows.
+TEST_F(MainWindow, ADragBeyondTheMapStaysOnItsEdgeAndAReleaseThereChoosesIt) {
+    const struct {
+        int x, y;
+        const char* readout;
+        int column, row; // the cross-hair's pixel
+        int latitudeRow, longitudeRow;
+    } cases[] = {
+        {449, -95, "89\xB0N  179\xB0" "E", 359, 0, 0, 360},
+        {-40, 90, "0\xB0  180\xB0W", 0, 90, 90, 0},
+        {200, 500, "89\xB0S  20\xB0" "E", 200, 179, 179, 201},
+        {-1, -1, "89\xB0N  180\xB0W", 0, 0, 0, 0},
+        {360, 180, "89\xB0S  179\xB0" "E", 359, 179, 179, 360},
+    };
+    Start();
+    ShowForm(form);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readout);
+        UserMouseDown(form->map, 100, 100);
+        UserMouseMove(form->map, c.x, c.y, TShiftState{ssLeft});
+        EXPECT_EQ(form->latlongmap->Caption(), c.readout);
+        EXPECT_EQ(form->vansterhoger1->Top(), c.row - 5);
+        EXPECT_EQ(form->uppner2->Left(), c.column + 5);
+        UserMouseUp(form->map, c.x, c.y);
+        EXPECT_EQ(form->ListLat1->ItemIndex(), c.latitudeRow);
+        EXPECT_EQ(form->ListLong1->ItemIndex(), c.longitudeRow);
+        EXPECT_EQ(Lines()[0], IntToStr(c.latitudeRow));
+    }
+    // Back over the map before the release: the place under the pointer, once.
+    UserMouseDown(form->map, 100, 100);
+    UserMouseMove(form->map, 400, 50, TShiftState{ssLeft});
+    UserMouseMove(form->map, 198, 31, TShiftState{ssLeft});
+    UserMouseUp(form->map, 198, 31);
+    EXPECT_EQ(form->ListLat1->ItemIndex(), 30);
+    EXPECT_EQ(form->ListLong1->ItemIndex(), 199);
+    // The right button chooses nothing, on the map or beyond it.
+    UserMouseDown(form->map, 100, 100, mbRight);
+    UserMouseUp(form->map, 500, 50, mbRight);
+    EXPECT_EQ(form->ListLong1->ItemIndex(), 199);
 }
 
 // The marks over the map never stop the pointer: a move onto a cross-hair line still moves the

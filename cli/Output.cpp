@@ -181,17 +181,17 @@ std::string InstantText(const TPhaseInstant& phase) {
     return IsoDateTime(phase.Local, phase.ZoneHours);
 }
 
-bool SameMonthOf(TDateTime a, TDateTime b) {
+const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+
+} // namespace
+
+bool SameMonth(TDateTime a, TDateTime b) {
     Word ya, ma, da, yb, mb, db;
     DecodeDate(a, ya, ma, da);
     DecodeDate(b, yb, mb, db);
     return ya == yb && ma == mb;
 }
-
-const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
-
-} // namespace
 
 std::string IsoDate(TDateTime date) {
     return DateText(date);
@@ -394,7 +394,7 @@ std::string TextTable(const std::vector<DayRecord>& days, const OutputContext& c
     std::string text = TextTableHead(context);
     for (std::size_t first = 0; first < days.size();) {
         std::size_t end = first + 1;
-        while (end < days.size() && SameMonthOf(days[end].date, days[first].date))
+        while (end < days.size() && SameMonth(days[end].date, days[first].date))
             ++end;
         if (first > 0)
             text += "\n";

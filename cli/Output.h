@@ -38,6 +38,8 @@ std::string TextTable(const std::vector<DayRecord>& days, const OutputContext& c
 // Its parts, for a table written as it is computed: the place's line, and one month (its days,
 // aligned among themselves).
 std::string TextTableHead(const OutputContext& context);
+// Whether two dates lie in the same month, as the table's months are cut.
+bool SameMonth(TDateTime a, TDateTime b);
 std::string TextMonth(std::span<const DayRecord> days, const OutputContext& context);
 // "🌔 78 %" and a line end: the phase and the percentage now.
 std::string NowLine(const TNowLines& now);

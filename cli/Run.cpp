@@ -182,12 +182,6 @@ public:
 
 private:
     bool InTable() const { return request_.format == OutputFormat::Text && request_.command != Command::Day; }
-    static bool SameMonth(TDateTime a, TDateTime b) {
-        Word ya, ma, da, yb, mb, db;
-        DecodeDate(a, ya, ma, da);
-        DecodeDate(b, yb, mb, db);
-        return ya == yb && ma == mb;
-    }
     void WriteMonth() {
         out_ << (monthsWritten_++ > 0 ? "\n" : "") << TextMonth(month_, context_) << std::flush;
         month_.clear();

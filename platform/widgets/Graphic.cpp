@@ -2,7 +2,6 @@
 
 #include "AnsiText.h"
 #include "QtControl.h"
-#include "ResourcePages.h"
 #include "StreamErrors.h"
 
 #include <QGuiApplication>
@@ -67,9 +66,7 @@ void TGraphic::LoadFromFile(const std::string& fileName) {
     const QString path = qt_findAtNxFile(FromAnsi(fileName), qGuiApp->devicePixelRatio());
     QImageReader reader;
     OpenPicture(reader, path);
-    const bool readable = reader.canRead();
-    ReleasePicturePages(path);
-    if (!readable)
+    if (!reader.canRead())
         throw EFOpenError("Cannot open file \"" + fileName + "\"");
     pixels_->Image = QImage();
     pixels_->Source = path;

@@ -3,7 +3,6 @@
 #include "AnsiText.h"
 
 #include "Image.h"
-#include "ResourcePages.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -182,7 +181,6 @@ QImage& TGraphic::Pixels::Decoded() {
         Ahead = {};
         if (Turned)
             Image.mirror(true, true);
-        ReleasePicturePages(Source);
         Origin = Source;
         OriginTurned = Turned;
         OriginKey = Image.cacheKey();

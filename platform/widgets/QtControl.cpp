@@ -14,7 +14,6 @@
 #include <QThreadPool>
 
 #include <cstdlib>
-#include <malloc.h>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
@@ -53,11 +52,6 @@ void EnsureQtApplication() {
     // last one; sent over the connection, it need not.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    // Every thread allocates from the one heap: each of the few threads would otherwise keep a
-    // heap of its own, with what it freed, for the rest of the process.
-    mallopt(M_ARENA_MAX, 1);
-    // Large blocks (pictures) stay in mappings of their own, handed back whole when freed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // The font configuration is read while the window system is connected, instead of at the
     // first text the window measures.
     std::thread fonts([] { FcInit(); });

@@ -43,19 +43,11 @@ TColor TGraphic::Pixel(int x, int y) const {
 void TGraphic::Rotate180() {
     if (Empty())
         return;
-    // A picture not read yet is turned when it is read.
-    if (!pixels_->Source.isEmpty())
-        pixels_->Turned = !pixels_->Turned;
-    else {
-        Pixels& pixels = *pixels_;
-        const bool asRead = pixels.Image.cacheKey() == pixels.OriginKey;
+    Pixels& pixels = *pixels_;
+    // A picture not read yet is turned when it is read, and so is one read again.
+    pixels.Turned = !pixels.Turned;
+    if (!pixels.Image.isNull())
         pixels.Image.mirror(true, true);
-        // Still the file's pixels, turned: they can be dropped and read again with the turn.
-        if (asRead) {
-            pixels.OriginTurned = !pixels.OriginTurned;
-            pixels.OriginKey = pixels.Image.cacheKey();
-        }
-    }
     Changed();
 }
 
@@ -77,7 +69,7 @@ void TGraphic::LoadFromFile(const std::string& fileName) {
 
 void TGraphic::ReadAhead() {
     Pixels& pixels = *pixels_;
-    if (pixels.Source.isEmpty() || pixels.Ahead.valid())
+    if (pixels.Source.isEmpty() || !pixels.Image.isNull() || pixels.Ahead.valid())
         return;
     // On Qt's one pooled thread, one picture after another: most are small, and a thread each would
     // cost more to start than such a picture takes to read.

@@ -66,9 +66,7 @@ void TImage::SetTransparent(bool value) {
 
 void TImage::SetVisible(bool value) {
     TControl::SetVisible(value);
-    // A small picture shown again and again (the blinking marker) would be read anew each time.
-    const QImage& shown = masked_ ? *masked_ : picture_->Data().Image;
-    if (value || shown.sizeInBytes() < 16384)
+    if (value)
         return;
     picture_->Data().Release();
     masked_.reset();
@@ -100,11 +98,6 @@ void TImage::Paint() {
         checkedOpaque_ = EveryPixelOpaque(image);
     }
     SetOpaque(checkedOpaque_);
-    // Painted whole, a large picture shows from the window's copy until it is painted again (a change,
-    // an expose), and is read again then. Painted in part, it is kept for what lies over it.
-    const QRegion* painting = Widget() ? static_cast<const PaintedWidget*>(Widget())->Painting : nullptr;
-    if (painting && (QRegion(Widget()->rect()) - *painting).isEmpty() && image.sizeInBytes() >= 128 * 1024)
-        bitmap->Data().Release();
 }
 
 void TImage::Resize() {

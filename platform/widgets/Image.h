@@ -20,8 +20,8 @@ public:
     void SetStretch(bool value);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
-    // A hidden image drops pixels it can read again unless they are few (the phase photographs shown
-    // one at a time go, the blinking marker stays).
+    // A hidden image drops pixels it can read again from their file: of the phase photographs the
+    // window shows one at a time.
     void SetVisible(bool value) override;
 
 protected:

@@ -170,63 +170,43 @@ QImage ReadPicture(const QString& path) {
 }
 
 QImage& TGraphic::Pixels::Decoded() {
-    if (!Source.isEmpty()) {
+    if (Image.isNull() && !Source.isEmpty()) {
         Image = Ahead.valid() ? Ahead.get() : ReadPicture(Source);
         Ahead = {};
         if (Turned)
             Image.mirror(true, true);
-        Origin = Source;
-        OriginTurned = Turned;
-        OriginKey = Image.cacheKey();
-        Source.clear();
-        Turned = false;
     }
     return Image;
 }
 
 void TGraphic::Pixels::Release() {
-    if (!Source.isEmpty() || Origin.isEmpty() || Image.isNull() || Image.cacheKey() != OriginKey)
-        return;
-    Source = Origin;
-    Turned = OriginTurned;
-    Image = QImage();
-}
-
-QString TGraphic::Pixels::File(bool& turned) const {
-    if (!Source.isEmpty()) {
-        turned = Turned;
-        return Source;
-    }
-    turned = OriginTurned;
-    return !Image.isNull() && Image.cacheKey() == OriginKey ? Origin : QString();
+    if (!Source.isEmpty())
+        Image = QImage();
 }
 
 QIcon ToQIcon(const TGraphic& graphic) {
     if (graphic.Empty())
         return QIcon();
-    bool turned = false;
-    const QString file = graphic.Data().File(turned);
-    if (file.isEmpty())
-        return QIcon(QPixmap::fromImage(graphic.Data().Decoded()));
+    const TGraphic::Pixels& pixels = graphic.Data();
+    if (pixels.Source.isEmpty())
+        return QIcon(QPixmap::fromImage(pixels.Image));
     QIcon icon;
     QImageReader reader;
-    OpenPicture(reader, file);
+    OpenPicture(reader, pixels.Source);
     QImage size;
     for (bool more = reader.read(&size); more; more = reader.jumpToNextImage() && reader.read(&size))
-        icon.addPixmap(QPixmap::fromImage(turned ? size.mirrored(true, true) : size));
+        icon.addPixmap(QPixmap::fromImage(pixels.Turned ? size.mirrored(true, true) : size));
     return icon;
 }
 
-void PaintedWidget::paintEvent(QPaintEvent* event) {
+void PaintedWidget::paintEvent(QPaintEvent*) {
     TControl* control = TControlAccess::ControlOf(this);
     if (!control)
         return;
     QPainter painter(this);
-    Painting = &event->region();
     try {
         TControlAccess::Paint(control, painter);
     } catch (const std::exception& error) {
         ReportExceptionLater(error);
     }
-    Painting = nullptr;
 }

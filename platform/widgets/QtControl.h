@@ -51,8 +51,10 @@ QImage ReadPicture(const QString& path);
 
 // The pixels of a graphic. A picture loaded from a file is read when its pixels are first needed.
 struct TGraphic::Pixels {
-    QImage Image;
-    QString Source; // still to be read when not empty
+    QImage Image; // null while not read
+    // The file that Image is read from (turned by 180 degrees with Turned), while the pixels are its;
+    // empty for pixels made in memory.
+    QString Source;
     // Source being read on another thread, when valid; copies of a picture share the reading.
     std::shared_future<QImage> Ahead;
     // Lets go of the reading once it is done: a reading left to itself could outlive the library it
@@ -63,17 +65,10 @@ struct TGraphic::Pixels {
         Ahead = {};
     }
     ~Pixels() { DropReading(); }
-    bool Turned = false; // turn the source by 180 degrees once it has been read
+    bool Turned = false;
     QImage& Decoded();
-    // Where Image was read from, while it is unchanged since (any write changes its cacheKey).
-    QString Origin;
-    bool OriginTurned = false;
-    qint64 OriginKey = 0;
-    // Drops pixels that can be read again as they are, so a picture not shown costs no memory.
+    // Drops pixels that can be read again from their file, so a picture not shown costs no memory.
     void Release();
-    // The file that the pixels are as read, turned by 180 degrees when turned comes back set; empty
-    // for pixels made or changed in memory.
-    QString File(bool& turned) const;
 };
 
 // The graphic as an icon for the window decoration and the notification area: a picture as read
@@ -83,8 +78,6 @@ QIcon ToQIcon(const TGraphic& graphic);
 
 // A widget that its control paints on the control's canvas (pictures, the calendar grid).
 class PaintedWidget : public QWidget {
-public:
-    const QRegion* Painting = nullptr; // the part its paint in progress covers
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

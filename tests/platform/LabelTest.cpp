@@ -298,8 +298,7 @@ TEST_F(PictureControlsTest, TransparentPictureFromAFileKeepsOnlyWhatItDraws) {
 }
 
 // A hidden image gives up pixels it can read again; shown again, it looks as before, turned or not,
-// and pixels drawn into are never given up. A picture of a few pixels (a marker dash) is kept,
-// since reading it again each time would cost more than it frees.
+// and pixels drawn into are never given up.
 TEST_F(PictureControlsTest, HiddenImageDropsOnlyPixelsItCanReadAgain) {
     const struct {
         const char* what;
@@ -311,8 +310,6 @@ TEST_F(PictureControlsTest, HiddenImageDropsOnlyPixelsItCanReadAgain) {
         {"turned after it was read", ":/pictures/moon02.png", false, true, false, true},
         {"turned twice", ":/pictures/moon02.png", true, true, false, true},
         {"drawn into", ":/pictures/moon02.png", false, true, true, false},
-        {"a few pixels", ":/pictures/dash_horizontal.png", false, false, false, false},
-        {"a few pixels, turned", ":/pictures/dash_horizontal.png", true, false, false, false},
     };
     for (const auto& c : cases) {
         TBitmap upright;
@@ -344,46 +341,6 @@ TEST_F(PictureControlsTest, HiddenImageDropsOnlyPixelsItCanReadAgain) {
         if (c.draw) {
             EXPECT_EQ(after->Pixel(w / 2, h / 2), clLime) << c.what;
         }
-        delete image;
-    }
-}
-
-// A large picture painted whole shows from the window's copy, so it gives up pixels it can read
-// again and looks the same when painted again. It keeps them while a control lies over part of it
-// (what is painted there next needs them), once drawn into, and when it is small.
-TEST_F(PictureControlsTest, LargePicturePaintedWholeKeepsNoPixels) {
-    const struct {
-        const char* what;
-        const char* file;
-        bool covered, draw, dropped;
-    } cases[] = {
-        {"painted whole", ":/pictures/moon02.png", false, false, true},
-        {"partly covered", ":/pictures/moon02.png", true, false, false},
-        {"drawn into", ":/pictures/moon02.png", false, true, false},
-        {"small", ":/pictures/quarter_new.png", false, false, false},
-    };
-    for (const auto& c : cases) {
-        TBitmap upright;
-        upright.LoadFromFile(c.file);
-        const int w = upright.Width(), h = upright.Height();
-        auto* image = NewImageOf(c.file, w, h);
-        TBitmap* bitmap = image->Picture();
-        std::unique_ptr<TPanel> cover;
-        if (c.covered) {
-            cover = std::make_unique<TPanel>(form.get());
-            cover->SetParent(panel);
-            cover->SetBounds(w / 2, h / 2, w / 4, h / 4);
-            cover->SetBevelOuter(bvNone);
-        }
-        if (c.draw) {
-            SetPicturePixel(*bitmap, 1, 1, clLime);
-        }
-        RenderControl(image);
-        EXPECT_EQ(bitmap->Data().Image.isNull(), c.dropped) << c.what;
-        const auto again = RenderControl(image);
-        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w / 3, h / 3}, std::pair{w - 1, h - 1}})
-            EXPECT_EQ(again->Pixel(x, y), upright.Pixel(x, y)) << c.what << " " << x << "," << y;
-        EXPECT_EQ(again->Pixel(1, 1), c.draw ? clLime : upright.Pixel(1, 1)) << c.what;
         delete image;
     }
 }

@@ -103,7 +103,10 @@ void FillPicture(TGraphic& picture, int width, int height, TColor color) {
 }
 
 void SetPicturePixel(TGraphic& picture, int x, int y, TColor color) {
-    picture.Data().Decoded().setPixel(x, y, ToQColor(color).rgb());
+    TGraphic::Pixels& pixels = picture.Data();
+    pixels.Decoded().setPixel(x, y, ToQColor(color).rgb());
+    // No longer the file's pixels.
+    pixels.Source.clear();
     picture.Changed();
 }
 

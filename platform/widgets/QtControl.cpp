@@ -11,7 +11,6 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QPalette>
-#include <QThreadPool>
 
 #include <cstdlib>
 #include <thread>
@@ -57,9 +56,6 @@ void EnsureQtApplication() {
     std::thread fonts([] { FcInit(); });
     new QApplication(argc, argv);
     fonts.join();
-    // Qt spreads large picture conversions and fills over a pool of threads, which then idle for
-    // half a minute, each with its own stack and heap: a window of this size is drawn as fast on one.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // The program lives on in the notification area when its window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the windows with the installed entry and its icon (Wayland's app id).

@@ -151,8 +151,8 @@ TEST(Bitmap, APictureReadAheadShowsAsIfReadWhenNeeded) {
     }
 }
 
-// Pictures read ahead wait their turn on one thread; each gets its own pixels, also when another
-// one was freed before its turn came.
+// Pictures read ahead together each get their own pixels, also when another one was freed before
+// its reading was done.
 TEST(Bitmap, PicturesReadAheadTogetherEachGetTheirOwn) {
     const char* const files[] = {":/pictures/moon02.png", ":/pictures/map.png", ":/pictures/marker_dot.png",
                                  ":/pictures/button_exit.png"};

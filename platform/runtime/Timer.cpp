@@ -3,24 +3,6 @@
 #include "Services.h"
 #include "TimerService.h"
 
-#include <utility>
-#include <vector>
-
-namespace {
-
-std::vector<std::function<void()>>& AfterTicks() {
-    static auto* actions = new std::vector<std::function<void()>>();
-    return *actions;
-}
-
-} // namespace
-
-int TTimer::ticking_ = 0;
-
-void TTimer::AfterTick(std::function<void()> action) {
-    AfterTicks().push_back(std::move(action));
-}
-
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
     UpdateTimer();
 }
@@ -57,16 +39,6 @@ void TTimer::UpdateTimer() {
         return;
     service_ = &ProgramServices().Timers();
     id_ = service_->StartTimer(interval_, [this] {
-        // Also when the handler fails or frees the timer, and after a tick within a tick (a modal
-        // box's loop), so that the window goes on painting under the box.
-        struct Tick {
-            Tick() { ++ticking_; }
-            ~Tick() {
-                --ticking_;
-                for (const auto& action : std::exchange(AfterTicks(), {}))
-                    action();
-            }
-        } tick;
         if (OnTimer)
             OnTimer(this);
     });

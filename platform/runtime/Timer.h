@@ -3,8 +3,6 @@
 #include "Component.h"
 #include "Events.h"
 
-#include <functional>
-
 class TimerService;
 
 // A timer that raises OnTimer every Interval milliseconds while Enabled and Interval > 0. It counts
@@ -27,13 +25,7 @@ public:
 
     void Loaded() override;
 
-    // Whether a tick is running; what is given to AfterTick runs once it has returned (the window
-    // paints there what the tick moved, so that a tick costs one wake-up).
-    static bool Ticking() { return ticking_ > 0; }
-    static void AfterTick(std::function<void()> action);
-
 private:
-    static int ticking_;
     void UpdateTimer();
     void Stop();
 

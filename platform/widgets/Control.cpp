@@ -6,7 +6,6 @@
 #include "PopupMenu.h"
 #include "QtControl.h"
 #include "Screen.h"
-#include "Timer.h"
 #include "WinControl.h"
 
 #include <QAbstractScrollArea>
@@ -89,8 +88,6 @@ public:
         setGeometry(parent->rect());
         show();
     }
-    QRegion Held; // what moved during the tick running
-
 private:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
@@ -272,18 +269,7 @@ void TControl::PaintSpriteRect(bool now, const TRect* also) {
             }
         });
     }
-    // Moved in a timer's tick, it is painted once the tick returns: an update would wake the loop again.
-    const auto paint = [&](const QRect& rect) {
-        if (now || !TTimer::Ticking())
-            return now ? layer->repaint(rect) : layer->update(rect);
-        auto* held = static_cast<SpriteLayer*>(layer);
-        if (held->Held.isEmpty())
-            TTimer::AfterTick([held = QPointer<SpriteLayer>(held)] {
-                if (held)
-                    held->repaint(std::exchange(held->Held, QRegion()));
-            });
-        held->Held += rect;
-    };
+    const auto paint = [&](const QRect& rect) { now ? layer->repaint(rect) : layer->update(rect); };
     QRect rect(left_, top_, width_, height_);
     // A step of a pixel repaints one rectangle, a jump the two.
     if (const QRect old = also ? ToQRect(*also) : QRect(); old.intersects(rect.adjusted(-1, -1, 1, 1)))

@@ -5,8 +5,6 @@
 #include "Image.h"
 #include "Label.h"
 #include "ListBox.h"
-#include "LiveServices.h"
-#include "ManualTime.h"
 #include "MessageBoxService.h"
 #include "Panel.h"
 #include "PopupMenu.h"
@@ -14,7 +12,6 @@
 #include "QtControl.h"
 #include "Screen.h"
 #include "TestServices.h"
-#include "Timer.h"
 
 #include <gtest/gtest.h>
 
@@ -325,127 +322,6 @@ TEST_F(ControlTest, SpriteIsDrawnAboveItsSiblingsAndFollowsItsMoves) {
     sprite->SetSprite(false);
     sprite->SetLeft(10);
     EXPECT_EQ(RenderControl(panel)->Pixel(15, 15), clYellow);
-}
-
-// Records in order the repaints of a parent's widgets (as one "paint" however many widgets it
-// paints) and the events given to Mark.
-class PaintOrder : public QObject {
-public:
-    explicit PaintOrder(TControl* parent) : parent_(TControlAccess::WidgetOf(parent)) {
-        QCoreApplication::processEvents(); // nothing left over from before
-        qApp->installEventFilter(this);
-    }
-    ~PaintOrder() override { qApp->removeEventFilter(this); }
-    // Posts an event that the event loop hands over when it next runs.
-    void Mark(const char* name) {
-        names_.emplace_back(name);
-        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
-    }
-    std::vector<std::string> Entries;
-
-private:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->parent() == parent_ &&
-            (Entries.empty() || Entries.back() != "paint"))
-            Entries.emplace_back("paint");
-        return false;
-    }
-    bool event(QEvent* event) override {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        Entries.push_back(names_.front());
-        names_.erase(names_.begin());
-        return true;
-    }
-    QObject* parent_;
-    std::vector<std::string> names_;
-};
-
-// A sprite moved in a timer's tick is painted once the tick has returned, before the event loop
-// runs again; moved outside a tick it is painted by the event loop.
-TEST_F(ControlTest, SpriteMovedInATimerTickIsPaintedWhenTheTickReturns) {
-    auto* sprite = LimeSpriteOnRed();
-    PaintOrder order(panel);
-    ManualTime time;
-    TTimer timer(nullptr);
-    timer.SetInterval(100);
-    std::size_t paintsInTheTick = 1;
-    timer.OnTimer = [&](TObject*) {
-        sprite->SetLeft(11);
-        sprite->SetTop(40);
-        paintsInTheTick = order.Entries.size();
-    };
-    time.AdvanceMs(100);
-    order.Mark("tick returned");
-    sprite->SetLeft(13);
-    order.Mark("moved outside a tick");
-    QCoreApplication::processEvents();
-    EXPECT_EQ(paintsInTheTick, 0u);
-    EXPECT_EQ(order.Entries,
-              (std::vector<std::string>{"paint", "tick returned", "moved outside a tick", "paint"}));
-    const auto picture = RenderControl(panel);
-    EXPECT_EQ(picture->Pixel(15, 15), clRed);
-    EXPECT_EQ(picture->Pixel(20, 45), clLime);
-}
-
-// On the window system's timers too, and also when the tick fails or frees its timer.
-TEST_F(ControlTest, SpriteMovedByALiveTimerIsPaintedInTheTick) {
-    auto* sprite = LimeSpriteOnRed();
-    PaintOrder order(panel);
-    QtTimerService live;
-    SetTimerService(&live);
-    RecordingMessageBoxService boxes;
-    SetMessageBoxService(&boxes);
-    auto* timer = new TTimer(nullptr);
-    timer->SetInterval(1);
-    int ticks = 0;
-    timer->OnTimer = [&](TObject*) {
-        sprite->SetLeft(30 + 10 * ticks);
-        order.Mark("tick returned");
-        if (++ticks == 1)
-            throw std::runtime_error("failed");
-        delete timer;
-    };
-    while (ticks < 2)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents();
-    SetTimerService(nullptr);
-    SetMessageBoxService(nullptr);
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"failed"}));
-    EXPECT_EQ(order.Entries, (std::vector<std::string>{"paint", "tick returned", "paint", "tick returned"}));
-    EXPECT_EQ(RenderControl(panel)->Pixel(45, 15), clLime);
-}
-
-// A tick within a tick (of a modal box's loop) paints what it moved when it returns, while the
-// outer tick still waits for the box.
-TEST_F(ControlTest, SpriteMovedInATickWithinATickIsPaintedWhenTheInnerTickReturns) {
-    auto* sprite = LimeSpriteOnRed();
-    PaintOrder order(panel);
-    QtTimerService live;
-    SetTimerService(&live);
-    TTimer outer(nullptr), inner(nullptr);
-    inner.SetEnabled(false);
-    inner.SetInterval(1);
-    outer.SetInterval(1);
-    bool innerTicked = false;
-    std::size_t paintsInTheBox = 0;
-    inner.OnTimer = [&](TObject*) {
-        inner.SetEnabled(false);
-        sprite->SetLeft(30);
-        innerTicked = true;
-    };
-    outer.OnTimer = [&](TObject*) {
-        outer.SetEnabled(false);
-        inner.SetEnabled(true);
-        while (!innerTicked)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        paintsInTheBox = order.Entries.size();
-    };
-    while (!innerTicked)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    SetTimerService(nullptr);
-    EXPECT_EQ(paintsInTheBox, 1u);
-    EXPECT_EQ(RenderControl(panel)->Pixel(35, 15), clLime);
 }
 
 // A control draws nothing outside its bounds, on a widget of its own or as a sprite.

@@ -145,26 +145,6 @@ TEST_F(TimerTest, FreedTimerStops) {
     Time.AdvanceMs(2000);
 }
 
-// What a tick gives to AfterTick runs once that tick has returned, also when its handler failed or
-// freed its timer; outside a tick nothing is ticking.
-TEST_F(TimerTest, ActionsGivenInATickRunOnceItHasReturned) {
-    auto* timer = new TTimer(nullptr);
-    timer->SetInterval(100);
-    std::vector<std::string> log;
-    int ticks = 0;
-    timer->OnTimer = [&](TObject*) {
-        TTimer::AfterTick([&] { log.push_back(TTimer::Ticking() ? "after, still ticking" : "after"); });
-        log.push_back(TTimer::Ticking() ? "tick" : "tick, not ticking");
-        if (++ticks == 1)
-            throw std::runtime_error("failed");
-        delete timer;
-    };
-    EXPECT_THROW(Time.AdvanceMs(100), std::runtime_error);
-    Time.AdvanceMs(200);
-    EXPECT_FALSE(TTimer::Ticking());
-    EXPECT_EQ(log, (std::vector<std::string>{"tick", "after", "tick", "after"}));
-}
-
 TEST_F(TimerTest, TimerOfADescriptionCountsFromLoaded) {
     TTimer* timer = nullptr;
     {

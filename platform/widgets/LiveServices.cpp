@@ -22,9 +22,6 @@ int QtTimerService::StartTimer(int intervalMs, std::function<void()> onTimer) {
     EnsureQtApplication();
     const int id = ++lastId_;
     auto* timer = new QTimer();
-    // Within 5 % of the interval, so timers due at about the same moment (the dashes' 100 ms, the
-    // marker's seconds) are woken together and repaint once.
-    timer->setTimerType(Qt::CoarseTimer);
     timer->setInterval(intervalMs < 1 ? 1 : intervalMs);
     QObject::connect(timer, &QTimer::timeout, [onTimer = std::move(onTimer)] { Guarded(onTimer); });
     timers_[id] = timer;

@@ -79,11 +79,6 @@ protected:
         Sync();
         return QListView::viewportEvent(event);
     }
-    // Qt asks the window system where the pointer is after every scroll; a hidden list has no row under it.
-    void verticalScrollbarValueChanged(int value) override {
-        if (isVisible())
-            QListView::verticalScrollbarValueChanged(value);
-    }
     void mousePressEvent(QMouseEvent* event) override {
         inPress_ = true;
         QListView::mousePressEvent(event);

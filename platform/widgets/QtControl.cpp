@@ -157,12 +157,7 @@ void OpenPicture(QImageReader& reader, const QString& path) {
 QImage ReadPicture(const QString& path) {
     QImageReader reader;
     OpenPicture(reader, path);
-    // In place: a photograph is read once, not copied on the way.
-    QImage image = reader.read();
-    // An opaque picture needs no alpha byte: three bytes a pixel, drawn as fast where it is small
-    // or drawn rarely (the background is painted whole only when the window is).
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB888);
-    return image;
+    return reader.read();
 }
 
 QImage& TGraphic::Pixels::Decoded() {

@@ -46,7 +46,7 @@ template <class F> void Guarded(const F& f) {
 // the format would load every image plug-in to ask each.
 class QImageReader;
 void OpenPicture(QImageReader& reader, const QString& path);
-// A picture file's pixels: 32 bits each with alpha, 24 without.
+// A picture file's pixels, in the format the file's reader gives them.
 QImage ReadPicture(const QString& path);
 
 // The pixels of a graphic. A picture loaded from a file is read when its pixels are first needed.

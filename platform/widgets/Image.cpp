@@ -19,25 +19,11 @@ QImage WithoutColor(const QImage& image, TColor key) {
     return masked;
 }
 
-bool EveryPixelOpaque(const QImage& image) {
-    if (!image.hasAlphaChannel())
-        return true;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(line[x]) != 255)
-                return false;
-    }
-    return true;
-}
-
 } // namespace
 
 TImage::TImage(TComponent* AOwner) : TControl(AOwner), picture_(std::make_unique<TBitmap>()) {
     picture_->OnChange = [this](TObject*) {
         masked_.reset();
-        SetOpaque(false);
         Invalidate();
     };
     SetBounds(0, 0, 105, 105);
@@ -51,7 +37,6 @@ void TImage::SetStretch(bool value) {
     if (value == stretch_)
         return;
     stretch_ = value;
-    SetOpaque(false);
     Invalidate();
 }
 
@@ -60,7 +45,6 @@ void TImage::SetTransparent(bool value) {
         return;
     transparent_ = value;
     masked_.reset();
-    SetOpaque(false);
     Invalidate();
 }
 
@@ -91,20 +75,4 @@ void TImage::Paint() {
         painter->drawImage(QRect(0, 0, ClientWidth(), ClientHeight()), image);
     else
         painter->drawImage(QPoint(0, 0), image);
-    if (transparent_ || (!stretch_ && (bitmap->Width() < ClientWidth() || bitmap->Height() < ClientHeight())))
-        return;
-    if (checkedSource_ != image.cacheKey()) {
-        checkedSource_ = image.cacheKey();
-        checkedOpaque_ = EveryPixelOpaque(image);
-    }
-    SetOpaque(checkedOpaque_);
-}
-
-void TImage::Resize() {
-    SetOpaque(false);
-}
-
-void TImage::SetOpaque(bool value) {
-    if (Widget())
-        Widget()->setAttribute(Qt::WA_OpaquePaintEvent, value);
 }

@@ -26,21 +26,12 @@ public:
 
 protected:
     void Paint() override;
-    void Resize() override;
 
 private:
-    // Whether the window system may take the control as opaque: then it paints nothing beneath,
-    // and moves the drawn pixels instead of painting them again (the map's drifting dashes). Set by
-    // a paint that covered the control with opaque pixels, cleared by any change.
-    void SetOpaque(bool value);
-
     std::unique_ptr<TBitmap> picture_;
     // The picture without its transparent colour, made again only when the picture changes: a
     // small repaint (a dash moving over the map) then costs no pass over the picture.
     std::unique_ptr<QImage> masked_;
     bool stretch_ = false;
     bool transparent_ = false;
-    // The cacheKey of the pixels last looked at for transparency, and whether they had none.
-    long long checkedSource_ = 0;
-    bool checkedOpaque_ = false;
 };

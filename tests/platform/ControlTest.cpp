@@ -228,56 +228,6 @@ TEST_F(ControlTest, ContainerClipsItsControls) {
     EXPECT_EQ(picture->Pixel(10 + 190, 10 + 105), clWhite);
 }
 
-// The window system is told a picture is opaque only while it covers its control with opaque pixels,
-// so that it paints nothing beneath it then and all that shows through otherwise. A change tells it
-// at once, before the next paint, which would come too late for what lies beneath.
-TEST_F(ControlTest, AnImageIsOpaqueOnlyWhileItsPictureCoversItWithOpaquePixels) {
-    auto* image = Block(panel, 0, 0, 40, 40, clRed);
-    const auto flagged = [&] {
-        return TControlAccess::WidgetOf(image)->testAttribute(Qt::WA_OpaquePaintEvent);
-    };
-    const auto painted = [&](int x, int y) { return RenderControl(panel)->Pixel(x, y); };
-    EXPECT_EQ(painted(5, 5), clRed);
-    EXPECT_TRUE(flagged());
-
-    image->SetBounds(0, 0, 60, 60); // beyond the picture the panel shows
-    EXPECT_FALSE(flagged());
-    EXPECT_EQ(painted(50, 50), clBlue);
-    EXPECT_FALSE(flagged());
-    image->SetStretch(true);
-    EXPECT_EQ(painted(50, 50), clRed);
-    EXPECT_TRUE(flagged());
-
-    QImage& pixels = image->Picture()->Data().Image;
-    pixels.setPixel(0, 0, qRgba(255, 0, 0, 0));
-    image->Picture()->Changed();
-    EXPECT_FALSE(flagged());
-    EXPECT_EQ(painted(0, 0), clBlue);
-    EXPECT_FALSE(flagged());
-    pixels.setPixel(0, 0, qRgba(255, 0, 0, 255));
-    image->Picture()->Changed();
-    EXPECT_EQ(painted(0, 0), clRed);
-    EXPECT_TRUE(flagged());
-
-    image->SetStretch(false);
-    EXPECT_FALSE(flagged());
-    EXPECT_EQ(painted(50, 50), clBlue);
-    EXPECT_FALSE(flagged());
-
-    image->SetBounds(0, 0, 40, 40);
-    EXPECT_EQ(painted(5, 5), clRed);
-    EXPECT_TRUE(flagged());
-    image->SetTransparent(true); // the whole picture is of its bottom-left colour
-    EXPECT_FALSE(flagged());
-    EXPECT_EQ(painted(5, 5), clBlue);
-    EXPECT_FALSE(flagged());
-
-    auto* empty = new TImage(form.get());
-    empty->SetParent(panel);
-    RenderControl(panel);
-    EXPECT_FALSE(TControlAccess::WidgetOf(empty)->testAttribute(Qt::WA_OpaquePaintEvent));
-}
-
 TEST_F(ControlTest, HiddenControlIsNotDrawnAndGetsNoMouse) {
     auto* below = Block(panel, 0, 0, 60, 60, clRed);
     auto* above = Block(panel, 0, 0, 60, 60, clLime);

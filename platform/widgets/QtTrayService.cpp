@@ -5,66 +5,11 @@
 #include "PopupMenu.h"
 #include "QtControl.h"
 
-#include <QApplication>
 #include <QIcon>
-#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QWindow>
-
-#include <functional>
-#include <utility>
-#include <vector>
 
 namespace {
-
-// Docking makes a window of the icon's own and talks to the area, so at start-up it waits until
-// the window being shown has its first frame on the screen (a second at most).
-bool firstFrameShown = false;
-std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waitingForFirstFrame;
-
-void FirstFrameShown() {
-    firstFrameShown = true;
-    for (auto& [context, call] : std::exchange(waitingForFirstFrame, {}))
-        if (context)
-            call();
-}
-
-// Sees the first paint of a window; the frame is on the screen once that paint is done.
-class FirstPaintWatch : public QObject {
-public:
-    explicit FirstPaintWatch(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            QTimer::singleShot(0, FirstFrameShown);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
-void AfterFirstFrame(QObject* context, std::function<void()> call) {
-    if (firstFrameShown) {
-        call();
-        return;
-    }
-    waitingForFirstFrame.emplace_back(context, std::move(call));
-    if (waitingForFirstFrame.size() > 1)
-        return;
-    // Once the window has been shown: the running handler may show it yet.
-    QTimer::singleShot(0, [] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && !window->isMinimized() && window->windowHandle() &&
-                !window->windowHandle()->isExposed()) {
-                new FirstPaintWatch(window);
-                QTimer::singleShot(1000, FirstFrameShown);
-                return;
-            }
-        FirstFrameShown();
-    });
-}
 
 class QtNotifyIcon : public NotifyIcon {
 public:
@@ -81,7 +26,7 @@ public:
             return false;
         Apply(icon, tip);
         shown_ = true;
-        AfterFirstFrame(&tray_, [this] { Sync(); });
+        Sync();
         return true;
     }
 
@@ -133,7 +78,7 @@ private:
     // The application exists before the icon is made.
     bool application_ = (EnsureQtApplication(), true);
     QSystemTrayIcon tray_;
-    bool shown_ = false; // as asked; the area follows (see Hide and AfterFirstFrame)
+    bool shown_ = false; // as asked; the area follows (see Hide)
 };
 
 } // namespace

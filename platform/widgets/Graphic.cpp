@@ -56,9 +56,7 @@ void TGraphic::LoadFromFile(const std::string& fileName) {
     // density (or more) the picture's twin "name@2x.png" is read where there is one, as QIcon does.
     EnsureQtApplication();
     const QString path = qt_findAtNxFile(FromAnsi(fileName), qGuiApp->devicePixelRatio());
-    QImageReader reader;
-    OpenPicture(reader, path);
-    if (!reader.canRead())
+    if (!QImageReader(path).canRead())
         throw EFOpenError("Cannot open file \"" + fileName + "\"");
     pixels_->Image = QImage();
     pixels_->Source = path;

@@ -6,7 +6,6 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -143,21 +142,8 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
     return shift;
 }
 
-void OpenPicture(QImageReader& reader, const QString& path) {
-    reader.setFileName(path);
-    reader.setFormat(QFileInfo(path).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    if (reader.canRead())
-        return;
-    reader.setFileName(path);
-    reader.setFormat({});
-    reader.setAutoDetectImageFormat(true);
-}
-
 QImage ReadPicture(const QString& path) {
-    QImageReader reader;
-    OpenPicture(reader, path);
-    return reader.read();
+    return QImageReader(path).read();
 }
 
 QImage& TGraphic::Pixels::Decoded() {
@@ -182,8 +168,7 @@ QIcon ToQIcon(const TGraphic& graphic) {
     if (pixels.Source.isEmpty())
         return QIcon(QPixmap::fromImage(pixels.Image));
     QIcon icon;
-    QImageReader reader;
-    OpenPicture(reader, pixels.Source);
+    QImageReader reader(pixels.Source);
     QImage size;
     for (bool more = reader.read(&size); more; more = reader.jumpToNextImage() && reader.read(&size))
         icon.addPixmap(QPixmap::fromImage(pixels.Turned ? size.mirrored(true, true) : size));

@@ -42,10 +42,6 @@ template <class F> void Guarded(const F& f) {
     }
 }
 
-// Points the reader at a picture file, in the format its suffix names when that reads it: guessing
-// the format would load every image plug-in to ask each.
-class QImageReader;
-void OpenPicture(QImageReader& reader, const QString& path);
 // A picture file's pixels, in the format the file's reader gives them.
 QImage ReadPicture(const QString& path);
 

@@ -74,20 +74,9 @@ void TLabel::AdjustBounds() {
 }
 
 void TLabel::Bound() {
-    const TFont& font = *Font();
-    Measure& last = measured_;
-    if (last.Width < 0 || last.Caption != Caption() || last.FontName != font.Name() ||
-        last.FontHeight != font.Height() || !(last.FontStyle == font.Style())) {
-        const QFontMetrics metrics(ToQFont(font));
-        last = {Caption(),
-                font.Name(),
-                font.Height(),
-                font.Style(),
-                metrics.horizontalAdvance(FromAnsi(Caption())),
-                metrics.height()};
-    }
-    const int width = last.Width;
-    const int height = last.Height;
+    const QFontMetrics metrics(ToQFont(*Font()));
+    const int width = metrics.horizontalAdvance(FromAnsi(Caption()));
+    const int height = metrics.height();
     // Right-aligned text keeps its right edge.
     const int left = alignment_ == taRightJustify ? Left() + Width() - width : Left();
     SetBounds(left, Top(), width, height);

@@ -31,12 +31,4 @@ private:
 
     TAlignment alignment_ = taLeftJustify;
     bool transparent_ = false;
-    // The size of the text last measured, and what it was measured in: shaping a text is what
-    // measuring costs, and a label is sized again with the same caption and font (when loaded).
-    struct Measure {
-        std::string Caption, FontName;
-        int FontHeight = 0;
-        TFontStyles FontStyle;
-        int Width = -1, Height = 0;
-    } measured_;
 };

@@ -379,12 +379,11 @@ void TForm1::CreateMap() {
     prickhoger = Picture(this, Panelmap, "prickhoger", 196, 48, 5, 2, "dash_horizontal.png");
     prickupp = Picture(this, Panelmap, "prickupp", 204, 56, 2, 5, "dash_vertical.png");
     prickner = Picture(this, Panelmap, "prickner", 212, 64, 2, 5, "dash_vertical.png");
-    // The dashes move ten times a second, the dot blinks and the cross-hair follows the pointer: as
-    // sprites they repaint only the pixels they leave and enter, in the tick that moved them, and the
-    // pointer passes through them to the map.
+    // The pointer passes through the marks to the map: a move onto a line still moves the cross-hair,
+    // and a click on the dot picks the place under it.
     for (TImage* mark :
          {prick, vansterhoger1, vansterhoger2, uppner1, uppner2, prickvanst, prickhoger, prickupp, prickner})
-        mark->SetSprite(true);
+        mark->SetMouseThrough(true);
     map->OnClick = [this](TObject* Sender) { mapClick(Sender); };
     map->OnMouseMove = [this](TObject* Sender, TShiftState Shift, int X, int Y) {
         mapMouseMove(Sender, Shift, X, Y);

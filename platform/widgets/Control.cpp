@@ -18,7 +18,6 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
-#include <functional>
 #include <unordered_map>
 
 namespace {
@@ -80,26 +79,6 @@ ControlEvents& Events() {
     return *events;
 }
 
-// Draws a parent's sprites over its other controls; the mouse passes through to them.
-class SpriteLayer : public QWidget {
-public:
-    SpriteLayer(QWidget* parent, std::function<void(QPainter&)> paint) : QWidget(parent), paint_(std::move(paint)) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(parent->rect());
-        show();
-    }
-private:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        try {
-            paint_(painter);
-        } catch (const std::exception& error) {
-            ReportExceptionLater(error);
-        }
-    }
-    std::function<void(QPainter&)> paint_;
-};
-
 } // namespace
 
 TControl::TControl(TComponent* AOwner) : TControl(AOwner, nullptr) {
@@ -152,6 +131,8 @@ QWidget* TControl::Made() const {
         self->SetShowHint(true);
     if (!accessibleName_.empty())
         widget_->setAccessibleName(FromAnsi(accessibleName_));
+    if (mouseThrough_)
+        widget_->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (parent_)
         self->PlaceWidget();
     return widget_;
@@ -159,15 +140,13 @@ QWidget* TControl::Made() const {
 
 void TControl::PlaceWidget() {
     widget_->setParent(parent_->widget_);
-    // Below the siblings that come after it, whenever they were made; the sprites stay on top.
+    // Below the siblings that come after it, whenever they were made.
     const auto& siblings = parent_->controls_;
     const auto next = std::find_if(std::find(siblings.begin(), siblings.end(), this) + 1, siblings.end(),
                                    [](const TControl* sibling) { return sibling->widget_; });
     if (next != siblings.end())
         widget_->stackUnder((*next)->widget_);
-    else if (parent_->spriteLayer_)
-        parent_->spriteLayer_->raise();
-    widget_->setVisible(visible_ && !sprite_);
+    widget_->setVisible(visible_);
 }
 
 void TControl::BoundNow() const {
@@ -180,7 +159,7 @@ void TControl::MakeShownWidgets() {
     for (const TControl* control = this; control; control = control->parent_)
         if (!control->visible_)
             return;
-    if (!widget_ && !sprite_ && parent_)
+    if (!widget_ && parent_)
         Made();
     if (const auto* windowed = dynamic_cast<const TWinControl*>(this))
         for (TControl* control : windowed->controls_)
@@ -200,7 +179,6 @@ void TControl::SetParent(TWinControl* value) {
     if (value == parent_)
         return;
     if (parent_) {
-        PaintSpriteRect(false);
         auto& siblings = parent_->controls_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     }
@@ -210,7 +188,6 @@ void TControl::SetParent(TWinControl* value) {
         // A new child is put on top of its siblings.
         if (widget_)
             PlaceWidget();
-        PaintSpriteRect(false);
         MakeShownWidgets();
     } else if (widget_ && !dynamic_cast<TForm*>(this)) {
         widget_->hide();
@@ -225,58 +202,14 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (ALeft == left_ && ATop == top_ && AWidth == width_ && AHeight == height_)
         return;
     const bool resized = AWidth != width_ || AHeight != height_;
-    const TRect old = Rect(left_, top_, left_ + width_, top_ + height_);
     left_ = ALeft;
     top_ = ATop;
     width_ = AWidth;
     height_ = AHeight;
     if (widget_)
         widget_->setGeometry(left_, top_, width_, height_);
-    if (visible_)
-        PaintSpriteRect(false, &old);
-    if (!resized)
-        return;
-    if (auto* windowed = dynamic_cast<TWinControl*>(this); windowed && windowed->spriteLayer_)
-        windowed->spriteLayer_->resize(widget_->size());
-    Resize();
-}
-
-void TControl::SetSprite(bool value) {
-    if (value == sprite_)
-        return;
-    PaintSpriteRect(false);
-    sprite_ = value;
-    if (parent_ && widget_)
-        widget_->setVisible(visible_ && !sprite_);
-    MakeShownWidgets();
-    PaintSpriteRect(false);
-}
-
-void TControl::PaintSpriteRect(bool now, const TRect* also) {
-    if (!sprite_ || !parent_)
-        return;
-    QWidget*& layer = parent_->spriteLayer_;
-    if (!layer) {
-        const TWinControl* parent = parent_;
-        layer = new SpriteLayer(parent->widget_, [parent](QPainter& painter) {
-            for (TControl* control : parent->controls_) {
-                if (!control->sprite_ || !control->visible_)
-                    continue;
-                painter.save();
-                painter.translate(control->left_, control->top_);
-                TControlAccess::Paint(control, painter);
-                painter.restore();
-            }
-        });
-    }
-    const auto paint = [&](const QRect& rect) { now ? layer->repaint(rect) : layer->update(rect); };
-    QRect rect(left_, top_, width_, height_);
-    // A step of a pixel repaints one rectangle, a jump the two.
-    if (const QRect old = also ? ToQRect(*also) : QRect(); old.intersects(rect.adjusted(-1, -1, 1, 1)))
-        rect |= old;
-    else if (also)
-        paint(old);
-    paint(rect);
+    if (resized)
+        Resize();
 }
 
 void TControl::SetClientWidth(int value) {
@@ -299,8 +232,7 @@ void TControl::SetVisible(bool value) {
     // Its controls are made before Qt shows them with it.
     MakeShownWidgets();
     if (parent_ && widget_)
-        widget_->setVisible(visible_ && !sprite_);
-    PaintSpriteRect(false);
+        widget_->setVisible(visible_);
 }
 
 void TControl::SetEnabled(bool value) {
@@ -319,6 +251,12 @@ void TControl::SetCursor(TCursor value) {
         widget_->unsetCursor();
     else
         widget_->setCursor(ToQCursor(value));
+}
+
+void TControl::SetMouseThrough(bool value) {
+    mouseThrough_ = value;
+    if (widget_)
+        widget_->setAttribute(Qt::WA_TransparentForMouseEvents, value);
 }
 
 void TControl::SetAccessibleName(const std::string& value) {
@@ -373,16 +311,12 @@ void TControl::ApplyLook() {
 }
 
 void TControl::Invalidate() {
-    if (sprite_)
-        PaintSpriteRect(false);
-    else if (widget_)
+    if (widget_)
         widget_->update();
 }
 
 void TControl::Repaint() {
-    if (sprite_)
-        PaintSpriteRect(true);
-    else if (widget_)
+    if (widget_)
         widget_->repaint();
 }
 
@@ -426,7 +360,7 @@ void TControlAccess::Paint(TControl* control, QPainter& painter) {
     if (border > 0)
         qDrawWinPanel(&painter, QRect(0, 0, control->width_, control->height_), QApplication::palette(), true);
     painter.translate(border, border);
-    if (border > 0 || painter.device() != control->widget_) // Qt clips a widget's own paint already
+    if (border > 0) // Qt clips a widget's own paint already
         painter.setClipRect(QRect(0, 0, control->ClientWidth(), control->ClientHeight()));
     canvas->Font()->Assign(control->Font());
     canvas->Brush()->SetColor(control->Color());

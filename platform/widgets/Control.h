@@ -94,10 +94,8 @@ public:
     void Invalidate();
     void Repaint();
 
-    // A sprite is drawn on one layer above all its parent's other controls instead of on a widget
-    // of its own: moving it repaints only the pixels it leaves and enters, and the mouse passes
-    // through it to the controls beneath (the map's drifting dashes).
-    void SetSprite(bool value);
+    // Lets the mouse pass through the control to the controls beneath it (the map's marks).
+    void SetMouseThrough(bool value);
 
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;
@@ -159,7 +157,7 @@ private:
     std::unique_ptr<TFont> font_;
     bool clickEvents_ = true;
     bool clicked_ = false;
-    bool sprite_ = false;
+    bool mouseThrough_ = false;
     bool boundsPending_ = false;
     std::string accessibleName_;
     const TControl& Bounded() const {
@@ -176,6 +174,4 @@ private:
     void PlaceWidget();
     // Makes the widgets that are missing for this control and its controls, once they all show.
     void MakeShownWidgets();
-    // The sprite's rectangle (and also, when given) on its parent's layer, repainted at once or soon.
-    void PaintSpriteRect(bool now, const TRect* also = nullptr);
 };

@@ -32,6 +32,4 @@ private:
     friend class TControl;
     friend struct TControlAccess;
     std::vector<TControl*> controls_;
-    // Draws the sprites among controls_ above the others; made for the first.
-    QWidget* spriteLayer_ = nullptr;
 };

@@ -59,14 +59,6 @@ protected:
         image->Picture()->Assign(&bitmap);
         return image;
     }
-    // A 10 x 10 lime sprite at (10, 10) over a red ground of 100 x 100 on the panel.
-    TImage* LimeSpriteOnRed() {
-        Block(panel, 0, 0, 100, 100, clRed);
-        auto* sprite = Block(panel, 10, 10, 10, 10, clLime);
-        sprite->SetSprite(true);
-        return sprite;
-    }
-
     std::unique_ptr<TForm> form;
     TPanel* panel = nullptr;
 };
@@ -240,76 +232,36 @@ TEST_F(ControlTest, HiddenControlIsNotDrawnAndGetsNoMouse) {
     EXPECT_EQ(RenderControl(panel)->Pixel(5, 5), clRed);
 }
 
-// A sprite is drawn above every other control of its parent, also one put there after it, and
-// wherever it moves the place it left shows what lies beneath again.
-TEST_F(ControlTest, SpriteIsDrawnAboveItsSiblingsAndFollowsItsMoves) {
-    auto* sprite = LimeSpriteOnRed();
-    Block(panel, 0, 0, 50, 50, clYellow);
-    auto picture = RenderControl(panel);
-    EXPECT_EQ(picture->Pixel(15, 15), clLime);
-    EXPECT_EQ(picture->Pixel(25, 15), clYellow);
-    EXPECT_TRUE(Showing(sprite));
-
-    sprite->SetBounds(60, 10, 10, 10);
-    picture = RenderControl(panel);
-    EXPECT_EQ(picture->Pixel(15, 15), clYellow);
-    EXPECT_EQ(picture->Pixel(65, 15), clLime);
-    EXPECT_EQ(RenderControl(sprite)->Pixel(5, 5), clLime);
-    sprite->SetLeft(61); // a step of one pixel
-    picture = RenderControl(panel);
-    EXPECT_EQ(picture->Pixel(60, 15), clRed);
-    EXPECT_EQ(picture->Pixel(70, 15), clLime);
-
-    sprite->Hide();
-    EXPECT_FALSE(Showing(sprite));
-    EXPECT_EQ(RenderControl(panel)->Pixel(65, 15), clRed);
-    sprite->Show();
-    panel->Hide();
-    EXPECT_FALSE(Showing(sprite));
-    panel->Show();
-
-    // Back on a widget of its own it is drawn in its place among its siblings again.
-    sprite->SetSprite(false);
-    sprite->SetLeft(10);
-    EXPECT_EQ(RenderControl(panel)->Pixel(15, 15), clYellow);
-}
-
-// A control draws nothing outside its bounds, on a widget of its own or as a sprite.
+// A control draws nothing outside its bounds.
 TEST_F(ControlTest, APictureLargerThanItsControlIsCutAtTheControlsEdge) {
-    for (const bool sprite : {false, true}) {
-        SCOPED_TRACE(sprite ? "sprite" : "widget");
-        Block(panel, 0, 0, 100, 100, clRed);
-        auto* image = Block(panel, 10, 10, 10, 10, clLime);
-        TBitmap large;
-        FillPicture(large, 30, 30, clLime);
-        image->Picture()->Assign(&large);
-        image->SetSprite(sprite);
-        const auto picture = RenderControl(panel);
-        EXPECT_EQ(picture->Pixel(15, 15), clLime);
-        EXPECT_EQ(picture->Pixel(25, 15), clRed);
-        EXPECT_EQ(picture->Pixel(15, 25), clRed);
-    }
+    Block(panel, 0, 0, 100, 100, clRed);
+    auto* image = Block(panel, 10, 10, 10, 10, clLime);
+    TBitmap large;
+    FillPicture(large, 30, 30, clLime);
+    image->Picture()->Assign(&large);
+    const auto picture = RenderControl(panel);
+    EXPECT_EQ(picture->Pixel(15, 15), clLime);
+    EXPECT_EQ(picture->Pixel(25, 15), clRed);
+    EXPECT_EQ(picture->Pixel(15, 25), clRed);
 }
 
-// The mouse passes through a sprite to the control beneath it.
-TEST_F(ControlTest, SpriteLetsTheMouseThrough) {
+// The mouse passes through a control that lets it through to the control beneath, also when the
+// control was told so before its widget was made, and no longer once it is told otherwise.
+TEST_F(ControlTest, AControlLettingTheMouseThroughPassesItToTheOneBeneath) {
     auto* below = Block(panel, 0, 0, 60, 60, clRed);
-    auto* sprite = Block(panel, 10, 10, 10, 10, clLime);
-    sprite->SetSprite(true);
+    auto* mark = Block(panel, 10, 10, 10, 10, clLime);
+    mark->Hide();
+    mark->SetMouseThrough(true);
+    mark->Show();
     MouseLog log;
     log.Attach(below, "below");
-    log.Attach(sprite, "sprite");
-    UserClick(sprite, 5, 5);
+    log.Attach(mark, "mark");
+    UserClick(mark, 5, 5);
     EXPECT_EQ(log.Entries, (std::vector<std::string>{"below down 0 15,15", "below click", "below up 0 15,15"}));
-}
-
-// The sprites' layer grows with its parent: a sprite moved into the new part is seen there.
-TEST_F(ControlTest, SpriteShowsInAParentThatGrew) {
-    auto* sprite = Block(panel, 10, 10, 10, 10, clLime);
-    sprite->SetSprite(true);
-    panel->SetWidth(280);
-    sprite->SetLeft(250);
-    EXPECT_EQ(RenderControl(panel)->Pixel(255, 15), clLime);
+    log.Entries.clear();
+    mark->SetMouseThrough(false);
+    UserClick(mark, 5, 5);
+    EXPECT_EQ(log.Entries, (std::vector<std::string>{"mark down 0 5,5", "mark click", "mark up 0 5,5"}));
 }
 
 TEST_F(ControlTest, DisabledControlGetsNoMouse) {
@@ -654,8 +606,6 @@ TEST_F(ControlTest, AControlFreedBeforeItsWidgetWasMadeLeavesNothingBehind) {
     label->SetParent(hidden);
     label->SetCaption("gone");
     Block(hidden, 0, 0, 10, 10, clRed);
-    auto* sprite = Block(hidden, 0, 0, 10, 10, clLime);
-    sprite->SetSprite(true);
     Block(hidden, 20, 0, 10, 10, clBlue);
     auto* dressed = Block(hidden, 0, 0, 10, 10, clYellow);
     dressed->SetCursor(crCross);
@@ -664,16 +614,15 @@ TEST_F(ControlTest, AControlFreedBeforeItsWidgetWasMadeLeavesNothingBehind) {
     delete new TImage(form.get());
     delete label;
     delete dressed;
-    delete sprite;
     hidden->Show();
     const auto picture = RenderControl(hidden);
     EXPECT_EQ(picture->Pixel(5, 5), clRed);
     EXPECT_EQ(picture->Pixel(25, 5), clBlue);
-    EXPECT_EQ(WidgetsIn(hidden), 3u) << "the red and blue blocks and the sprites' layer";
+    EXPECT_EQ(WidgetsIn(hidden), 2u) << "the red and blue blocks";
 }
 
 // A widget made while its parent was hidden (for its place on the screen) keeps its place among the
-// widgets of its siblings made when the parent shows, and stays below the sprites.
+// widgets of its siblings made when the parent shows.
 TEST_F(ControlTest, AParentShownAfterOneOfItsControlsWasMadeShowsThemInOrder) {
     auto* box = new TPanel(form.get());
     box->Hide();
@@ -683,24 +632,17 @@ TEST_F(ControlTest, AParentShownAfterOneOfItsControlsWasMadeShowsThemInOrder) {
     box->SetColor(clWhite);
     Block(box, 0, 0, 40, 20, clRed);
     Block(box, 20, 0, 40, 20, clLime);
-    auto* sprite = Block(box, 25, 5, 5, 5, clYellow);
-    sprite->SetSprite(true);
     auto* top = Block(box, 40, 0, 40, 20, clBlue);
     const TPoint place = top->ClientToScreen(TPoint{0, 0});
-    EXPECT_EQ(WidgetsIn(box), 2u) << "the blue block and the sprites' layer";
+    EXPECT_EQ(WidgetsIn(box), 1u) << "the blue block";
     box->Show();
     EXPECT_EQ(top->ClientToScreen(TPoint{0, 0}).X - box->ClientToScreen(TPoint{0, 0}).X, 40);
     EXPECT_EQ(top->ClientToScreen(TPoint{0, 0}).X, place.X);
-    auto picture = RenderControl(box);
+    const auto picture = RenderControl(box);
     EXPECT_EQ(picture->Pixel(10, 10), clRed);
     EXPECT_EQ(picture->Pixel(30, 15), clLime);
-    EXPECT_EQ(picture->Pixel(27, 7), clYellow);
     EXPECT_EQ(picture->Pixel(45, 15), clBlue);
     EXPECT_EQ(picture->Pixel(90, 15), clWhite);
-    sprite->SetLeft(45);
-    picture = RenderControl(box);
-    EXPECT_EQ(picture->Pixel(47, 7), clYellow);
-    EXPECT_EQ(picture->Pixel(27, 7), clLime);
 }
 
 class FocusTest : public ControlTest {

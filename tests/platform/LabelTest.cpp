@@ -189,7 +189,7 @@ TEST_F(PictureControlsTest, UnderlinedLabelHasALineUnderItsText) {
 }
 
 // A 10 x 10 picture: red with a green bottom-left pixel and a green top-right one.
-std::unique_ptr<TBitmap> Sprite() {
+std::unique_ptr<TBitmap> TwoCornerPicture() {
     auto bitmap = std::make_unique<TBitmap>();
     FillPicture(*bitmap, 10, 10, clRed);
     SetPicturePixel(*bitmap, 0, 9, clLime);
@@ -201,7 +201,7 @@ TEST_F(PictureControlsTest, PictureIsShownAtItsNaturalSize) {
     auto* image = new TImage(form.get());
     image->SetParent(panel);
     image->SetBounds(20, 20, 30, 30);
-    image->Picture()->Assign(Sprite().get());
+    image->Picture()->Assign(TwoCornerPicture().get());
     auto picture = RenderControl(image);
     EXPECT_EQ(picture->Pixel(5, 5), clRed);
     EXPECT_EQ(picture->Pixel(9, 0), clLime);
@@ -213,7 +213,7 @@ TEST_F(PictureControlsTest, StretchedPictureFillsTheControl) {
     image->SetParent(panel);
     image->SetBounds(20, 20, 30, 30);
     image->SetStretch(true);
-    image->Picture()->Assign(Sprite().get());
+    image->Picture()->Assign(TwoCornerPicture().get());
     auto picture = RenderControl(image);
     EXPECT_EQ(picture->Pixel(15, 15), clRed);
     EXPECT_EQ(picture->Pixel(29, 1), clLime);
@@ -225,7 +225,7 @@ TEST_F(PictureControlsTest, TransparentPictureLeavesOutTheBottomLeftColour) {
     image->SetParent(panel);
     image->SetBounds(20, 20, 10, 10);
     image->SetTransparent(true);
-    image->Picture()->Assign(Sprite().get());
+    image->Picture()->Assign(TwoCornerPicture().get());
     auto picture = RenderControl(image);
     EXPECT_EQ(picture->Pixel(0, 9), clBlack);
     EXPECT_EQ(picture->Pixel(9, 0), clBlack);
@@ -236,7 +236,7 @@ TEST_F(PictureControlsTest, PictureChangesAreShownAtOnce) {
     auto* image = new TImage(form.get());
     image->SetParent(panel);
     image->SetBounds(20, 20, 10, 10);
-    image->Picture()->Assign(Sprite().get());
+    image->Picture()->Assign(TwoCornerPicture().get());
     SetPicturePixel(*image->Picture(), 5, 5, clBlue);
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlue);
     image->Picture()->Rotate180();
@@ -250,7 +250,7 @@ TEST_F(PictureControlsTest, TransparentPictureChangesAreShownAtOnce) {
     image->SetParent(panel);
     image->SetBounds(20, 20, 10, 10);
     image->SetTransparent(true);
-    image->Picture()->Assign(Sprite().get());
+    image->Picture()->Assign(TwoCornerPicture().get());
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clRed);
     SetPicturePixel(*image->Picture(), 5, 5, clBlue);
     EXPECT_EQ(RenderControl(image)->Pixel(5, 5), clBlue);

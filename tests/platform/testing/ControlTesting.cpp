@@ -202,9 +202,7 @@ void UserKeyPressFocused(TForm* form, Word key, TShiftState shift, char text) {
 }
 
 bool Showing(const TControl* control) {
-    // A sprite keeps its widget hidden: it is on the screen while its parent is.
-    return TControlAccess::WidgetOf(control)->isVisible() ||
-           (control->Visible() && control->Parent() && Showing(control->Parent()));
+    return TControlAccess::WidgetOf(control)->isVisible();
 }
 
 TWinControl* FocusedControl(const TForm* form) {

@@ -2,12 +2,17 @@
 
 #include "Arguments.h"
 #include "Cp1252.h"
+#include "DeltaT.h"
 #include "Holidays.h"
+#include "LocalDay.h"
 #include "Numbers.h"
 #include "Output.h"
 #include "ProcessZone.h"
 #include "Run.h"
+#include "TimeFunc.h"
+#include "TimeZoneChoice.h"
 #include "VelUtils.h"
+#include "ZoneRules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -102,6 +107,15 @@ protected:
         EXPECT_EQ(sun["all_day"], AllDay(calendar.SunData().AllDay));
         EXPECT_EQ(std::to_string(moon["illuminated_percent"].get<int>()) + "%", form->ManFasVarde->Caption());
         EXPECT_EQ(std::to_string(moon["distance_km"].get<long long>()) + " km", form->mandistans->Caption());
+        if (calendar.SkyMethod() == TSkyMethod::Precise) {
+            // Both are those of the day's noon on the zone's clock, at terrestrial time.
+            const FixedZoneRules fixed(TimeZoneHours);
+            const ZoneRules& zone = form->ListBox3->ItemIndex() == kComputerZoneRow ? ComputerZone() : fixed;
+            const auto noon =
+                static_cast<TDateTime>(TerrestrialTime(LocalDayOf(zone, calendar.SelectedDate()).Noon()));
+            EXPECT_EQ(moon["illuminated_percent"], Round(MoonIlluminatedFraction(noon) * 100));
+            EXPECT_EQ(moon["distance_km"], Round(MoonDistance(noon)));
+        }
         EXPECT_EQ(day["phase_slot"], TargetSlot);
         const json& quarters = day["quarter_days"];
         EXPECT_EQ(Days(quarters["new_moon"]), form->newmoon->Caption());

@@ -115,8 +115,7 @@ TQuarterTexts QuarterTextsOf(int year, int month, const ZoneRules& zone, TSkyMet
     }
     TQuarterTexts q;
     std::string* texts[4] = {&q.NewMoon, &q.FirstQuarter, &q.FullMoon, &q.LastQuarter};
-    const TCivilZone civil([&zone](TDateTime universal) { return zone.HoursAt(universal); });
-    for (const TPhaseInstant& phase : MonthPhaseInstants(year, month, civil)) {
+    for (const TPhaseInstant& phase : MonthPhaseInstants(year, month, zone)) {
         Word y, m, day;
         DecodeDate(phase.Local, y, m, day);
         Append(*texts[static_cast<int>(phase.Quarter)], day);

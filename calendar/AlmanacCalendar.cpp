@@ -60,9 +60,9 @@ constexpr struct {
 } kSeasons[] = {
     {1, "March equinox"}, {2, "June solstice"}, {3, "September equinox"}, {0, "December solstice"}};
 
-void YearEvents(const TAlmanacCalendarRequest& request, const TCivilZone& zone, int year, TDateTime from,
+void YearEvents(const TAlmanacCalendarRequest& request, const ZoneRules& zone, int year, TDateTime from,
                 TDateTime to, std::vector<TCalendarEvent>& events) {
-    const TDateTime start = zone.DayStart(from), end = zone.DayStart(to + 1);
+    const TDateTime start = UniversalTimeOf(zone, from), end = UniversalTimeOf(zone, to + 1);
     if (request.Kinds.Phases) {
         for (const TPhaseInstant& phase : PhaseInstantsBetween(start, end, zone)) {
             TCalendarEvent event;
@@ -78,7 +78,7 @@ void YearEvents(const TAlmanacCalendarRequest& request, const TCivilZone& zone, 
     if (request.Kinds.Seasons) {
         for (const auto& season : kSeasons) {
             const TDateTime instant = SeasonInstant(year, season.kind);
-            const TDateTime local = zone.ToLocal(instant);
+            const TDateTime local = LocalDateTimeOf(zone, instant);
             if (DatePart(local) < from || DatePart(local) > to)
                 continue;
             TCalendarEvent event = AllDay(Slug(season.name) + "-" + std::to_string(year), season.name,
@@ -125,7 +125,7 @@ void YearEvents(const TAlmanacCalendarRequest& request, const TCivilZone& zone, 
             event.Uid = key + "-" + place + kUidDomain;
             event.Summary = name;
             event.Description = std::string(name) + " at " + where + ": " +
-                                LongDateTimeText(zone.ToLocal(crossing.Universal));
+                                LongDateTimeText(LocalDateTimeOf(zone, crossing.Universal));
             event.Category = "Moon times";
             event.Start = crossing.Universal;
             events.push_back(std::move(event));
@@ -134,13 +134,13 @@ void YearEvents(const TAlmanacCalendarRequest& request, const TCivilZone& zone, 
 }
 
 // Where an event lies in the year: an all-day event at the start of its date on the zone's clock.
-TDateTime SortKey(const TCalendarEvent& event, const TCivilZone& zone) {
-    return event.AllDay ? zone.DayStart(event.Start) : event.Start;
+TDateTime SortKey(const TCalendarEvent& event, const ZoneRules& zone) {
+    return event.AllDay ? UniversalTimeOf(zone, event.Start) : event.Start;
 }
 
 } // namespace
 
-void AlmanacCalendarEvents(const TAlmanacCalendarRequest& request, const TCivilZone& zone,
+void AlmanacCalendarEvents(const TAlmanacCalendarRequest& request, const ZoneRules& zone,
                            const std::function<void(const TCalendarEvent&)>& add) {
     Word firstYear, lastYear, m, d;
     DecodeDate(request.First, firstYear, m, d);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CivilZone.h"
 #include "DateTime.h"
 #include "GermanState.h"
 #include "ICalendar.h"
+#include "ZoneRules.h"
 
 #include <functional>
 
@@ -28,5 +28,5 @@ struct TAlmanacCalendarRequest {
 
 // Gives the events of the request to add, a year of the range at a time, each year's in the order
 // of their start. Raises E_OutOfAlgorithRange for seasons outside -1000..3000.
-void AlmanacCalendarEvents(const TAlmanacCalendarRequest& request, const TCivilZone& zone,
+void AlmanacCalendarEvents(const TAlmanacCalendarRequest& request, const ZoneRules& zone,
                            const std::function<void(const TCalendarEvent&)>& add);

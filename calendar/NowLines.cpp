@@ -21,8 +21,8 @@ TPhaseName PrincipalPhase(TMoonQuarter quarter) {
 }
 
 // A principal phase names its local date; between two, the phase after the last one names the span.
-TPhaseName PhaseNow(TDateTime universal, const TCivilZone& zone, const TPhaseInstant& next) {
-    const TDateTime today = zone.LocalDate(universal);
+TPhaseName PhaseNow(TDateTime universal, const ZoneRules& zone, const TPhaseInstant& next) {
+    const TDateTime today = DatePart(LocalDateTimeOf(zone, universal));
     const std::vector<TPhaseInstant> recent =
         PhaseInstantsBetween(universal - 10, std::nextafter(universal, universal + 1), zone);
     const TPhaseInstant& last = recent.back();
@@ -45,10 +45,10 @@ std::string WhenText(TDateTime local, TDateTime today, const TDateWords& words) 
 
 } // namespace
 
-TNowLines NowLinesAt(TDateTime universal, double latitude, double longitude, const TCivilZone& zone,
+TNowLines NowLinesAt(TDateTime universal, double latitude, double longitude, const ZoneRules& zone,
                      const TDateWords& words) {
     TNowLines now;
-    const TDateTime today = zone.LocalDate(universal);
+    const TDateTime today = DatePart(LocalDateTimeOf(zone, universal));
     now.NextPhase = NextPhaseInstant(universal, zone);
     now.Phase = PhaseNow(universal, zone, now.NextPhase);
     now.IlluminatedPercent = static_cast<int>(std::lround(MoonIlluminatedFraction(universal) * 100));
@@ -65,7 +65,7 @@ TNowLines NowLinesAt(TDateTime universal, double latitude, double longitude, con
     if (now.NextCrossing) {
         now.MoonUp = !now.NextCrossing->Rise;
         now.MoonLine = std::string(now.MoonUp ? "Moon up, sets " : "Moon down, rises ") +
-                       WhenText(zone.ToLocal(now.NextCrossing->Universal), today, words);
+                       WhenText(LocalDateTimeOf(zone, now.NextCrossing->Universal), today, words);
     } else {
         now.MoonUp = BodyEventsInSpan(TSkyBody::Moon, universal, universal + 1, latitude, longitude).AllDay ==
                      TAllDay::UpAllDay;

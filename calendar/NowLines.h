@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CivilZone.h"
 #include "DateTime.h"
 #include "MoonTimes.h"
 #include "PhaseInstants.h"
 #include "PhaseNames.h"
+#include "ZoneRules.h"
 
 #include <optional>
 #include <string>
@@ -26,5 +26,5 @@ struct TNowLines {
 
 // The lines for a UT instant at a place (latitude degrees north positive, longitude degrees WEST
 // positive), on the clock of zone.
-TNowLines NowLinesAt(TDateTime universal, double latitude, double longitude, const TCivilZone& zone,
+TNowLines NowLinesAt(TDateTime universal, double latitude, double longitude, const ZoneRules& zone,
                      const TDateWords& words = EnglishDateWords());

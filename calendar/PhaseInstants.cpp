@@ -11,7 +11,7 @@ namespace {
 constexpr double kFirstNewMoon = 36531.76;
 constexpr double kSynodicMonth = 29.530588861;
 
-TPhaseInstant InZone(const TMoonPhaseEvent& event, const TCivilZone& zone) {
+TPhaseInstant InZone(const TMoonPhaseEvent& event, const ZoneRules& zone) {
     TPhaseInstant phase;
     phase.Quarter = event.Quarter;
     // The true phase lies within a day of the mean one, far less than half a lunation.
@@ -30,14 +30,14 @@ long long Minutes(TDateTime local) {
 
 } // namespace
 
-std::vector<TPhaseInstant> PhaseInstantsBetween(TDateTime from, TDateTime to, const TCivilZone& zone) {
+std::vector<TPhaseInstant> PhaseInstantsBetween(TDateTime from, TDateTime to, const ZoneRules& zone) {
     std::vector<TPhaseInstant> phases;
     for (const TMoonPhaseEvent& event : MoonPhasesBetween(from, to))
         phases.push_back(InZone(event, zone));
     return phases;
 }
 
-std::vector<TPhaseInstant> MonthPhaseInstants(int year, int month, const TCivilZone& zone) {
+std::vector<TPhaseInstant> MonthPhaseInstants(int year, int month, const ZoneRules& zone) {
     const TDateTime first = EncodeDate(static_cast<Word>(year), static_cast<Word>(month), 1);
     const TDateTime end = first + DaysPerMonth(year, month);
     // Every offset lies within a day of UT.
@@ -49,7 +49,7 @@ std::vector<TPhaseInstant> MonthPhaseInstants(int year, int month, const TCivilZ
     return phases;
 }
 
-TPhaseInstant NextPhaseInstant(TDateTime universal, const TCivilZone& zone) {
+TPhaseInstant NextPhaseInstant(TDateTime universal, const ZoneRules& zone) {
     // Principal phases lie at most about eight days apart.
     for (const TMoonPhaseEvent& event : MoonPhasesBetween(universal, universal + 10))
         if (event.Instant > universal)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CivilZone.h"
 #include "DateTime.h"
 #include "MoonPhases.h"
+#include "ZoneRules.h"
 
 #include <array>
 #include <string>
@@ -20,11 +20,11 @@ struct TPhaseInstant {
 };
 
 // Every principal phase whose UT instant lies in [from, to), ascending.
-std::vector<TPhaseInstant> PhaseInstantsBetween(TDateTime from, TDateTime to, const TCivilZone& zone);
+std::vector<TPhaseInstant> PhaseInstantsBetween(TDateTime from, TDateTime to, const ZoneRules& zone);
 // The principal phases whose local date lies in the month, in the order of the month.
-std::vector<TPhaseInstant> MonthPhaseInstants(int year, int month, const TCivilZone& zone);
+std::vector<TPhaseInstant> MonthPhaseInstants(int year, int month, const ZoneRules& zone);
 // The first principal phase after a UT instant.
-TPhaseInstant NextPhaseInstant(TDateTime universal, const TCivilZone& zone);
+TPhaseInstant NextPhaseInstant(TDateTime universal, const ZoneRules& zone);
 
 // The words of dates in texts, so that a window can put its locale's names in: weekdays from
 // Sunday, months from January, and the four phases as the quarter rows name them.

@@ -1,5 +1,6 @@
 #include "Reminders.h"
 
+#include "LocalDay.h"
 #include "MeanCycle.h"
 #include "MoonTimes.h"
 #include "TimeFunc.h"
@@ -54,22 +55,24 @@ std::string Details(int percent, const std::optional<TDateTime>& riseLocal) {
 } // namespace
 
 std::optional<TReminder> ReminderOn(TDateTime day, const TReminderChoices& choices,
-                                    const TReminderPlace& place, const TCivilZone& zone) {
+                                    const TReminderPlace& place, const ZoneRules& zone) {
     day = DatePart(day);
     const TDateTime subject = choices.DayBefore ? day + 1 : day;
-    const TDateTime start = zone.DayStart(subject), end = zone.DayStart(subject + 1);
-    std::vector<TPhaseInstant> phases = PhaseInstantsBetween(start, end, zone);
-    std::erase_if(phases, [&](const TPhaseInstant& p) { return !Chosen(choices, p.Quarter); });
+    const TLocalDay local = LocalDayOf(zone, subject);
+    std::vector<TPhaseInstant> phases = PhaseInstantsBetween(local.Start, local.End, zone);
+    std::erase_if(phases, [&](const TPhaseInstant& p) {
+        return !Chosen(choices, p.Quarter) || !local.Holds(p.Universal);
+    });
     const bool fishing = choices.FishingDays && IsFishingDay(subject);
     if (phases.empty() && !fishing)
         return std::nullopt;
 
     TReminder reminder;
     reminder.Day = day;
-    reminder.Universal = zone.ToUniversal(day + choices.MinuteOfDay / 1440.0);
-    std::optional<TDateTime> rise = FirstMoonRise(start, end, place.Latitude, place.Longitude);
+    reminder.Universal = UniversalTimeOf(zone, day + choices.MinuteOfDay / 1440.0);
+    std::optional<TDateTime> rise = FirstMoonRise(local.Start, local.End, place.Latitude, place.Longitude);
     if (rise)
-        rise = zone.ToLocal(*rise);
+        rise = LocalDateTimeOf(zone, *rise);
     for (const TPhaseInstant& phase : phases) {
         const bool evening = std::floor((phase.Local - DatePart(phase.Local)) * 24) >= kEveningHour;
         const char* when = choices.DayBefore ? (evening ? " tomorrow night at " : " tomorrow at ")
@@ -81,19 +84,19 @@ std::optional<TReminder> ReminderOn(TDateTime day, const TReminderChoices& choic
         std::string line = choices.DayBefore ? "Good fishing day tomorrow" : "Good fishing day today";
         // Alone, the line tells the Moon of the day, at its noon.
         if (phases.empty())
-            line += Details(Percent(zone.ToUniversal(subject + 0.5)), rise);
+            line += Details(Percent(local.Noon()), rise);
         reminder.Lines.push_back(line);
     }
     return reminder;
 }
 
 TReminderPlan PlanReminders(const TReminderChoices& choices, const TReminderPlace& place,
-                            const TCivilZone& zone, TDateTime universal,
+                            const ZoneRules& zone, TDateTime universal,
                             std::optional<TDateTime> lastGivenDay) {
     TReminderPlan plan;
     if (!choices.Any())
         return plan;
-    const TDateTime today = zone.LocalDate(universal);
+    const TDateTime today = DatePart(LocalDateTimeOf(zone, universal));
     const auto given = [&](TDateTime day) { return lastGivenDay && DatePart(*lastGivenDay) >= day; };
     for (int i = 0; i < kSearchDays && !plan.Next; ++i) {
         const TDateTime day = today + i;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CivilZone.h"
 #include "DateTime.h"
 #include "PhaseInstants.h"
+#include "ZoneRules.h"
 
 #include <optional>
 #include <string>
@@ -45,9 +45,9 @@ struct TReminderPlan {
 
 // The plan at a UT instant, given the date of the last reminder given (none when none was).
 TReminderPlan PlanReminders(const TReminderChoices& choices, const TReminderPlace& place,
-                            const TCivilZone& zone, TDateTime universal,
+                            const ZoneRules& zone, TDateTime universal,
                             std::optional<TDateTime> lastGivenDay);
 
 // The reminder given on a local date, if anything chosen falls on the date it reminds of.
 std::optional<TReminder> ReminderOn(TDateTime day, const TReminderChoices& choices,
-                                    const TReminderPlace& place, const TCivilZone& zone);
+                                    const TReminderPlace& place, const ZoneRules& zone);

@@ -1,8 +1,8 @@
 #include "TimeZoneChoice.h"
 
+#include "LocalDay.h"
 #include "Numbers.h"
 #include "Preferences.h"
-#include "ZoneRules.h"
 
 #include <cmath>
 
@@ -54,7 +54,8 @@ std::string ComputerZoneRowText(const std::string& zoneName) {
 }
 
 double ComputerZoneHours(TDateTime shownDate) {
-    return ZoneHoursAtLocal(DatePart(shownDate) + 0.5);
+    const TLocalDay day = LocalDayOf(ComputerZone(), shownDate);
+    return day.HoursAt(day.Noon());
 }
 
 double ZoneHours(int row, const std::string& summerLine, const std::string& halfHourLine) {

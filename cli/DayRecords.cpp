@@ -31,21 +31,18 @@ TZoneTimes Shown(const TZoneTimes& times, const TTimeText& label) {
 
 } // namespace
 
-TCivilZone CivilZoneOf(const ZoneChoice& zone) {
-    return zone.automatic ? TCivilZone::ComputerRules() : TCivilZone::Fixed(zone.hours);
-}
-
 DayCalculator::DayCalculator(DayPlace place, ZoneChoice zone, std::optional<TGermanState> holidays,
                              TSkyMethod method)
-    : place_(place), choice_(zone), zone_(zone), holidays_(holidays), method_(method) {}
+    : place_(place), zone_(zone), holidays_(holidays), method_(method) {}
 
 DayCalculator::MonthData& DayCalculator::Month(int year, int month) {
     if (month_.year != year || month_.month != month) {
-        const TQuarterTexts texts = QuarterTextsOf(year, month, zone_.Rules(), method_);
-        month_ = MonthData{year, month, ScanMonth(year, month),
-                           std::make_shared<MonthQuarters>(MonthQuarters{
-                               LabelDays(texts.NewMoon), LabelDays(texts.FirstQuarter), LabelDays(texts.FullMoon),
-                               LabelDays(texts.LastQuarter), MonthPhaseInstants(year, month, CivilZoneOf(choice_))})};
+        const TQuarterTexts texts = QuarterTextsOf(year, month, zone_, method_);
+        month_ =
+            MonthData{year, month, ScanMonth(year, month),
+                      std::make_shared<MonthQuarters>(MonthQuarters{
+                          LabelDays(texts.NewMoon), LabelDays(texts.FirstQuarter), LabelDays(texts.FullMoon),
+                          LabelDays(texts.LastQuarter), MonthPhaseInstants(year, month, zone_)})};
     }
     return month_;
 }
@@ -53,7 +50,7 @@ DayCalculator::MonthData& DayCalculator::Month(int year, int month) {
 const TSeasonStarts& DayCalculator::SeasonStarts(int year) {
     auto found = seasons_.find(year);
     if (found == seasons_.end())
-        found = seasons_.emplace(year, SeasonStartsOfYear(year, method_, zone_.Rules())).first;
+        found = seasons_.emplace(year, SeasonStartsOfYear(year, method_, zone_)).first;
     return found->second;
 }
 
@@ -62,7 +59,7 @@ DayRecord DayCalculator::Day(TDateTime day, TDateTime clockTime) {
     DecodeDate(day, y, m, d);
     DayRecord result;
     result.date = DatePart(day);
-    const TLocalDay localDay = LocalDayOf(zone_.Rules(), result.date);
+    const TLocalDay localDay = LocalDayOf(zone_, result.date);
     result.zoneHours = localDay.HoursAt(localDay.Noon());
     result.startHours = localDay.StartHours;
     for (const TOffsetChange& change : localDay.Changes)

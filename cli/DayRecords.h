@@ -1,7 +1,6 @@
 #pragma once
 
 #include "AstroData.h"
-#include "CivilZone.h"
 #include "DateTime.h"
 #include "GermanState.h"
 #include "LocalDay.h"
@@ -10,6 +9,7 @@
 #include "Seasons.h"
 #include "SkyEvents.h"
 #include "SkyMethod.h"
+#include "ZoneRules.h"
 
 #include <cstdint>
 #include <map>
@@ -35,18 +35,17 @@ struct ZoneChoice {
     std::string name; // a zone of the database, such as "Europe/Stockholm"; empty for the computer's own
 };
 
-// The zone's clock at every instant.
-TCivilZone CivilZoneOf(const ZoneChoice& zone);
-
-// The rules of the choice: the computer's, or the fixed offset.
-class ChosenZoneRules {
+// The rules of a choice: the computer's own, or the fixed offset; a value, to keep and copy freely.
+class ZoneChoiceRules final : public ZoneRules {
 public:
-    explicit ChosenZoneRules(const ZoneChoice& zone) : fixed_(zone.hours), automatic_(zone.automatic) {}
-    const ZoneRules& Rules() const { return automatic_ ? ComputerZone() : fixed_; }
+    explicit ZoneChoiceRules(const ZoneChoice& zone) : automatic_(zone.automatic), hours_(zone.hours) {}
+    double HoursAt(TDateTime universal) const override {
+        return automatic_ ? ComputerZone().HoursAt(universal) : hours_;
+    }
 
 private:
-    FixedZoneRules fixed_;
     bool automatic_;
+    double hours_;
 };
 
 // The days of the shown month on which the four quarters fall, as the window's labels list them.
@@ -103,8 +102,7 @@ private:
     const TSeasonStarts& SeasonStarts(int year);
 
     DayPlace place_;
-    ZoneChoice choice_;
-    ChosenZoneRules zone_;
+    ZoneChoiceRules zone_;
     std::optional<TGermanState> holidays_;
     TSkyMethod method_;
     MonthData month_;

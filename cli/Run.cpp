@@ -129,7 +129,7 @@ int WriteCalendar(const Request& request, const OutputContext& context, std::ost
     try {
         TICalendarWriter writer(text, std::string("-//Nivara//nivara-almanac ") + NIVARA_VERSION + "//EN",
                                 "Nivara almanac", UniversalNow());
-        AlmanacCalendarEvents(calendar, CivilZoneOf(context.zone),
+        AlmanacCalendarEvents(calendar, ZoneChoiceRules(context.zone),
                               [&](const TCalendarEvent& event) { writer.Add(event); });
         writer.Finish();
         if (toFile)
@@ -278,7 +278,7 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
 
     if (request.format == OutputFormat::Plain || request.format == OutputFormat::Waybar) {
         const TNowLines now = NowLinesAt(UniversalNow(), context.place.latitude, context.place.longitude,
-                                         CivilZoneOf(context.zone));
+                                         ZoneChoiceRules(context.zone));
         out << (request.format == OutputFormat::Plain ? NowLine(now) : NowWaybar(now)) << std::flush;
         return out ? 0 : 1;
     }

@@ -131,7 +131,3 @@ TLocalDay LocalDayOf(const ZoneRules& zone, TDateTime date) {
 TLocalDay FixedLocalDay(TDateTime date, double hours) {
     return LocalDayOf(FixedZoneRules(hours), date);
 }
-
-TDateTime LocalDateTimeOf(const ZoneRules& zone, TDateTime universal) {
-    return static_cast<TDateTime>(universal + static_cast<long double>(zone.HoursAt(universal)) / 24);
-}

@@ -41,6 +41,3 @@ struct TLocalDay {
 TLocalDay LocalDayOf(const ZoneRules& zone, TDateTime date);
 // The same for a fixed offset of hours east of UT.
 TLocalDay FixedLocalDay(TDateTime date, double hours);
-
-// The local date-time (UT + offset) of a UT instant under a zone's rules.
-TDateTime LocalDateTimeOf(const ZoneRules& zone, TDateTime universal);

@@ -13,14 +13,14 @@ const TimeZoneSource* installed = nullptr;
 
 // Minutes east of Greenwich in force at a UT date-time.
 long MinutesEastAt(TDateTime universal) {
-    return std::lround(ZoneHoursAtUniversal(universal) * 60);
+    return std::lround(ComputerZone().HoursAt(universal) * 60);
 }
 
 } // namespace
 
 TimeZoneInformation SystemTimeZoneSource::Current() const {
     const TDateTime local = CurrentClock().Now();
-    return At(local - ZoneHoursAtLocal(local) / 24);
+    return At(UniversalTimeOf(ComputerZone(), local));
 }
 
 TimeZoneInformation SystemTimeZoneSource::At(TDateTime universal) {

@@ -47,7 +47,8 @@ bool IsZoneNameText(const std::string& name) {
 } // namespace
 
 double ComputerZoneRules::HoursAt(TDateTime universal) const {
-    return ZoneHoursAtUniversal(universal);
+    tzset();
+    return static_cast<double>(OffsetSecondsAt(ToUnixSeconds(universal))) / 3600;
 }
 
 const ZoneRules& ComputerZone() {
@@ -55,23 +56,22 @@ const ZoneRules& ComputerZone() {
     return computer;
 }
 
-double ZoneHoursAtUniversal(TDateTime universal) {
-    tzset();
-    return static_cast<double>(OffsetSecondsAt(ToUnixSeconds(universal))) / 3600;
+TDateTime LocalDateTimeOf(const ZoneRules& zone, TDateTime universal) {
+    return static_cast<TDateTime>(universal + static_cast<long double>(zone.HoursAt(universal)) / 24);
 }
 
-double ZoneHoursAtLocal(TDateTime local) {
-    tzset();
-    const std::time_t wall = ToUnixSeconds(local); // the local clock reading as if it were UT
-    // The offsets a day either side; no zone changes its offset twice within two days.
-    const long before = OffsetSecondsAt(wall - kSecondsPerDay);
-    const long after = OffsetSecondsAt(wall + kSecondsPerDay);
-    // The later offset holds only when the local time lies after the change under it and not under
-    // the earlier one too (a repeated hour keeps the earlier, a skipped one as well).
-    const bool earlierHolds = OffsetSecondsAt(wall - before) == before;
-    const bool laterHolds = OffsetSecondsAt(wall - after) == after;
-    const long offset = (laterHolds && !earlierHolds) ? after : before;
-    return static_cast<double>(offset) / 3600;
+TDateTime UniversalTimeOf(const ZoneRules& zone, TDateTime local) {
+    // The offsets a day either side, the reading taken as UT; no zone changes its offset twice
+    // within two days.
+    const double before = zone.HoursAt(local - 1), after = zone.HoursAt(local + 1);
+    // The later offset holds only when the reading lies after the change under it and not under
+    // the earlier one too (a repeated reading keeps the earlier, a skipped one as well).
+    const auto under = [&](double hours) {
+        return static_cast<TDateTime>(local - static_cast<long double>(hours) / 24);
+    };
+    const bool earlierHolds = zone.HoursAt(under(before)) == before;
+    const bool laterHolds = zone.HoursAt(under(after)) == after;
+    return under(laterHolds && !earlierHolds ? after : before);
 }
 
 bool IsDatabaseZone(const std::string& name) {

@@ -24,20 +24,21 @@ private:
 };
 
 // The computer's own rules: the zone that the process's TZ names (the system's zone when TZ is
-// unset), as the C library reads it from the time-zone database, read afresh at every call.
+// unset), as the C library reads it from the time-zone database, read afresh at every call; an
+// offset of 0 where the C library gives no answer.
 class ComputerZoneRules final : public ZoneRules {
 public:
     double HoursAt(TDateTime universal) const override;
 };
 const ZoneRules& ComputerZone();
 
-// The computer's rules, as above; 0 when the C library gives no answer.
-// The offset in force at an instant given as a UT date-time.
-double ZoneHoursAtUniversal(TDateTime universal);
+// The local date-time (UT + offset) of a UT instant under a zone's rules.
+TDateTime LocalDateTimeOf(const ZoneRules& zone, TDateTime universal);
 
-// The offset in force at a local civil date-time. A local time that a change of offset skips or
-// repeats takes the offset in force just before the change.
-double ZoneHoursAtLocal(TDateTime local);
+// The UT instant of a local clock reading under a zone's rules. A reading that a change of offset
+// skips or repeats takes the offset in force just before the change: a repeated reading names its
+// first instant.
+TDateTime UniversalTimeOf(const ZoneRules& zone, TDateTime local);
 
 // Whether the time-zone database (TZDIR, else /usr/share/zoneinfo) has a zone of this name, such
 // as "Europe/Stockholm" or "UTC": a relative path of letters, digits and "_+-./" without ".." that

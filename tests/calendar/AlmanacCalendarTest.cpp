@@ -14,7 +14,7 @@ TDateTime At(int y, int m, int d, double hours = 0) {
     return EncodeDate(static_cast<Word>(y), static_cast<Word>(m), static_cast<Word>(d)) + hours / 24;
 }
 
-std::vector<TCalendarEvent> Events(const TAlmanacCalendarRequest& request, const TCivilZone& zone) {
+std::vector<TCalendarEvent> Events(const TAlmanacCalendarRequest& request, const ZoneRules& zone) {
     std::vector<TCalendarEvent> events;
     AlmanacCalendarEvents(request, zone, [&](const TCalendarEvent& e) { events.push_back(e); });
     return events;
@@ -40,7 +40,7 @@ std::map<std::string, int> CountBySummary(const std::vector<TCalendarEvent>& eve
 
 TEST(AlmanacCalendar, AYearOfEveryKind) {
     ProcessZone munich("Europe/Berlin");
-    const std::vector<TCalendarEvent> events = Events(Year2027(), TCivilZone::ComputerRules());
+    const std::vector<TCalendarEvent> events = Events(Year2027(), ComputerZone());
     std::map<std::string, int> counts = CountBySummary(events);
     EXPECT_EQ(counts["New Moon"], 13); // 2 and 31 August
     EXPECT_EQ(counts["Full Moon"], 12);
@@ -75,9 +75,9 @@ TEST(AlmanacCalendar, AYearOfEveryKind) {
 // moon times carry the place in theirs, and no UID is given twice.
 TEST(AlmanacCalendar, UidsComeFromWhatTheEventIs) {
     std::map<std::string, TDateTime> tokyo, hawaii;
-    for (const TCalendarEvent& e : Events(Year2027(), TCivilZone::Fixed(9)))
+    for (const TCalendarEvent& e : Events(Year2027(), FixedZoneRules(9)))
         EXPECT_TRUE(tokyo.emplace(e.Uid, e.Start).second) << "twice: " << e.Uid;
-    for (const TCalendarEvent& e : Events(Year2027(), TCivilZone::Fixed(-10)))
+    for (const TCalendarEvent& e : Events(Year2027(), FixedZoneRules(-10)))
         hawaii.emplace(e.Uid, e.Start);
     int sameInstants = 0;
     for (const auto& [uid, start] : tokyo)
@@ -95,7 +95,7 @@ TEST(AlmanacCalendar, UidsComeFromWhatTheEventIs) {
 
     TAlmanacCalendarRequest elsewhere = Year2027();
     elsewhere.Latitude = 59.33;
-    for (const TCalendarEvent& e : Events(elsewhere, TCivilZone::Fixed(9)))
+    for (const TCalendarEvent& e : Events(elsewhere, FixedZoneRules(9)))
         if (e.Category == "Moon times") {
             EXPECT_FALSE(tokyo.count(e.Uid)) << e.Uid;
         }
@@ -108,7 +108,7 @@ TEST(AlmanacCalendar, TheRangeTheKindsAndTheState) {
     request.First = At(2027, 1, 1);
     request.Last = At(2027, 1, 7);
     request.State = gsNone;
-    const std::vector<TCalendarEvent> events = Events(request, TCivilZone::Fixed(9));
+    const std::vector<TCalendarEvent> events = Events(request, FixedZoneRules(9));
     std::map<std::string, int> counts = CountBySummary(events);
     EXPECT_EQ(counts["New Moon"], 0);
     EXPECT_EQ(counts["Neujahr"], 1);
@@ -117,10 +117,10 @@ TEST(AlmanacCalendar, TheRangeTheKindsAndTheState) {
     EXPECT_EQ(counts["New Moon"], 0);
     request.Last = At(2027, 1, 8);
     request.Kinds = {true, false, false, false, false};
-    const std::vector<TCalendarEvent> phases = Events(request, TCivilZone::Fixed(9));
+    const std::vector<TCalendarEvent> phases = Events(request, FixedZoneRules(9));
     ASSERT_EQ(phases.size(), 1u);
     EXPECT_EQ(phases[0].Description, "New Moon: Friday 8 January 2027, 05:25");
-    EXPECT_EQ(Events(request, TCivilZone::Fixed(0)).size(), 1u); // 7 January in UTC, still inside
+    EXPECT_EQ(Events(request, FixedZoneRules(0)).size(), 1u); // 7 January in UTC, still inside
 }
 
 // The season starts on their local dates: the March equinox of 2027-03-20 14:24 UT is the 21st at
@@ -130,8 +130,8 @@ TEST(AlmanacCalendar, SeasonStartsAreAllDayOnTheirLocalDate) {
     request.First = At(2027, 3, 1);
     request.Last = At(2027, 3, 31);
     request.Kinds = {false, false, false, true, false};
-    const std::vector<TCalendarEvent> east = Events(request, TCivilZone::Fixed(10));
-    const std::vector<TCalendarEvent> west = Events(request, TCivilZone::Fixed(-10));
+    const std::vector<TCalendarEvent> east = Events(request, FixedZoneRules(10));
+    const std::vector<TCalendarEvent> west = Events(request, FixedZoneRules(-10));
     ASSERT_EQ(east.size(), 1u);
     ASSERT_EQ(west.size(), 1u);
     EXPECT_EQ(east[0].Start, At(2027, 3, 21));

@@ -34,8 +34,7 @@ TEST(NowLines, TheLinesAtThreeInstants) {
          "Full moon tomorrow, Fri 22 Jan 21:17"},
     };
     for (const NowCase& c : cases) {
-        const TNowLines now =
-            NowLinesAt(c.universal, kTokyoLatitude, kTokyoLongitudeWest, TCivilZone::Fixed(9));
+        const TNowLines now = NowLinesAt(c.universal, kTokyoLatitude, kTokyoLongitudeWest, FixedZoneRules(9));
         EXPECT_EQ(now.MoonUp, c.moonUp) << c.what;
         EXPECT_EQ(now.PhaseLine, c.phase) << c.what;
         EXPECT_EQ(now.MoonLine, c.moon) << c.what;
@@ -46,7 +45,7 @@ TEST(NowLines, TheLinesAtThreeInstants) {
 // The full moon of the 22nd names the whole local date, also after its instant; the day after it
 // is waning gibbous.
 TEST(NowLines, APrincipalPhaseNamesItsLocalDate) {
-    const TCivilZone tokyo = TCivilZone::Fixed(9);
+    const FixedZoneRules tokyo(9);
     EXPECT_EQ(NowLinesAt(At(2027, 1, 22, 14.9), 0, 0, tokyo).Phase, TPhaseName::FullMoon); // 23:54 local
     EXPECT_EQ(NowLinesAt(At(2027, 1, 22, 15.1), 0, 0, tokyo).Phase, TPhaseName::WaningGibbous);
     EXPECT_EQ(NowLinesAt(At(2027, 1, 22, 14.9), 0, 0, tokyo).CountdownLine,
@@ -57,15 +56,14 @@ TEST(NowLines, APrincipalPhaseNamesItsLocalDate) {
 // of 30 March 00:55 (+2) is three dates away although it is less than three days of time.
 TEST(NowLines, TheCountdownCountsLocalDatesAcrossAChangeOfOffset) {
     ProcessZone berlin("Europe/Berlin");
-    const TNowLines now = NowLinesAt(At(2027, 3, 27, 23.5), 52.52, -13.40, TCivilZone::ComputerRules());
+    const TNowLines now = NowLinesAt(At(2027, 3, 27, 23.5), 52.52, -13.40, ComputerZone());
     EXPECT_EQ(now.NextPhase.ZoneHours, 2);
     EXPECT_EQ(now.DaysToNextPhase, 2);
 }
 
 // Beyond the polar circle the Moon can stay up or down for days: the next crossing is still found.
 TEST(NowLines, FarNorthTheNextCrossingCanBeDaysAhead) {
-    const TNowLines now =
-        NowLinesAt(At(2027, 1, 22, 12), 78.22, -15.65, TCivilZone::Fixed(1)); // Longyearbyen
+    const TNowLines now = NowLinesAt(At(2027, 1, 22, 12), 78.22, -15.65, FixedZoneRules(1)); // Longyearbyen
     EXPECT_TRUE(now.MoonUp);
     ASSERT_TRUE(now.NextCrossing);
     EXPECT_GT(now.NextCrossing->Universal - At(2027, 1, 22, 12), 1.5);

@@ -16,7 +16,7 @@ TDateTime At(int y, int m, int d, double hours = 0) {
 
 // The quarter rows' hints of January 2027 in Tokyo, and every one of them at its real instant.
 TEST(PhaseInstants, AMonthsPhasesInTheOrderOfTheMonthWithTheirTexts) {
-    const std::vector<TPhaseInstant> phases = MonthPhaseInstants(2027, 1, TCivilZone::Fixed(9));
+    const std::vector<TPhaseInstant> phases = MonthPhaseInstants(2027, 1, FixedZoneRules(9));
     std::vector<std::string> texts;
     for (const TPhaseInstant& phase : phases)
         texts.push_back(PhaseInstantText(phase));
@@ -42,7 +42,7 @@ TEST(PhaseInstants, AMonthsPhasesInTheOrderOfTheMonthWithTheirTexts) {
 // 2027), and its local date decides its day and month.
 TEST(PhaseInstants, EachInstantHasTheOffsetInForceThenAndItsLocalDate) {
     ProcessZone berlin("Europe/Berlin");
-    const std::vector<TPhaseInstant> march = MonthPhaseInstants(2027, 3, TCivilZone::ComputerRules());
+    const std::vector<TPhaseInstant> march = MonthPhaseInstants(2027, 3, ComputerZone());
     ASSERT_EQ(march.size(), 4u);
     // 8, 15, 22 March (+1) and 30 March (+2, after the change of the 28th).
     EXPECT_EQ(march[0].ZoneHours, 1);
@@ -52,14 +52,14 @@ TEST(PhaseInstants, EachInstantHasTheOffsetInForceThenAndItsLocalDate) {
     EXPECT_DOUBLE_EQ(march[3].Local, march[3].Universal + 2.0 / 24);
 
     // 2027-01-29 10:56 UT, the last quarter: the 29th at UTC-10, the 30th at +14.
-    EXPECT_EQ(MonthPhaseInstants(2027, 1, TCivilZone::Fixed(-10)).back().Quarter, TMoonQuarter::LastQuarter);
-    const std::vector<TPhaseInstant> kiribati = MonthPhaseInstants(2027, 1, TCivilZone::Fixed(14));
+    EXPECT_EQ(MonthPhaseInstants(2027, 1, FixedZoneRules(-10)).back().Quarter, TMoonQuarter::LastQuarter);
+    const std::vector<TPhaseInstant> kiribati = MonthPhaseInstants(2027, 1, FixedZoneRules(14));
     EXPECT_EQ(kiribati.back().Quarter, TMoonQuarter::LastQuarter);
     EXPECT_EQ(DatePart(kiribati.back().Local), At(2027, 1, 30));
 }
 
 TEST(PhaseInstants, TheNextPhaseIsStrictlyAfterTheInstant) {
-    const TCivilZone utc = TCivilZone::Fixed(0);
+    const FixedZoneRules utc(0);
     const TPhaseInstant full = MonthPhaseInstants(2027, 1, utc)[2];
     EXPECT_EQ(NextPhaseInstant(full.Universal - 1e-6, utc).Quarter, TMoonQuarter::FullMoon);
     EXPECT_EQ(NextPhaseInstant(full.Universal, utc).Quarter, TMoonQuarter::LastQuarter);

@@ -12,7 +12,7 @@ TDateTime At(int y, int m, int d, double hours = 0) {
 
 // Tokyo (UTC+9): the full moon of 22 January 2027 is at 21:17, the Moon rising at 16:35.
 const TReminderPlace kTokyo{35.68, -139.69};
-const TCivilZone kTokyoZone = TCivilZone::Fixed(9);
+const FixedZoneRules kTokyoZone(9);
 // A Tokyo clock reading as UT.
 TDateTime Tokyo(int d, double hours, int m = 1) {
     return At(2027, m, d, hours - 9);
@@ -144,7 +144,7 @@ TEST(Reminders, FishingDaysFollowOneAnother) {
 // (+1), the next 21 April (+2).
 TEST(Reminders, TheTimeOfDayFollowsTheZonesRules) {
     ProcessZone berlin("Europe/Berlin");
-    const TCivilZone zone = TCivilZone::ComputerRules();
+    const ZoneRules& zone = ComputerZone();
     const TReminderPlace place{52.52, -13.40};
     const TReminderPlan march = PlanReminders(FullMoonAt18(), place, zone, At(2027, 3, 22, 12), std::nullopt);
     ASSERT_TRUE(march.Next);
@@ -154,6 +154,24 @@ TEST(Reminders, TheTimeOfDayFollowsTheZonesRules) {
     ASSERT_TRUE(april.Next);
     EXPECT_EQ(april.Next->Day, At(2027, 4, 21));
     EXPECT_NEAR(april.Next->Universal, At(2027, 4, 21, 16), 1e-9);
+}
+
+// A clock set back across midnight shows the date before once more: a full moon then is reminded
+// of on that date, as its clock shows it, and not on the next.
+TEST(Reminders, APhaseWhileTheClockShowsTheDateAgainBelongsToThatDate) {
+    // +12 until 12:05 UT on 22 January 2027 (00:05 of the 23rd), then +11 (23:05 of the 22nd again):
+    // the full moon at 12:17 UT is at 23:17 of the 22nd.
+    class SetBackAcrossMidnight final : public ZoneRules {
+    public:
+        double HoursAt(TDateTime universal) const override {
+            return universal < At(2027, 1, 22, 12 + 5 / 60.0) ? 12 : 11;
+        }
+    } zone;
+    const std::optional<TReminder> reminder = ReminderOn(At(2027, 1, 22), FullMoonAt18(), kTokyo, zone);
+    ASSERT_TRUE(reminder);
+    EXPECT_EQ(reminder->Lines,
+              std::vector<std::string>{"Full moon tonight at 23:17 \u2014 100 % lit, rises 19:35"});
+    EXPECT_FALSE(ReminderOn(At(2027, 1, 23), FullMoonAt18(), kTokyo, zone));
 }
 
 TEST(Reminders, NoneChosenNoneDue) {

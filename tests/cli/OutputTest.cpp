@@ -105,7 +105,7 @@ TEST(Output, JsonNamesMissingEventsNullAndTheHolidayOnlyWhenAskedFor) {
 // Tokyo on the morning of 5 January 2027 (UTC+9): a waning crescent Moon that sets at 14:12, the
 // new moon three dates away.
 TEST(Output, TheStatusLineAndTheWaybarModuleWithItsCountdown) {
-    const TNowLines now = NowLinesAt(EncodeDate(2027, 1, 4) + 23.0 / 24, 35.68, -139.69, TCivilZone::Fixed(9));
+    const TNowLines now = NowLinesAt(EncodeDate(2027, 1, 4) + 23.0 / 24, 35.68, -139.69, FixedZoneRules(9));
     EXPECT_EQ(NowLine(now), "\U0001F318 7 %\n");
     const nlohmann::json module = nlohmann::json::parse(NowWaybar(now));
     EXPECT_EQ(module["text"], "\U0001F318 7 %");

@@ -15,7 +15,9 @@ TDateTime At(Word year, Word month, Word day, Word hour = 0, Word minute = 0) {
     return EncodeDate(year, month, day) + EncodeTime(hour, minute, 0, 0);
 }
 
-// The computer's rules set to each zone of the independent table: every day's span and changes.
+// The computer's rules set to each zone of the independent table (summer-time change days of nine
+// zones among them: Lord Howe's half hour, Troll's two hours, Santiago's skipped midnight): every
+// day's span and changes, and the instants of its local midnights.
 TEST(LocalDayOf, GivesEveryDayOfTheReferenceTableItsSpanAndChanges) {
     const std::vector<LocalDayRow> rows = ReadLocalDaysTable(NIVARA_TESTDATA_DIR "/real-sky-local-days.tsv");
     ASSERT_EQ(rows.size(), 600u);
@@ -31,6 +33,12 @@ TEST(LocalDayOf, GivesEveryDayOfTheReferenceTableItsSpanAndChanges) {
         for (std::size_t i = 0; i < row.changes.size(); ++i) {
             EXPECT_NEAR(day.Changes[i].At, row.changes[i].universal, kMillisecond);
             EXPECT_EQ(day.Changes[i].Hours, row.changes[i].hours);
+        }
+        EXPECT_NEAR(UniversalTimeOf(ComputerZone(), row.date), row.start.universal, kMillisecond);
+        // St John's set its clock back across midnight before 2011: its day ends after the next
+        // one's midnight.
+        if (row.zone != "America/St_Johns" || row.date >= EncodeDate(2011, 1, 1)) {
+            EXPECT_NEAR(UniversalTimeOf(ComputerZone(), row.date + 1), row.end.universal, kMillisecond);
         }
     }
 }

@@ -28,6 +28,8 @@ TDateTime At(Word year, Word month, Word day, Word hour = 12, Word minute = 0) {
     return EncodeDate(year, month, day) + EncodeTime(hour, minute, 0, 0);
 }
 
+constexpr double kMillisecond = 1.0 / 86400000;
+
 struct OffsetCase {
     const char* zone;
     TDateTime local;
@@ -55,35 +57,58 @@ TEST(ZoneRules, FollowTheDatabaseForTheDateAsked) {
     for (const auto& c : kOffsets) {
         SCOPED_TRACE(testing::Message() << c.zone << " " << c.local);
         ProcessZone zone(c.zone);
-        EXPECT_EQ(ZoneHoursAtLocal(c.local), c.hours);
-        EXPECT_EQ(ZoneHoursAtUniversal(c.local - c.hours / 24), c.hours);
+        EXPECT_NEAR(UniversalTimeOf(ComputerZone(), c.local), c.local - c.hours / 24, kMillisecond);
+        EXPECT_EQ(ComputerZone().HoursAt(c.local - c.hours / 24), c.hours);
     }
 }
 
+TEST(ZoneRules, AFixedOffsetShiftsEveryInstantAlike) {
+    const FixedZoneRules zone(5.5);
+    EXPECT_DOUBLE_EQ(LocalDateTimeOf(zone, At(2027, 1, 1, 20)), At(2027, 1, 2, 1, 30));
+    EXPECT_DOUBLE_EQ(UniversalTimeOf(zone, At(2027, 1, 2, 1, 30)), At(2027, 1, 1, 20));
+    EXPECT_DOUBLE_EQ(UniversalTimeOf(zone, At(2027, 1, 2, 0)), At(2027, 1, 1, 18, 30));
+    EXPECT_EQ(DatePart(LocalDateTimeOf(zone, At(2027, 1, 1, 18, 30))), At(2027, 1, 2, 0));
+}
+
 // Stockholm moved to summer time at 02:00 on 30 March 2025 (01:00 UT) and back at 03:00 on
-// 26 October (01:00 UT).
+// 26 October (01:00 UT); Berlin's clock skips 02:00-03:00 on 28 March 2027 and shows 02:00-03:00
+// twice on 31 October.
 TEST(ZoneRules, ALocalTimeSkippedOrRepeatedTakesTheOffsetBeforeTheChange) {
-    ProcessZone zone("Europe/Stockholm");
     const struct {
         const char* what;
+        const char* zone;
         TDateTime local;
         double hours;
     } cases[] = {
-        {"just before the spring change", At(2025, 3, 30, 1, 59), 1},
-        {"inside the skipped hour", At(2025, 3, 30, 2, 30), 1},
-        {"after the skipped hour", At(2025, 3, 30, 3, 0), 2},
-        {"before the repeated hour", At(2025, 10, 26, 1, 59), 2},
-        {"inside the repeated hour", At(2025, 10, 26, 2, 30), 2},
-        {"after the repeated hour", At(2025, 10, 26, 3, 0), 1},
+        {"just before the spring change", "Europe/Stockholm", At(2025, 3, 30, 1, 59), 1},
+        {"inside the skipped hour", "Europe/Stockholm", At(2025, 3, 30, 2, 30), 1},
+        {"after the skipped hour", "Europe/Stockholm", At(2025, 3, 30, 3, 0), 2},
+        {"before the repeated hour", "Europe/Stockholm", At(2025, 10, 26, 1, 59), 2},
+        {"inside the repeated hour", "Europe/Stockholm", At(2025, 10, 26, 2, 30), 2},
+        {"after the repeated hour", "Europe/Stockholm", At(2025, 10, 26, 3, 0), 1},
+        {"before the change", "Europe/Berlin", At(2027, 3, 28, 1, 30), 1},
+        {"skipped: still +1", "Europe/Berlin", At(2027, 3, 28, 2, 30), 1},
+        {"after it: +2", "Europe/Berlin", At(2027, 3, 28, 3, 30), 2},
+        {"repeated: the first, +2", "Europe/Berlin", At(2027, 10, 31, 2, 30), 2},
+        {"after it: +1", "Europe/Berlin", At(2027, 10, 31, 3, 30), 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(ZoneHoursAtLocal(c.local), c.hours);
+        SCOPED_TRACE(testing::Message() << c.zone << ", " << c.what);
+        ProcessZone zone(c.zone);
+        EXPECT_NEAR(UniversalTimeOf(ComputerZone(), c.local), c.local - c.hours / 24, kMillisecond);
     }
-    EXPECT_EQ(ZoneHoursAtUniversal(At(2025, 3, 30, 0, 59)), 1);
-    EXPECT_EQ(ZoneHoursAtUniversal(At(2025, 3, 30, 1, 0)), 2);
-    EXPECT_EQ(ZoneHoursAtUniversal(At(2025, 10, 26, 0, 59)), 2);
-    EXPECT_EQ(ZoneHoursAtUniversal(At(2025, 10, 26, 1, 0)), 1);
+    ProcessZone stockholm("Europe/Stockholm");
+    EXPECT_EQ(ComputerZone().HoursAt(At(2025, 3, 30, 0, 59)), 1);
+    EXPECT_EQ(ComputerZone().HoursAt(At(2025, 3, 30, 1, 0)), 2);
+    EXPECT_EQ(ComputerZone().HoursAt(At(2025, 10, 26, 0, 59)), 2);
+    EXPECT_EQ(ComputerZone().HoursAt(At(2025, 10, 26, 1, 0)), 1);
+    // Berlin's midnights around its change days lie 23 and 25 hours apart.
+    ProcessZone berlin("Europe/Berlin");
+    const auto midnight = [](Word month, Word day) {
+        return UniversalTimeOf(ComputerZone(), At(2027, month, day, 0));
+    };
+    EXPECT_NEAR(midnight(3, 29) - midnight(3, 28), 23.0 / 24, kMillisecond);
+    EXPECT_NEAR(midnight(11, 1) - midnight(10, 31), 25.0 / 24, kMillisecond);
 }
 
 // Windows' convention: UT = local + bias, summer time as a shift on top of the standard bias.

@@ -12,7 +12,7 @@ const DayPlace kPlace{59.33f, -18.07f};
 
 // What `nivara-almanac year 2024` computes and writes for one place: 366 days, then their JSON.
 // Argument 0 the precise method (the default), 1 the classic one. Goal: at most 0.2 s; measured
-// 80 ms precise, 90 ms classic (median of five).
+// 29 ms precise, 55 ms classic (median of five).
 void BM_AlmanacYear(benchmark::State& state) {
     const TSkyMethod method = state.range(0) == 0 ? TSkyMethod::Precise : TSkyMethod::Classic;
     const OutputContext context{kPlace, ZoneChoice{false, 1, {}}, gsBayern, method};

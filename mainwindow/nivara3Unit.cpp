@@ -703,10 +703,8 @@ void TForm1::Button1Click(TObject*) {
     const MonthScanResult scan = ScanMonth(year, month);
     const TSkyMethod method = VelCalendar->SkyMethod();
     const bool computerZone = ComputerZoneChosen();
-    const TQuarterTexts quarters = quarterTexts_.Get({year, month, TimeZoneHours, computerZone, method}, [&] {
-        return computerZone ? QuarterTextsOf(year, month, ComputerZone(), method)
-                            : QuarterTextsOf(year, month, TimeZoneHours, method);
-    });
+    const TQuarterTexts quarters = computerZone ? QuarterTextsOf(year, month, ComputerZone(), method)
+                                                : QuarterTextsOf(year, month, TimeZoneHours, method);
     newmoon->SetCaption(quarters.NewMoon);
     fullmoon->SetCaption(quarters.FullMoon);
     firstq->SetCaption(quarters.FirstQuarter);

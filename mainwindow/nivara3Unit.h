@@ -13,7 +13,6 @@
 #include "Panel.h"
 #include "PopupMenu.h"
 #include "RadioGroup.h"
-#include "RecentResults.h"
 #include "Timer.h"
 #include "TrayIcon.h"
 #include "UrlLabel.h"
@@ -211,16 +210,6 @@ private:
     // a minimised window can always come back; returns whether one shows it.
     bool TrayOrTaskBar();
     bool relaunched_ = false;
-    // The quarter days of the last months shown: a click shows its month twice or more (once per
-    // Button1Click), and browsing back and forth returns to the month before.
-    struct QuarterInputs {
-        int year = 0, month = 0;
-        double timeZone = 0;
-        bool computerZone = false; // the computer's rules, whatever timeZone
-        TSkyMethod method = TSkyMethod::Precise;
-        bool operator==(const QuarterInputs&) const = default;
-    };
-    TRecentResults<QuarterInputs, TQuarterTexts, 2> quarterTexts_;
     // The file the preferences were loaded from, which a save replaces.
     std::string preferencePath_;
 };

@@ -3,6 +3,7 @@
 #include "AnsiText.h"
 
 #include "Image.h"
+#include "ResourcePages.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -152,6 +153,7 @@ QImage& TGraphic::Pixels::Decoded() {
         Ahead = {};
         if (Turned)
             Image.mirror(true, true);
+        ReleasePicturePages(Source);
     }
     return Image;
 }

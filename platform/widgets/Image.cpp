@@ -64,6 +64,8 @@ void TImage::Paint() {
     if (transparent_ && !masked_) {
         masked_ = std::make_unique<QImage>(
             WithoutColor(bitmap->Data().Decoded(), bitmap->Pixel(0, bitmap->Height() - 1)));
+        // Only the copy is drawn, until the picture changes: pixels read from a file can be read again.
+        bitmap->Data().Release();
     }
     const QImage& image = transparent_ ? *masked_ : bitmap->Data().Decoded();
     // A picture read for a denser screen is drawn with all its pixels; on a screen between densities

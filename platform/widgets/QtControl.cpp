@@ -13,6 +13,7 @@
 #include <QPalette>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
@@ -51,6 +52,9 @@ void EnsureQtApplication() {
     // last one; sent over the connection, it need not.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Every thread allocates from the one heap: each of the threads reading pictures ahead would
+    // otherwise keep a heap of its own, with what it freed, for the rest of the process.
+    mallopt(M_ARENA_MAX, 1);
     // The font configuration is read while the window system is connected, instead of at the
     // first text the window measures.
     std::thread fonts([] { FcInit(); });
@@ -144,7 +148,10 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
 }
 
 QImage ReadPicture(const QString& path) {
-    return QImageReader(path).read();
+    QImage image = QImageReader(path).read();
+    // An opaque picture needs no alpha byte: three bytes a pixel.
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+    return image;
 }
 
 QImage& TGraphic::Pixels::Decoded() {

@@ -42,7 +42,7 @@ template <class F> void Guarded(const F& f) {
     }
 }
 
-// A picture file's pixels, in the format the file's reader gives them.
+// A picture file's pixels: 32 bits each with alpha, 24 without.
 QImage ReadPicture(const QString& path);
 
 // The pixels of a graphic. A picture loaded from a file is read when its pixels are first needed.

@@ -263,9 +263,9 @@ TEST_F(PictureControlsTest, TransparentPictureChangesAreShownAtOnce) {
     EXPECT_EQ(RenderControl(image)->Pixel(4, 4), clBlue);
 }
 
-// A transparent picture read from a file draws the same at every paint, and a change of the picture
-// (a turn, another file) shows at the next paint.
-TEST_F(PictureControlsTest, TransparentPictureFromAFileShowsItsChangesAtTheNextPaint) {
+// Shown, a transparent picture read from a file keeps only its masked copy; the picture's own
+// pixels are read again when asked for, and a change of the picture shows at the next paint.
+TEST_F(PictureControlsTest, TransparentPictureFromAFileKeepsOnlyWhatItDraws) {
     TBitmap upright;
     upright.LoadFromFile(":/pictures/map.png");
     const int w = upright.Width(), h = upright.Height();
@@ -276,7 +276,9 @@ TEST_F(PictureControlsTest, TransparentPictureFromAFileShowsItsChangesAtTheNextP
     TBitmap* bitmap = image->Picture();
     bitmap->LoadFromFile(":/pictures/map.png");
     const auto first = RenderControl(image);
+    EXPECT_TRUE(bitmap->Data().Image.isNull());
     const auto second = RenderControl(image);
+    EXPECT_TRUE(bitmap->Data().Image.isNull()) << "a repaint needs only the copy";
     const std::pair<int, int> points[] = {{0, 0}, {w / 2, h / 2}, {w - 1, h - 1}, {1, h - 1}, {0, h - 1}};
     for (const auto& [x, y] : points) {
         const TColor expected = x == 0 && y == h - 1 ? clBlack : upright.Pixel(x, y);

@@ -8,14 +8,17 @@ TSkyPrefetch* aheadOfTime = nullptr;
 
 TSkyData TAstroDataCache::SkyData(TDateTime date, const TLocalDay& day, long double latitude,
                                   long double longitude, TSkyMethod method) {
-    if (aheadOfTime) {
-        if (const std::optional<TSkyData> ahead = aheadOfTime->Find({date, day, latitude, longitude, method})) {
-            // The same days' minima as computing the day here would have kept.
-            minima_ = aheadOfTime->Minima();
-            return *ahead;
+    const TSkyInputs inputs{date, day, latitude, longitude, method};
+    return sky_.Get(inputs, [&] {
+        if (aheadOfTime) {
+            if (const std::optional<TSkyData> ahead = aheadOfTime->Find(inputs)) {
+                // The same days' minima as computing the day here would have kept.
+                minima_ = aheadOfTime->Minima();
+                return *ahead;
+            }
         }
-    }
-    return ComputeSkyData(date, day, latitude, longitude, method, minima_);
+        return ComputeSkyData(date, day, latitude, longitude, method, minima_);
+    });
 }
 
 void TAstroDataCache::TakeAheadFrom(TSkyPrefetch* prefetch) {

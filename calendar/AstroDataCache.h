@@ -2,11 +2,13 @@
 
 #include "AstroData.h"
 #include "DailyMinima.h"
+#include "RecentResults.h"
 #include "SkyPrefetch.h"
 
-// The sky data that a calendar asks for, computed with the daily minima of the trends it computed
-// before (neighbouring days share two of their three), or taken from data computed ahead. Every
-// result is bit for bit what ComputeSkyData gives for the same arguments.
+// The sky data of the last few (date, zone, place, method) asked for, kept by the calendar that
+// asks: the updates of one user action that ask for the same inputs get them computed once, and
+// neighbouring days share the daily minima of their trends. Every result is bit for bit what
+// ComputeSkyData gives for the same arguments.
 class TAstroDataCache {
 public:
     // Arguments and faults as ComputeSkyData's; a fault keeps nothing.
@@ -18,5 +20,7 @@ public:
     static void TakeAheadFrom(TSkyPrefetch* prefetch);
 
 private:
+    // One update in zone 0 and one in the chosen zone, for this place and the one before.
+    TRecentResults<TSkyInputs, TSkyData, 4> sky_;
     TDailyMinima minima_;
 };

@@ -139,8 +139,7 @@ TEST_F(StartupSky, AnotherPlaceThanTheSavedOneIsComputedAfresh) {
     const std::vector<Shown> shown = StartAndShow(kDay);
     const int answeredByTheStart = ahead.Prefetch().Answered();
     const int unansweredByTheStart = ahead.Prefetch().Unanswered();
-    // The new place, in zone 0 and in the saved zone, as often as the start asks for each.
-    EXPECT_GE(unansweredByTheStart, 2);
+    EXPECT_EQ(unansweredByTheStart, 2); // the new place, in zone 0 and in the saved zone
     EXPECT_GT(answeredByTheStart, 0);
     TAstroDataCache::TakeAheadFrom(nullptr);
     const std::vector<Shown> inPlace = StartAndShow(kDay);

@@ -98,10 +98,7 @@ echo "program $start_program ms ($cpu_start_program ms CPU), bare window $start_
 echo "== memory after 10 s, idle CPU over the next 60 s" >&2
 (cd "$work/shown" && exec "$program" >/dev/null 2>&1) &
 program_shown=$!
-# The hidden one runs from a copy of the program file, so that the pages of the file the shown one
-# reads are its own, as when it runs alone.
-cp "$program" "$work/nivara-hidden"
-(cd "$work/hidden" && exec "$work/nivara-hidden" >/dev/null 2>&1) &
+(cd "$work/hidden" && exec "$program" >/dev/null 2>&1) &
 program_hidden=$!
 "$bare" >/dev/null 2>&1 &
 bare_shown=$!

@@ -2,7 +2,6 @@
 
 #include "AnsiText.h"
 #include "QtControl.h"
-#include "ResourcePages.h"
 #include "StreamErrors.h"
 
 #include <QGuiApplication>
@@ -57,9 +56,7 @@ void TGraphic::LoadFromFile(const std::string& fileName) {
     // density (or more) the picture's twin "name@2x.png" is read where there is one, as QIcon does.
     EnsureQtApplication();
     const QString path = qt_findAtNxFile(FromAnsi(fileName), qGuiApp->devicePixelRatio());
-    const bool readable = QImageReader(path).canRead();
-    ReleasePicturePages(path);
-    if (!readable)
+    if (!QImageReader(path).canRead())
         throw EFOpenError("Cannot open file \"" + fileName + "\"");
     pixels_->Image = QImage();
     pixels_->Source = path;

@@ -3,7 +3,6 @@
 #include "AnsiText.h"
 
 #include "Image.h"
-#include "ResourcePages.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -160,7 +159,6 @@ QImage& TGraphic::Pixels::Decoded() {
         Ahead = {};
         if (Turned)
             Image.mirror(true, true);
-        ReleasePicturePages(Source);
     }
     return Image;
 }

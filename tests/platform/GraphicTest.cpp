@@ -2,10 +2,7 @@
 #include "Graphic.h"
 #include "Image.h"
 #include "QtControl.h"
-#include "ResourcePages.h"
 #include "StreamErrors.h"
-
-#include <QResource>
 
 #include <gtest/gtest.h>
 
@@ -100,24 +97,6 @@ TEST(Bitmap, LoadsFromTheProgramsResources) {
     bitmap.LoadFromFile(":/pictures/moon01.png");
     EXPECT_EQ(bitmap.Width(), 300);
     EXPECT_EQ(bitmap.Height(), 300);
-}
-
-// A built-in picture's file pages are unmapped once it has been read; reading it again finds the
-// same bytes and pixels.
-TEST(Bitmap, ABuiltInPictureReadsTheSameAfterItsPagesAreGivenBack) {
-    const QString path = ":/pictures/map.png";
-    const QResource resource(path);
-    ASSERT_TRUE(resource.isValid());
-    const QByteArray bytes(reinterpret_cast<const char*>(resource.data()), static_cast<int>(resource.size()));
-    TBitmap first;
-    first.LoadFromFile(path.toStdString());
-    const QImage pixels = first.Data().Decoded().copy();
-    ReleasePicturePages(path);
-    ReleasePicturePages("/not/a/resource.png");
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(resource.data()), static_cast<int>(resource.size())), bytes);
-    TBitmap again;
-    again.LoadFromFile(path.toStdString());
-    EXPECT_EQ(again.Data().Decoded(), pixels);
 }
 
 // Pictures are read from their files when their pixels are first needed; what was done to them

@@ -8,6 +8,53 @@
 #include <QAction>
 #include <QMenu>
 
+namespace {
+
+const TMenuItem* ItemOf(const QAction* action) {
+    return reinterpret_cast<const TMenuItem*>(action->data().value<quintptr>());
+}
+
+// Whether the native menu holds an entry for each item as the item is now.
+bool Holds(const QMenu& native, const TMenuItem& items) {
+    const QList<QAction*> actions = native.actions();
+    if (actions.size() != items.Count())
+        return false;
+    for (int i = 0; i < items.Count(); ++i) {
+        const TMenuItem* item = items.Items(i);
+        const QAction* action = actions[i];
+        if (ItemOf(action) != item || action->isSeparator() != item->IsLine() ||
+            (!item->IsLine() && action->text() != FromAnsi(item->Caption())))
+            return false;
+    }
+    return true;
+}
+
+// The entries are made anew only when the items changed: a notification area that hands the menu
+// to its host over D-Bus numbers each entry, and the host clicks the numbers it has read.
+void Fill(QMenu& native, TMenuItem& items) {
+    if (Holds(native, items))
+        return;
+    native.clear();
+    for (int i = 0; i < items.Count(); ++i) {
+        TMenuItem* item = items.Items(i);
+        QAction* action =
+            item->IsLine() ? native.addSeparator() : native.addAction(FromAnsi(item->Caption()));
+        action->setData(QVariant::fromValue(reinterpret_cast<quintptr>(item)));
+        if (item->IsLine())
+            continue;
+        // Carried out once the menu has closed, if the item is still in the menu then.
+        QObject::connect(
+            action, &QAction::triggered, &native,
+            [&items, item] {
+                if (items.IndexOf(item) >= 0)
+                    Guarded([item] { item->Click(); });
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+} // namespace
+
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), items_(new TMenuItem(this)) {}
 
 TPopupMenu::~TPopupMenu() {
@@ -24,24 +71,7 @@ QMenu* TPopupMenu::NativeMenu() {
     if (native_)
         return native_;
     native_ = NewWidget<QMenu>();
-    QObject::connect(native_, &QMenu::aboutToShow, [this] {
-        native_->clear();
-        for (int i = 0; i < items_->Count(); ++i) {
-            TMenuItem* item = items_->Items(i);
-            if (item->IsLine()) {
-                native_->addSeparator();
-                continue;
-            }
-            QAction* action = native_->addAction(FromAnsi(item->Caption()));
-            // Carried out once the menu has closed, if the item is still in the menu then.
-            QObject::connect(
-                action, &QAction::triggered, native_,
-                [this, item] {
-                    if (items_->IndexOf(item) >= 0)
-                        Guarded([item] { item->Click(); });
-                },
-                Qt::QueuedConnection);
-        }
-    });
+    Fill(*native_, *items_);
+    QObject::connect(native_, &QMenu::aboutToShow, [this] { Fill(*native_, *items_); });
     return native_;
 }

@@ -25,7 +25,8 @@ public:
     // runs once the menu has closed.
     void Popup(int X, int Y);
 
-    // Platform internals: the menu on the screen, filled afresh each time it shows.
+    // Platform internals: the menu on the screen, holding the items as they are when it is made and
+    // each time it shows.
     QMenu* NativeMenu();
 
 private:

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,6 +259,48 @@ TEST_F(QtPopupMenuTest, ShowsTheEntriesAtTheScreenPoint) {
     menu->Popup(50, 60);
     EXPECT_EQ((std::vector<std::string>{"Restore", "-", "Exit"}), service.ShownCaptions(*menu));
     EXPECT_EQ(Point(50, 60), service.ShownAt(*menu));
+}
+
+// A notification area that hands the menu to its host over D-Bus reads the entries before the menu
+// first shows, and numbers each entry: the host clicks the numbers it read, so an entry stays the
+// same while its item does.
+TEST_F(QtPopupMenuTest, TheEntriesAreThereBeforeTheMenuShowsAndLastWhileTheItemsStayTheSame) {
+    QMenu* native = menu->NativeMenu();
+    EXPECT_EQ((std::vector<std::string>{"Open", "-", "Exit"}), service.ShownCaptions(*menu));
+    const QList<QAction*> entries = native->actions();
+    menu->Popup(10, 10);
+    EXPECT_EQ(entries, native->actions());
+    native->hide();
+
+    const struct {
+        const char* Name;
+        std::function<void()> Change;
+        std::vector<std::string> Shown;
+    } changes[] = {
+        {"a new caption",
+         [this] { menu->Items()->Items(0)->SetCaption("Restore"); },
+         {"Restore", "-", "Exit"}},
+        {"an item taken out", [this] { delete menu->Items()->Items(1); }, {"Restore", "Exit"}},
+    };
+    for (const auto& change : changes) {
+        const QList<QAction*> before = native->actions();
+        change.Change();
+        menu->Popup(10, 10);
+        EXPECT_EQ(change.Shown, service.ShownCaptions(*menu)) << change.Name;
+        EXPECT_NE(before, native->actions()) << change.Name;
+        native->hide();
+    }
+
+    // Another item of the same caption in the place of one: its entry clicks the new item.
+    delete menu->Items()->Items(1);
+    auto* other = new TMenuItem(&owner);
+    other->SetCaption("Exit");
+    other->OnClick = [this](TObject*) { clicked.push_back("other"); };
+    menu->Items()->Add(other);
+    menu->Popup(10, 10);
+    ASSERT_TRUE(service.Choose(*menu, "Exit"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::vector<std::string>{"other"}, clicked);
 }
 
 TEST_F(QtPopupMenuTest, AChoiceClosesTheMenuAndClicksOnceTheMessageLoopRuns) {

@@ -560,6 +560,7 @@ void TForm1::CreateHiddenComponents() {
     Traymoon->SetIcon(&programIcon);
     Traymoon->SetPopupMenu(PopupMenu1);
     Traymoon->SetLeftPopup(true);
+    Traymoon->OnActivate = [this](TObject* Sender) { TraymoonActivate(Sender); };
     Traymoon->SetStartMinimized(true);
     Traymoon->SetIconVisible(true);
     for (int k = 1; k <= 28; ++k) {
@@ -1152,11 +1153,24 @@ void TForm1::FormWindowStateChange(TObject*) {
         ResumeWindowTimers();
 }
 
+bool TForm1::OutOfSight() const {
+    return !Visible() || WindowState() == wsMinimized;
+}
+
 // Shown as "Open" shows it, when it is hidden or minimised, and raised above the other windows.
 void TForm1::AnotherStartActivate() {
-    if (!Visible() || WindowState() == wsMinimized)
+    if (OutOfSight())
         Open1Click(this);
     BringToFront();
+}
+
+// The host keeps the menu for its own click, so the left button shows the window as "Open" does and
+// hides it as MINIMIZE does.
+void TForm1::TraymoonActivate(TObject* Sender) {
+    if (OutOfSight())
+        Open1Click(Sender);
+    else
+        Button2Click(Sender);
 }
 
 void TForm1::Close1Click(TObject*) {

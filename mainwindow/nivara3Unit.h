@@ -134,6 +134,8 @@ public:
     void FormWindowStateChange(TObject* Sender);
     // Another start of the program asks for the window (InstanceService::OnActivate).
     void AnotherStartActivate();
+    // A left click on the icon where the desktop's host shows the icon's menu itself.
+    void TraymoonActivate(TObject* Sender);
 
     void exitknappClick(TObject* Sender);
     void exitknappMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -209,6 +211,8 @@ private:
     // Gives the program task-bar buttons exactly while no notification area shows the icon, so that
     // a minimised window can always come back; returns whether one shows it.
     bool TrayOrTaskBar();
+    // Whether the window is hidden or minimised.
+    bool OutOfSight() const;
     bool relaunched_ = false;
     // The file the preferences were loaded from, which a save replaces.
     std::string preferencePath_;

@@ -168,6 +168,9 @@ void TTrayIcon::Activated(TTrayActivation activation) {
     case TTrayActivation::DoubleClick:
         TrayDblClick();
         break;
+    case TTrayActivation::Activate:
+        TrayActivate();
+        break;
     }
 }
 
@@ -194,4 +197,9 @@ void TTrayIcon::TrayMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
 void TTrayIcon::TrayMouseMove(TShiftState Shift, int X, int Y) {
     if (OnMouseMove)
         OnMouseMove(this, Shift, X, Y);
+}
+
+void TTrayIcon::TrayActivate() {
+    if (OnActivate)
+        OnActivate(this);
 }

@@ -23,7 +23,9 @@ inline constexpr std::size_t TRAY_TIP_LENGTH = 63;
 // pops the menu up when LeftPopup is set, then OnClick and OnMouseUp; a right click raises
 // OnMouseDown and OnMouseUp while the area shows the menu itself (the menu is handed to the area, so
 // hosts that draw their own menus show it too); a middle click OnMouseDown and OnMouseUp; a double
-// click only OnDblClick.
+// click only OnDblClick. A host that draws the icon and its menu itself reports its left click as
+// the icon's activation, which raises only OnActivate: no menu of the program's pops up there, as
+// the host shows the menu on its own and the program cannot place one beside the icon.
 class TTrayIcon : public TComponent {
 public:
     explicit TTrayIcon(TComponent* AOwner);
@@ -76,6 +78,7 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnActivate;
 
 protected:
     // Raise the events when assigned, with the component as Sender.
@@ -84,6 +87,7 @@ protected:
     virtual void TrayMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void TrayMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void TrayMouseMove(TShiftState Shift, int X, int Y);
+    virtual void TrayActivate();
 
 private:
     // Whether the area may be told anything now (not while loading).

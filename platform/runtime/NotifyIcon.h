@@ -10,7 +10,8 @@ class TPopupMenu;
 
 // How the user touched an icon of the notification area, as the desktop reports it.
 enum class TTrayActivation {
-    Click,       // left button
+    Click,       // left button on an icon the area embeds, where the program may pop up a menu beside it
+    Activate,    // left button on a host that draws the icon and its menu itself (a StatusNotifierItem host)
     Context,     // right button or the menu key; the area shows the icon's menu itself
     DoubleClick, // left button twice
     MiddleClick,

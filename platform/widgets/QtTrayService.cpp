@@ -52,8 +52,12 @@ public:
     }
 
 private:
-    static TTrayActivation ActivationOf(QSystemTrayIcon::ActivationReason reason) {
+    TTrayActivation ActivationOf(QSystemTrayIcon::ActivationReason reason) const {
         switch (reason) {
+        case QSystemTrayIcon::Trigger:
+            // An icon embedded in an X11 tray is a window of the program's, with a place on the
+            // screen; a host that draws the icon itself tells the program no place.
+            return tray_.geometry().isEmpty() ? TTrayActivation::Activate : TTrayActivation::Click;
         case QSystemTrayIcon::Context:
             return TTrayActivation::Context;
         case QSystemTrayIcon::DoubleClick:

@@ -1558,6 +1558,33 @@ TEST_F(MainWindow, TheTrayMenuOpensTheHiddenWindowAndEndsTheProgram) {
     EXPECT_TRUE(shell.Programs().empty());
 }
 
+// A host that shows the icon's menu itself reports its left click as the icon's activation: it hides
+// a shown window as MINIMIZE does and brings back a hidden or minimised one as "Open" does, and no
+// menu of the program's pops up.
+TEST_F(MainWindow, TheHostsLeftClickHidesTheShownWindowAndShowsItAgain) {
+    Start();
+    ShowForm(form);
+    clock.AdvanceMs(1000);
+    ASSERT_TRUE(notify.Activate(0, TTrayActivation::Activate));
+    EXPECT_FALSE(Showing(form));
+    EXPECT_EQ(HiddenToTray, 1);
+    EXPECT_FALSE(form->Timer4->Enabled()) << "hidden as MINIMIZE hides it";
+
+    ASSERT_TRUE(notify.Activate(0, TTrayActivation::Activate));
+    EXPECT_TRUE(Showing(form));
+    EXPECT_EQ(HiddenToTray, 0);
+    EXPECT_TRUE(form->Timer4->Enabled()) << "shown as \"Open\" shows it";
+
+    form->SetWindowState(wsMinimized);
+    ASSERT_TRUE(notify.Activate(0, TTrayActivation::Activate));
+    EXPECT_TRUE(Showing(form));
+    EXPECT_EQ(form->WindowState(), wsNormal);
+    EXPECT_EQ(HiddenToTray, 0);
+
+    EXPECT_TRUE(popups.Popups().empty());
+    EXPECT_EQ(notify.OpenMenu(), nullptr);
+}
+
 // The timers that only change what the window shows, by name, and whether each runs.
 std::vector<std::pair<std::string, bool>> WindowTimers(const TForm1* form) {
     std::vector<std::pair<std::string, bool>> running;

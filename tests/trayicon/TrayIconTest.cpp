@@ -69,6 +69,7 @@ struct EventLog {
             Events.push_back("up " + Name(button));
         };
         tray.OnMouseMove = [this](TObject*, TShiftState, int, int) { Events.push_back("move"); };
+        tray.OnActivate = [this](TObject*) { Events.push_back("activate"); };
     }
 
     static std::string Name(TMouseButton button) {
@@ -322,6 +323,9 @@ TEST_F(TrayIconTest, TouchesRaiseTheirEventsAndPopTheMenuInOrder) {
         {TTrayActivation::MiddleClick, true, {"down middle", "up middle"}, 0, false},
         {TTrayActivation::DoubleClick, false, {"dblclick"}, 0, false},
         {TTrayActivation::DoubleClick, true, {"dblclick"}, 0, false},
+        // A host that draws the icon's menu itself keeps it for its own click.
+        {TTrayActivation::Activate, false, {"activate"}, 0, false},
+        {TTrayActivation::Activate, true, {"activate"}, 0, false},
     };
     TPopupMenu menu(nullptr);
     for (const auto& c : cases) {

@@ -16,7 +16,7 @@ test_packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick trayer locales
   desktop-file-utils appstream groff-base dpkg-dev file lintian
-  weston openbox libfaketime dbus-daemon time
+  weston openbox libfaketime dbus-daemon time python3-dbus python3-gi
 )
 
 case "${1:-run}" in

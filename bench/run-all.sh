@@ -52,11 +52,13 @@ cpu_sample() {
   done
 }
 # Kilobytes of a process's memory from smaps_rollup: "uss" its private pages (the program's own),
-# "pss" with each shared page divided among the processes that map it, "rss" all it maps.
+# "anon" the part of them it allocated (the rest are clean pages of files that only it maps, which
+# the page cache keeps whether they are mapped or not), "pss" with each shared page divided among
+# the processes that map it, "rss" all it maps.
 memory_kb() {
   awk -v what="$2" '
-    /^Rss:/ { rss = $2 } /^Pss:/ { pss = $2 } /^Private_(Clean|Dirty):/ { uss += $2 }
-    END { print (what == "uss") ? uss : (what == "pss") ? pss : rss }' /proc/"$1"/smaps_rollup
+    /^Rss:/ { rss = $2 } /^Pss:/ { pss = $2 } /^Private_(Clean|Dirty):/ { uss += $2 } /^Anonymous:/ { anon = $2 }
+    END { print (what == "uss") ? uss : (what == "anon") ? anon : (what == "pss") ? pss : rss }' /proc/"$1"/smaps_rollup
 }
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
@@ -107,7 +109,7 @@ bare_hidden=$!
 "$labels" >/dev/null 2>&1 &
 labels_shown=$!
 sleep 10
-for what in uss pss rss; do
+for what in uss anon pss rss; do
   declare "${what}_program=$(memory_kb $program_shown $what)"
   declare "${what}_bare=$(memory_kb $bare_shown $what)"
   declare "${what}_labels=$(memory_kb $labels_shown $what)"
@@ -142,7 +144,8 @@ done
 echo "| start to first paint against the bare window (medians of $rounds) | $(ratio "$start_program" "$start_bare")x ($start_program / $start_bare ms; range $(spread 1 "$work/program.ms") / $(spread 1 "$work/bare.ms")) | <= 2.0x |"
 echo "| main thread's CPU to the first paint against the bare window's | $(ratio "$cpu_start_program" "$cpu_start_bare")x ($cpu_start_program / $cpu_start_bare ms; range $(spread 2 "$work/program.ms") / $(spread 2 "$work/bare.ms")) | |"
 echo "| for comparison, label_window: start, its CPU | $(ratio "$start_labels" "$start_bare")x, $(ratio "$cpu_start_labels" "$cpu_start_bare")x ($start_labels ms, $cpu_start_labels ms CPU) | |"
-echo "| memory after 10 s, USS (private pages) | $(mb $uss_program) MB (bare window $(mb $uss_bare) MB, label_window $(mb $uss_labels) MB) | <= 8.4 MB |"
+echo "| memory after 10 s, USS (private pages) | $(mb $uss_program) MB (bare window $(mb $uss_bare) MB, label_window $(mb $uss_labels) MB) | <= 8.0 MB (10 % above 7.3 MB) |"
+echo "| of it allocated by the program (anonymous) | $(mb $anon_program) MB (bare window $(mb $anon_bare) MB, label_window $(mb $anon_labels) MB) | <= 7.9 MB (10 % above 7.2 MB) |"
 echo "| memory after 10 s, PSS | $(mb $pss_program) MB (bare window $(mb $pss_bare) MB, label_window $(mb $pss_labels) MB) | |"
 echo "| for comparison, resident (RSS) | $(mb $rss_program) MB (bare window $(mb $rss_bare) MB, label_window $(mb $rss_labels) MB) | |"
 echo "| idle CPU over 60 s, shown | ${cpu_program_shown} % (bare window ${cpu_bare_shown} %) | <= the bare window's |"

@@ -4,6 +4,7 @@
 #include "MeanCycle.h"
 #include "Numbers.h"
 #include "PhaseInstants.h"
+#include "Translation.h"
 #include "VelUtils.h"
 
 #include <algorithm>
@@ -15,23 +16,34 @@
 namespace {
 
 // Hints over a "-", indexed by body (0 Moon, 1 Sun).
-constexpr const char* kNoRise[2] = {"The Moon does not rise on this day",
-                                    "The Sun does not rise on this day"};
-constexpr const char* kNoSet[2] = {"The Moon does not set on this day", "The Sun does not set on this day"};
-constexpr const char* kNoTransit[2] = {"The Moon does not cross the meridian on this day",
-                                       "The Sun does not cross the meridian on this day"};
-constexpr const char* kUpAllDay[2] = {"The Moon is up all day", "The Sun is up all day"};
-constexpr const char* kDownAllDay[2] = {"The Moon is down all day", "The Sun is down all day"};
+constexpr const char* kNoRise[2] = {QT_TRANSLATE_NOOP("Almanac", "The Moon does not rise on this day"),
+                                    QT_TRANSLATE_NOOP("Almanac", "The Sun does not rise on this day")};
+constexpr const char* kNoSet[2] = {QT_TRANSLATE_NOOP("Almanac", "The Moon does not set on this day"),
+                                   QT_TRANSLATE_NOOP("Almanac", "The Sun does not set on this day")};
+constexpr const char* kNoTransit[2] = {QT_TRANSLATE_NOOP("Almanac", "The Moon does not cross the meridian on this day"),
+                                       QT_TRANSLATE_NOOP("Almanac", "The Sun does not cross the meridian on this day")};
+constexpr const char* kUpAllDay[2] = {QT_TRANSLATE_NOOP("Almanac", "The Moon is up all day"),
+                                      QT_TRANSLATE_NOOP("Almanac", "The Sun is up all day")};
+constexpr const char* kDownAllDay[2] = {QT_TRANSLATE_NOOP("Almanac", "The Moon is down all day"),
+                                        QT_TRANSLATE_NOOP("Almanac", "The Sun is down all day")};
+
+// A text of the tables above in the user's language.
+std::string Tr(const char* text) {
+    return Translate("Almanac", text);
+}
 
 TTimeText EventText(bool has, TDateTime time, const char* hint) {
-    return has ? TTimeText{TimeToStr(time), ""} : TTimeText{"-", hint};
+    return has ? TTimeText{TimeToStr(time), ""} : TTimeText{"-", Tr(hint)};
 }
 
 // Hints over a time the day has more of, by body.
-constexpr const char* kRisesAgain[2] = {"The Moon rises again at ", "The Sun rises again at "};
-constexpr const char* kSetsAgain[2] = {"The Moon sets again at ", "The Sun sets again at "};
-constexpr const char* kTransitsAgain[2] = {"The Moon crosses the meridian again at ",
-                                           "The Sun crosses the meridian again at "};
+// %1: the times, "01:02:03, 23:40:00".
+constexpr const char* kRisesAgain[2] = {QT_TRANSLATE_NOOP("Almanac", "The Moon rises again at %1"),
+                                        QT_TRANSLATE_NOOP("Almanac", "The Sun rises again at %1")};
+constexpr const char* kSetsAgain[2] = {QT_TRANSLATE_NOOP("Almanac", "The Moon sets again at %1"),
+                                       QT_TRANSLATE_NOOP("Almanac", "The Sun sets again at %1")};
+constexpr const char* kTransitsAgain[2] = {QT_TRANSLATE_NOOP("Almanac", "The Moon crosses the meridian again at %1"),
+                                           QT_TRANSLATE_NOOP("Almanac", "The Sun crosses the meridian again at %1")};
 
 // "+01:00", "-03:30": hours east of UT to the minute.
 std::string OffsetText(double hours) {
@@ -46,13 +58,17 @@ void AddHint(TTimeText& text, const TZoneTimes& times, bool clocksChange, const 
     if (times.empty())
         return;
     if (clocksChange)
-        text.Hint = "At UTC" + OffsetText(times.front().Hours);
+        //: The offset from Universal Time of the clock that shows the time: "At UTC+02:00".
+        text.Hint = FormatText(Translate("Almanac", "At UTC%1"), {OffsetText(times.front().Hours)});
+    std::string others;
     for (std::size_t i = 1; i < times.size(); ++i) {
         std::string time = TimeToStr(times[i].Time);
         if (clocksChange)
             time += " (UTC" + OffsetText(times[i].Hours) + ")";
-        text.Hint += (text.Hint.empty() ? "" : i == 1 ? ". " : ", ") + (i == 1 ? std::string(again) : "") + time;
+        others += (others.empty() ? "" : ", ") + time;
     }
+    if (!others.empty())
+        text.Hint += (text.Hint.empty() ? "" : ". ") + FormatText(Tr(again), {others});
 }
 
 template <class Data>
@@ -65,7 +81,7 @@ void PreciseTexts(const Data& data, int body, bool clocksChange, TTimeText& rise
     AddHint(set, data.Sets, clocksChange, kSetsAgain[body]);
     AddHint(transit, data.Transits, clocksChange, kTransitsAgain[body]);
     if (data.AllDay != TAllDay::None) {
-        rise.Hint = set.Hint = data.AllDay == TAllDay::UpAllDay ? kUpAllDay[body] : kDownAllDay[body];
+        rise.Hint = set.Hint = Tr(data.AllDay == TAllDay::UpAllDay ? kUpAllDay[body] : kDownAllDay[body]);
     }
 }
 
@@ -128,7 +144,7 @@ TQuarterTexts QuarterTextsOf(int year, int month, long double timeZone, TSkyMeth
 }
 
 std::string ReadoutHint(TSkyMethod method) {
-    return method == TSkyMethod::Precise ? "At noon of the day on the zone's clock" : "";
+    return method == TSkyMethod::Precise ? Translate("Almanac", "At noon of the day on the zone's clock") : "";
 }
 
 std::string PercentText(long double fraction) {

@@ -1,5 +1,6 @@
 #include "PhaseInstants.h"
 
+#include "Translation.h"
 #include "VelUtils.h"
 
 #include <cmath>
@@ -109,6 +110,8 @@ std::string PhaseInstantText(const TPhaseInstant& phase, const TDateWords& words
 }
 
 const char* QuarterName(TMoonQuarter quarter) {
-    static const char* const names[] = {"new moon", "first quarter", "full moon", "last quarter"};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("PhaseNames", "new moon"), QT_TRANSLATE_NOOP("PhaseNames", "first quarter"),
+        QT_TRANSLATE_NOOP("PhaseNames", "full moon"), QT_TRANSLATE_NOOP("PhaseNames", "last quarter")};
     return names[static_cast<int>(quarter)];
 }

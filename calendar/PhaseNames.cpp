@@ -1,8 +1,13 @@
 #include "PhaseNames.h"
 
+#include "Translation.h"
+
 const char* PhaseNameText(TPhaseName phase) {
-    static const char* const names[] = {"new moon",  "waxing crescent", "first quarter", "waxing gibbous",
-                                        "full moon", "waning gibbous",  "last quarter",  "waning crescent"};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("PhaseNames", "new moon"),       QT_TRANSLATE_NOOP("PhaseNames", "waxing crescent"),
+        QT_TRANSLATE_NOOP("PhaseNames", "first quarter"),  QT_TRANSLATE_NOOP("PhaseNames", "waxing gibbous"),
+        QT_TRANSLATE_NOOP("PhaseNames", "full moon"),      QT_TRANSLATE_NOOP("PhaseNames", "waning gibbous"),
+        QT_TRANSLATE_NOOP("PhaseNames", "last quarter"),   QT_TRANSLATE_NOOP("PhaseNames", "waning crescent")};
     return names[static_cast<int>(phase)];
 }
 

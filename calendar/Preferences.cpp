@@ -6,6 +6,7 @@
 #include "Numbers.h"
 #include "TextFile.h"
 #include "TimeZoneChoice.h"
+#include "Translation.h"
 
 const PreferenceLines& DefaultPreferenceLines() {
     static const PreferenceLines lines = {"59", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"};
@@ -36,7 +37,8 @@ std::string NumberList(const std::vector<int>& numbers) {
         while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1)
             ++end;
         if (end - i >= 2) {
-            parts.push_back(IntToStr(numbers[i]) + " to " + IntToStr(numbers[end]));
+            //: A range of line numbers: "3 to 7".
+            parts.push_back(FormatText(Translate("Preferences", "%1 to %2"), {IntToStr(numbers[i]), IntToStr(numbers[end])}));
         } else {
             for (std::size_t k = i; k <= end; ++k)
                 parts.push_back(IntToStr(numbers[k]));
@@ -45,7 +47,7 @@ std::string NumberList(const std::vector<int>& numbers) {
     }
     std::string text;
     for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+        text += (i == 0 ? "" : i + 1 == parts.size() ? Translate("Preferences", " and ") : ", ") + parts[i];
     return text;
 }
 
@@ -84,7 +86,7 @@ PreferenceFile LoadPreferenceFile(const std::string& path) {
         return {DefaultPreferenceLines(), PreferenceFileState::Missing, {}, {}};
     case FileRead::TooLarge:
         return {DefaultPreferenceLines(), PreferenceFileState::Unreadable, {},
-                "it is larger than " + IntToStr(kPreferenceFileLimit) + " bytes"};
+                FormatText(Translate("Preferences", "it is larger than %1 bytes"), {IntToStr(kPreferenceFileLimit)})};
     case FileRead::Unreadable:
         return {DefaultPreferenceLines(), PreferenceFileState::Unreadable, {}, problem};
     }
@@ -107,12 +109,16 @@ std::string PreferenceLoadProblem(const std::string& path, const PreferenceFile&
         std::vector<int> numbers;
         for (int line : loaded.RepairedLines)
             numbers.push_back(line + 1);
-        const bool one = numbers.size() == 1;
-        return path + ": " + (one ? "line " : "lines ") + NumberList(numbers) +
-               (one ? " set to its default" : " set to their defaults");
+        // One line, or several: each language here has these two forms.
+        //: %1: the file; %2: the number of its line.
+        return FormatText(numbers.size() == 1 ? Translate("Preferences", "%1: line %2 set to its default")
+                                              //: %1: the file; %2: the numbers of its lines ("3, 5 and 12").
+                                              : Translate("Preferences", "%1: lines %2 set to their defaults"),
+                          {path, NumberList(numbers)});
     }
     case PreferenceFileState::Unreadable:
-        return path + ": not read (" + loaded.Problem + ")";
+        //: %1: the file; %2: why it was not read.
+        return FormatText(Translate("Preferences", "%1: not read (%2)"), {path, loaded.Problem});
     }
     return "";
 }
@@ -120,9 +126,10 @@ std::string PreferenceLoadProblem(const std::string& path, const PreferenceFile&
 void SavePreferenceFile(const std::string& path, const PreferenceLines& lines) {
     const std::string text = JoinLines(lines);
     if (text.size() > kPreferenceFileLimit)
-        throw EFCreateError("Cannot create file \"" + path + "\": its lines would take " + IntToStr(text.size()) +
-                            " bytes, more than the " + IntToStr(kPreferenceFileLimit) +
-                            " that are read back, and the file was left as it was");
+        throw EFCreateError(FormatText(Translate("Preferences", "Cannot create file \"%1\": its lines would take %2 "
+                                                                "bytes, more than the %3 that are read back, and the "
+                                                                "file was left as it was"),
+                                       {path, IntToStr(text.size()), IntToStr(kPreferenceFileLimit)}));
     CreateParentFolders(path);
     ReplaceFile(path, text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SkyMethod.h"
+#include "Translation.h"
 
 #include <cstddef>
 #include <string>
@@ -43,7 +44,8 @@ struct PreferenceFile {
 PreferenceFile LoadPreferenceFile(const std::string& path);
 
 // The first line of the message that a load which went wrong gives.
-inline constexpr const char* kPreferenceLoadError = "An error occurred while loading preferences";
+inline constexpr const char* kPreferenceLoadError =
+    QT_TRANSLATE_NOOP("Preferences", "An error occurred while loading preferences");
 // What went wrong, for the user, naming the file and counting lines from 1 as an editor does:
 // "<path>: line 3 set to its default", "<path>: lines 3 and 10 to 12 set to their defaults",
 // "<path>: not read (it is a folder)". Empty when the file was read whole or is missing.

@@ -7,6 +7,7 @@
 #include "Numbers.h"
 #include "PhaseNames.h"
 #include "TimeZoneChoice.h"
+#include "Translation.h"
 #include "VelUtils.h"
 #include "Zodiac.h"
 
@@ -103,14 +104,19 @@ int SeasonAt(int northernSeason, float latitude) {
 }
 
 const char* SeasonName(int season) {
-    static const char* const names[] = {"winter", "spring", "summer", "autumn"};
+    static const char* const names[] = {QT_TRANSLATE_NOOP("Seasons", "winter"), QT_TRANSLATE_NOOP("Seasons", "spring"),
+                                        QT_TRANSLATE_NOOP("Seasons", "summer"), QT_TRANSLATE_NOOP("Seasons", "autumn")};
     return names[season];
 }
 
 const char* ZodiacName(int sign) {
-    static const char* const names[] = {"Aquarius", "Pisces",  "Aries",   "Taurus",
-                                        "Gemini",   "Cancer",  "Leo",     "Virgo",
-                                        "Libra",    "Scorpio", "Sagittarius", "Capricorn"};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Zodiac", "Aquarius"), QT_TRANSLATE_NOOP("Zodiac", "Pisces"),
+        QT_TRANSLATE_NOOP("Zodiac", "Aries"),    QT_TRANSLATE_NOOP("Zodiac", "Taurus"),
+        QT_TRANSLATE_NOOP("Zodiac", "Gemini"),   QT_TRANSLATE_NOOP("Zodiac", "Cancer"),
+        QT_TRANSLATE_NOOP("Zodiac", "Leo"),      QT_TRANSLATE_NOOP("Zodiac", "Virgo"),
+        QT_TRANSLATE_NOOP("Zodiac", "Libra"),    QT_TRANSLATE_NOOP("Zodiac", "Scorpio"),
+        QT_TRANSLATE_NOOP("Zodiac", "Sagittarius"), QT_TRANSLATE_NOOP("Zodiac", "Capricorn")};
     return names[sign];
 }
 

@@ -1,6 +1,8 @@
 #include "Output.h"
 
 #include "Arguments.h"
+#include "Cp1252.h"
+#include "Translation.h"
 #include "ZoneTable.h"
 
 #include <nlohmann/json.hpp>
@@ -11,6 +13,17 @@
 #include <cstdio>
 
 namespace {
+
+// A text of the program (Windows-1252) as the output's UTF-8; the translated texts' parts are put in
+// after, already UTF-8.
+std::string Utf8(const std::string& cp1252) {
+    return Cp1252ToUtf8(cp1252);
+}
+
+// A name of a table marked in its context.
+std::string Name(const char* context, const char* name) {
+    return Utf8(Translate(context, name));
+}
 
 std::string TwoDigits(int value) {
     char text[8];
@@ -63,14 +76,20 @@ nlohmann::json AllDayJson(TAllDay allDay) {
 
 // " (up all day)" after the times of a body that neither rises nor sets.
 std::string AllDayText(TAllDay allDay) {
-    const char* name = AllDayName(allDay);
-    return name ? std::string(" (") + name + " all day)" : std::string();
+    if (allDay == TAllDay::None)
+        return "";
+    return " " + Utf8(allDay == TAllDay::UpAllDay ? Translate("AlmanacText", "(up all day)")
+                                                  : Translate("AlmanacText", "(down all day)"));
 }
 
 // A rise or set in the table: "up" or "down" instead of "-" on a day the body stays so.
 std::string TableEvent(const TZoneTimes& times, const DayRecord& day, TAllDay allDay) {
-    const char* name = AllDayName(allDay);
-    return times.empty() && name ? name : EventsText(times, day, false);
+    if (!times.empty() || allDay == TAllDay::None)
+        return EventsText(times, day, false);
+    //: In a column of rise or set times: the body stays above the horizon all day.
+    return Utf8(allDay == TAllDay::UpAllDay ? Translate("AlmanacText", "up")
+                                            //: In a column of rise or set times: the body stays below the horizon all day.
+                                            : Translate("AlmanacText", "down"));
 }
 
 std::string IsoTime(const TZoneTime& time) {
@@ -120,15 +139,19 @@ std::string ComputerZoneText() {
 }
 
 std::string PlaceText(const OutputContext& context) {
-    std::string text = DegreesText(context.place.latitude, 'N', 'S') + " " +
-                       DegreesText(-context.place.longitude, 'E', 'W') + ", zone ";
-    text += !context.zone.name.empty() ? context.zone.name
-            : context.zone.automatic   ? "of the computer" + ComputerZoneText()
-                                       : "UTC" + UtcOffset(context.zone.hours);
+    const std::string zone = !context.zone.name.empty() ? context.zone.name
+                             : context.zone.automatic
+                                 ? Utf8(Translate("AlmanacText", "of the computer")) + ComputerZoneText()
+                                 : "UTC" + UtcOffset(context.zone.hours);
+    //: %1 latitude, %2 longitude, %3 the time zone: a name, "UTC+01:00" or "of the computer (Europe/Berlin)".
+    std::string text = FormatText(Utf8(Translate("AlmanacText", "%1 %2, zone %3")),
+                                  {DegreesText(context.place.latitude, 'N', 'S'),
+                                   DegreesText(-context.place.longitude, 'E', 'W'), zone});
     if (context.holidays)
-        text += ", holidays of " + StateName(*context.holidays);
+        //: %1: the German state, "bayern".
+        text += FormatText(Utf8(Translate("AlmanacText", ", holidays of %1")), {StateName(*context.holidays)});
     if (context.method == TSkyMethod::Classic)
-        text += ", classic method";
+        text += Utf8(Translate("AlmanacText", ", classic method"));
     return text;
 }
 
@@ -140,15 +163,17 @@ std::string DaysText(const std::vector<int>& days, const char* separator) {
 }
 
 std::string QuartersText(const MonthQuarters& quarters) {
-    return "new moon " + DaysText(quarters.newMoon, ", ") + "; first quarter " +
-           DaysText(quarters.firstQuarter, ", ") + "; full moon " + DaysText(quarters.fullMoon, ", ") +
-           "; last quarter " + DaysText(quarters.lastQuarter, ", ");
+    return Name("PhaseNames", "new moon") + " " + DaysText(quarters.newMoon, ", ") + "; " +
+           Name("PhaseNames", "first quarter") + " " + DaysText(quarters.firstQuarter, ", ") + "; " +
+           Name("PhaseNames", "full moon") + " " + DaysText(quarters.fullMoon, ", ") + "; " +
+           Name("PhaseNames", "last quarter") + " " + DaysText(quarters.lastQuarter, ", ");
 }
 
+// The holidays keep their German names in every language.
 std::string HolidayText(const DayRecord& day) {
     if (day.holidayCode == 0)
         return "-";
-    return day.holidayName + (day.holidayCode > 0 ? " (legal holiday)" : "");
+    return day.holidayName + (day.holidayCode > 0 ? " " + Utf8(Translate("AlmanacText", "(legal holiday)")) : "");
 }
 
 std::string CsvField(const std::string& text) {
@@ -181,8 +206,24 @@ std::string InstantText(const TPhaseInstant& phase) {
     return IsoDateTime(phase.Local, phase.ZoneHours);
 }
 
-const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
+const char* const kMonthNames[] = {
+    QT_TRANSLATE_NOOP("AlmanacText", "January"), QT_TRANSLATE_NOOP("AlmanacText", "February"),
+    QT_TRANSLATE_NOOP("AlmanacText", "March"),   QT_TRANSLATE_NOOP("AlmanacText", "April"),
+    QT_TRANSLATE_NOOP("AlmanacText", "May"),     QT_TRANSLATE_NOOP("AlmanacText", "June"),
+    QT_TRANSLATE_NOOP("AlmanacText", "July"),    QT_TRANSLATE_NOOP("AlmanacText", "August"),
+    QT_TRANSLATE_NOOP("AlmanacText", "September"), QT_TRANSLATE_NOOP("AlmanacText", "October"),
+    QT_TRANSLATE_NOOP("AlmanacText", "November"), QT_TRANSLATE_NOOP("AlmanacText", "December")};
+
+// The rows of a day's text: each label, its value aligned after the longest label.
+std::string LabelledLines(const std::vector<std::pair<std::string, std::string>>& rows) {
+    std::size_t width = 0;
+    for (const auto& row : rows)
+        width = std::max(width, Width(row.first));
+    std::string text;
+    for (const auto& [label, value] : rows)
+        text += label + std::string(width - Width(label) + 2, ' ') + value + "\n";
+    return text;
+}
 
 } // namespace
 
@@ -306,31 +347,46 @@ std::string CsvLines(std::span<const DayRecord> days, const OutputContext& conte
 }
 
 std::string TextDay(const DayRecord& day, const OutputContext& context) {
-    const TDateTime date = day.date;
-    std::string text;
-    text += "Place        " + PlaceText(context) + "\n";
-    text += "Date         " + DateText(date) + ", week " + std::to_string(day.week) + ", UTC" +
-            UtcOffset(day.offsetChanges.empty() ? day.zoneHours : day.startHours);
+    const auto label = [](const char* text) { return Utf8(Translate("AlmanacText", text)); };
+    const auto events = [&](const char* rise, const char* transit, const char* set, const TZoneTimes& rises,
+                            const TZoneTimes& transits, const TZoneTimes& sets, TAllDay allDay) {
+        return Utf8(Translate("AlmanacText", rise)) + " " + EventsText(rises, day, true) + "   " +
+               Utf8(Translate("AlmanacText", transit)) + " " + EventsText(transits, day, true) + "   " +
+               Utf8(Translate("AlmanacText", set)) + " " + EventsText(sets, day, true) + AllDayText(allDay);
+    };
+    //: %1: the week's number.
+    std::string date = DateText(day.date) + ", " +
+                       FormatText(Utf8(Translate("AlmanacText", "week %1")), {std::to_string(day.week)}) +
+                       ", UTC" + UtcOffset(day.offsetChanges.empty() ? day.zoneHours : day.startHours);
     for (const TZoneTime& change : day.offsetChanges)
-        text += "; from " + ClockText(change.Time) + " UTC" + UtcOffset(change.Hours);
-    text += "\n";
-    text += "Moon         rise " + EventsText(day.moonRises, day, true) + "   transit " +
-            EventsText(day.moonTransits, day, true) + "   set " + EventsText(day.moonSets, day, true) +
-            AllDayText(day.moonAllDay) + "\n";
-    text += "Sun          rise " + EventsText(day.sunRises, day, true) + "   transit " +
-            EventsText(day.sunTransits, day, true) + "   set " + EventsText(day.sunSets, day, true) +
-            AllDayText(day.sunAllDay) + "\n";
-    text += "Illuminated  " + std::to_string(day.illuminatedPercent) + " %\n";
-    text += "Distance     " + std::to_string(day.moonDistanceKm) + " km\n";
-    text += "Phase        " + std::string(PhaseName(day.phaseSlot)) + " (photograph slot " +
-            std::to_string(day.phaseSlot) + ")\n";
-    text += "Quarters     " + QuartersText(*day.quarters) + "\n";
-    text += "Fishing      " + std::string(day.goodFishingDay ? "good fishing day" : "not a good fishing day") + "\n";
-    text += "Season       " + std::string(SeasonName(day.season)) + "\n";
-    text += "Zodiac       " + std::string(ZodiacName(day.zodiacSign)) + "\n";
+        //: The clocks change on the day: %1 the clock time of the change, %2 the new offset.
+        date += FormatText(Utf8(Translate("AlmanacText", "; from %1 UTC%2")),
+                           {ClockText(change.Time), UtcOffset(change.Hours)});
+    std::vector<std::pair<std::string, std::string>> rows = {
+        {label(QT_TRANSLATE_NOOP("AlmanacText", "Place")), PlaceText(context)},
+        {label(QT_TRANSLATE_NOOP("AlmanacText", "Date")), date},
+        //: A label of the day's text, before the Moon's rise, transit and set.
+        {label(QT_TRANSLATE_NOOP("AlmanacText", "Moon")),
+         events(QT_TRANSLATE_NOOP("AlmanacText", "rise"), QT_TRANSLATE_NOOP("AlmanacText", "transit"),
+                QT_TRANSLATE_NOOP("AlmanacText", "set"), day.moonRises, day.moonTransits, day.moonSets,
+                day.moonAllDay)},
+        {label(QT_TRANSLATE_NOOP("AlmanacText", "Sun")),
+         events("rise", "transit", "set", day.sunRises, day.sunTransits, day.sunSets, day.sunAllDay)},
+        {label(QT_TRANSLATE_NOOP("AlmanacText", "Illuminated")), std::to_string(day.illuminatedPercent) + " %"},
+        {label(QT_TRANSLATE_NOOP("AlmanacText", "Distance")), std::to_string(day.moonDistanceKm) + " km"},
+        //: %1: the phase's name; %2: the number of its photograph, 1 to 31.
+        {label(QT_TRANSLATE_NOOP("AlmanacText", "Phase")),
+         FormatText(Utf8(Translate("AlmanacText", "%1 (photograph slot %2)")),
+                    {Name("PhaseNames", PhaseName(day.phaseSlot)), std::to_string(day.phaseSlot)})},
+        {label(QT_TRANSLATE_NOOP("AlmanacText", "Quarters")), QuartersText(*day.quarters)},
+        {label(QT_TRANSLATE_NOOP("AlmanacText", "Fishing")),
+         day.goodFishingDay ? label(QT_TRANSLATE_NOOP("AlmanacText", "good fishing day"))
+                            : label(QT_TRANSLATE_NOOP("AlmanacText", "not a good fishing day"))},
+        {label(QT_TRANSLATE_NOOP("AlmanacText", "Season")), Name("Seasons", SeasonName(day.season))},
+        {label(QT_TRANSLATE_NOOP("AlmanacText", "Zodiac")), Name("Zodiac", ZodiacName(day.zodiacSign))}};
     if (context.holidays)
-        text += "Holiday      " + HolidayText(day) + "\n";
-    return text;
+        rows.push_back({label(QT_TRANSLATE_NOOP("AlmanacText", "Holiday")), HolidayText(day)});
+    return LabelledLines(rows);
 }
 
 std::string TextTableHead(const OutputContext& context) {
@@ -339,12 +395,31 @@ std::string TextTableHead(const OutputContext& context) {
 
 std::string TextMonth(std::span<const DayRecord> days, const OutputContext& context) {
     using Row = std::vector<std::string>;
-    Row heading = {"Date",    "Wk",  "Moon rise", "transit",  "set",  "Sun rise", "transit", "set",
-                   "Lit %",   "Moon km", "Slot", "Fish", "Season", "Zodiac"};
+    const char* const headings[] = {
+        QT_TRANSLATE_NOOP("AlmanacText", "Date"),
+        //: The heading of the week's number in a table.
+        QT_TRANSLATE_NOOP("AlmanacText", "Wk"),
+        QT_TRANSLATE_NOOP("AlmanacText", "Moon rise"),
+        QT_TRANSLATE_NOOP("AlmanacText", "transit"),
+        QT_TRANSLATE_NOOP("AlmanacText", "set"),
+        QT_TRANSLATE_NOOP("AlmanacText", "Sun rise"),
+        QT_TRANSLATE_NOOP("AlmanacText", "transit"),
+        QT_TRANSLATE_NOOP("AlmanacText", "set"),
+        QT_TRANSLATE_NOOP("AlmanacText", "Lit %"),
+        QT_TRANSLATE_NOOP("AlmanacText", "Moon km"),
+        //: The heading of the number of the phase's photograph, 1 to 31.
+        QT_TRANSLATE_NOOP("AlmanacText", "Slot"),
+        //: The heading of the column that marks good fishing days.
+        QT_TRANSLATE_NOOP("AlmanacText", "Fish"),
+        QT_TRANSLATE_NOOP("AlmanacText", "Season"),
+        QT_TRANSLATE_NOOP("AlmanacText", "Zodiac")};
+    Row heading;
+    for (const char* text : headings)
+        heading.push_back(Name("AlmanacText", text));
     if (context.zone.automatic)
         heading.insert(heading.begin() + 1, "UTC");
     if (context.holidays)
-        heading.push_back("Holiday");
+        heading.push_back(Name("AlmanacText", "Holiday"));
     const std::size_t columns = heading.size();
     std::vector<std::size_t> widths(columns, 0);
     std::vector<Row> rows = {heading};
@@ -360,9 +435,10 @@ std::string TextMonth(std::span<const DayRecord> days, const OutputContext& cont
                    std::to_string(day.illuminatedPercent),
                    std::to_string(day.moonDistanceKm),
                    std::to_string(day.phaseSlot),
-                   day.goodFishingDay ? "yes" : "",
-                   SeasonName(day.season),
-                   ZodiacName(day.zodiacSign)};
+                   //: In the column of good fishing days: the day is one.
+                   day.goodFishingDay ? Utf8(Translate("AlmanacText", "yes")) : "",
+                   Name("Seasons", SeasonName(day.season)),
+                   Name("Zodiac", ZodiacName(day.zodiacSign))};
         if (context.zone.automatic)
             row.insert(row.begin() + 1, UtcOffset(day.zoneHours));
         if (context.holidays)
@@ -374,7 +450,7 @@ std::string TextMonth(std::span<const DayRecord> days, const OutputContext& cont
             widths[i] = std::max(widths[i], Width(row[i]));
     Word y, m, d;
     DecodeDate(days.front().date, y, m, d);
-    std::string text = std::string(kMonthNames[m - 1]) + " " + std::to_string(y) + ": " +
+    std::string text = Name("AlmanacText", kMonthNames[m - 1]) + " " + std::to_string(y) + ": " +
                        QuartersText(*days.front().quarters) + "\n";
     for (const Row& row : rows) {
         std::string line;

@@ -2,6 +2,7 @@
 
 #include "AlmanacCalendar.h"
 #include "Arguments.h"
+#include "BuiltInCatalogue.h"
 #include "Exceptions.h"
 #include "FirstStart.h"
 #include "ICalendar.h"
@@ -10,10 +11,12 @@
 #include "PlaceNames.h"
 #include "Preferences.h"
 #include "Progress.h"
+#include "Services.h"
 #include "SettingsLocation.h"
 #include "TextFile.h"
 #include "TimeFunc.h"
 #include "TimeZoneChoice.h"
+#include "Translation.h"
 #include "VelUtils.h"
 #include "ZoneTable.h"
 
@@ -26,6 +29,20 @@
 #include <sstream>
 
 namespace {
+
+// The program's texts come from the catalogue while it lives; then from the one before.
+class CatalogueInUse {
+public:
+    explicit CatalogueInUse(const TranslationCatalogue& catalogue) : previous_(ProgramServices().translations) {
+        ProgramServices().translations = &catalogue;
+    }
+    ~CatalogueInUse() { ProgramServices().translations = previous_; }
+    CatalogueInUse(const CatalogueInUse&) = delete;
+    CatalogueInUse& operator=(const CatalogueInUse&) = delete;
+
+private:
+    const TranslationCatalogue* previous_;
+};
 
 constexpr const char* kProgram = "nivara-almanac: ";
 
@@ -283,6 +300,11 @@ int RunAlmanac(int argc, const char* const* argv, std::ostream& out, std::ostrea
         return out ? 0 : 1;
     }
 
+    // The text speaks the user's language where it is one of those shipped; every other output
+    // stays English for the scripts that read it.
+    const BuiltInCatalogue catalogue(request.format == OutputFormat::Text ? UserLanguages()
+                                                                          : std::vector<std::string>());
+    const CatalogueInUse translated(catalogue);
     DayCalculator calculator(context.place, context.zone, context.holidays, context.method);
     const auto count = static_cast<std::size_t>(*request.last - *request.first) + 1;
     const bool longWork = request.command == Command::Year || request.command == Command::Range;

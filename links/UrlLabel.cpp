@@ -4,6 +4,7 @@
 #include "Clipboard.h"
 #include "Screen.h"
 #include "ShellService.h"
+#include "Translation.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ TUrlLabel::TUrlLabel(TComponent* AOwner) : TLabel(AOwner) {
     Font()->SetStyle({fsUnderline});
     linkMenu_ = new TPopupMenu(this);
     copyItem_ = new TMenuItem(linkMenu_);
-    copyItem_->SetCaption("Copy");
+    copyItem_->SetCaption(Translate("UrlLabel", "Copy"));
     copyItem_->OnClick = [this](TObject* Sender) { CopyToClipboard(Sender); };
     linkMenu_->Items()->Add(copyItem_);
     SetPopupMenu(linkMenu_);

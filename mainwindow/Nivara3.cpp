@@ -3,6 +3,7 @@
 #include "LiveServices.h"
 #include "SingleInstance.h"
 #include "StartupSky.h"
+#include "Translation.h"
 #include "nivara3Unit.h"
 
 #include <iostream>
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     }
     // Whether the program has task-bar buttons is the form's to decide, once it knows whether the
     // notification area shows its icon.
-    Application->SetTitle(kProgramTitle);
+    Application->SetTitle(Translate("MainWindow", kProgramTitle));
     Application->CreateForm(Form1);
     // The start has asked for everything it shows.
     startupSky.reset();

@@ -14,6 +14,7 @@
 #include "SettingsLocation.h"
 #include "StartupSky.h"
 #include "TimeZoneChoice.h"
+#include "Translation.h"
 #include "ZoneTable.h"
 
 #include <exception>
@@ -40,8 +41,14 @@ namespace {
 // Stands in for "MS Sans Serif", which is not installed here: at the same pixel sizes its narrower
 // widths keep every text inside the place the window gives it, the longest help line included.
 const char* const kFontName = "PT Sans";
-const char* const kDayError = "Day error, please choose day manually";
-const char* const kRestartError = "The program could not restart itself and stays open";
+const char* const kDayError = QT_TRANSLATE_NOOP("MainWindow", "Day error, please choose day manually");
+const char* const kRestartError =
+    QT_TRANSLATE_NOOP("MainWindow", "The program could not restart itself and stays open");
+
+// A text of the window's table, marked in the context "MainWindow", in the user's language.
+std::string Tr(const char* text) {
+    return Translate("MainWindow", text);
+}
 
 constexpr int kSlotCount = 31;
 
@@ -108,12 +115,24 @@ TLabel* Text(TComponent* owner, TWinControl* parent, const char* name, int left,
     return label;
 }
 
+// A label of the window's texts in a box of the given width (the room the layout gives it): it shows
+// the translation's longest variant that fits, with the full text as its hint when shortened.
+TLabel* FittedText(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
+                   const std::vector<std::string>& variants, TColor color = clWhite) {
+    TLabel* label = Text(owner, parent, name, left, top, "", color);
+    label->SetAutoSize(false);
+    label->SetWidth(width);
+    label->SetCaptionVariants(variants);
+    return label;
+}
+
+// A box of the window's texts; its caption fits as a fitted label's does.
 TCheckBox* Box(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width,
-               int height, const char* caption) {
+               int height, const std::vector<std::string>& variants) {
     TCheckBox* box = Create<TCheckBox>(owner, parent, name, left, top, width, height);
     box->SetColor(clBlack);
     UseFont(box, clWhite, true);
-    box->SetCaption(caption);
+    box->SetCaptionVariants(variants);
     box->SetTabStop(true);
     return box;
 }
@@ -144,7 +163,7 @@ void SelectRowWithText(TListBox* list, const std::string& text) {
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form1");
-    SetCaption(kProgramTitle);
+    SetCaption(Tr(kProgramTitle));
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
     SetClientWidth(800);
@@ -207,7 +226,7 @@ void TForm1::CreateMoonPhotos() {
         Images[p.k] =
             Photo(this, Panel1, name.c_str(), p.left, p.top, 300, 300, NumberedPicture("moon", p.k).c_str());
     }
-    Label9 = Text(this, Panel1, "Label9", 2, 294, "+/- 1 day", clWhite, false);
+    Label9 = Text(this, Panel1, "Label9", 2, 294, Translate("MainWindow", "+/- 1 day"), clWhite, false);
     CreateHelpPanel();
 }
 
@@ -224,24 +243,24 @@ void TForm1::CreateHelpPanel() {
         bool underlined;
     };
     const Line lines[] = {
-        {"Label25", 8, 32, "How to get correct Moon and Sun data about your location:", true},
-        {"Label26", 8, 56, "1. Choose Time Zone (hint from the numbers under the map)", false},
-        {"Label33", 10, 72, "Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9", false},
-        {"Label27", 8, 88, "2. Mark +0.5 h (+30 min) if you are in for example:", false},
-        {"Label28", 21, 104, "Middle Australia, India, Burma, Afghanistan or Venezuela", false},
-        {"Label29", 8, 120, "3. Mark Summer Time (added 1 h) if daylight saving time", false},
-        {"Label24", 8, 136, "4. Click on map where you are located", false},
-        {"Label30", 8, 152, "5. Look in map book or search the Internet and refine", false},
-        {"Label31", 20, 168, "latitude and longitude to the left of the  map", false},
-        {"Label32", 8, 184, "6. Click on \"Save settings\"", false},
-        {"Label12", 8, 216, "Button \"Change start of week\":", true},
-        {"Label20", 8, 232, " A week starts with Sunday or Monday in different countries", false},
-        {"Label34", 8, 264, "Mark \"Show Good Fish Days\":", true},
-        {"Label35", 8, 280, "Shows a Fish Calendar (good fish days are marked green)", false},
+        {"Label25", 8, 32, QT_TRANSLATE_NOOP("Help", "How to get correct Moon and Sun data about your location:"), true},
+        {"Label26", 8, 56, QT_TRANSLATE_NOOP("Help", "1. Choose Time Zone (hint from the numbers under the map)"), false},
+        {"Label33", 10, 72, QT_TRANSLATE_NOOP("Help", "Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9"), false},
+        {"Label27", 8, 88, QT_TRANSLATE_NOOP("Help", "2. Mark +0.5 h (+30 min) if you are in for example:"), false},
+        {"Label28", 21, 104, QT_TRANSLATE_NOOP("Help", "Middle Australia, India, Burma, Afghanistan or Venezuela"), false},
+        {"Label29", 8, 120, QT_TRANSLATE_NOOP("Help", "3. Mark Summer Time (added 1 h) if daylight saving time"), false},
+        {"Label24", 8, 136, QT_TRANSLATE_NOOP("Help", "4. Click on map where you are located"), false},
+        {"Label30", 8, 152, QT_TRANSLATE_NOOP("Help", "5. Look in map book or search the Internet and refine"), false},
+        {"Label31", 20, 168, QT_TRANSLATE_NOOP("Help", "latitude and longitude to the left of the  map"), false},
+        {"Label32", 8, 184, QT_TRANSLATE_NOOP("Help", "6. Click on \"Save settings\""), false},
+        {"Label12", 8, 216, QT_TRANSLATE_NOOP("Help", "Button \"Change start of week\":"), true},
+        {"Label20", 8, 232, QT_TRANSLATE_NOOP("Help", " A week starts with Sunday or Monday in different countries"), false},
+        {"Label34", 8, 264, QT_TRANSLATE_NOOP("Help", "Mark \"Show Good Fish Days\":"), true},
+        {"Label35", 8, 280, QT_TRANSLATE_NOOP("Help", "Shows a Fish Calendar (good fish days are marked green)"), false},
     };
-    Text(this, PanelHelp, "Label23", 8, 8, "Help", clWhite, true, -13);
+    Text(this, PanelHelp, "Label23", 8, 8, Translate("Help", "Help"), clWhite, true, -13);
     for (const Line& line : lines)
-        Text(this, PanelHelp, line.name, line.left, line.top, line.text, clWhite, false, -11,
+        Text(this, PanelHelp, line.name, line.left, line.top, Translate("Help", line.text), clWhite, false, -11,
              line.underlined ? TFontStyles{fsUnderline} : TFontStyles{});
 }
 
@@ -250,10 +269,11 @@ void TForm1::CreateQuarterDates() {
     firstimg = Picture(this, this, "firstimg", 7, 352, 30, 30, "quarter_first.png");
     fullimg = Picture(this, this, "fullimg", 7, 392, 30, 30, "quarter_full.png");
     lastimg = Picture(this, this, "lastimg", 7, 432, 30, 30, "quarter_last.png");
-    Label5 = Text(this, this, "Label5", 40, 320, "New Moon:");
-    Label6 = Text(this, this, "Label6", 40, 360, "First Quarter:");
-    Label7 = Text(this, this, "Label7", 40, 400, "Full Moon:");
-    Label8 = Text(this, this, "Label8", 40, 440, "Last Quarter:");
+    // Each caption's room ends before its value.
+    Label5 = FittedText(this, this, "Label5", 40, 320, 72, TranslateVariants("MainWindow", "New Moon:"));
+    Label6 = FittedText(this, this, "Label6", 40, 360, 72, TranslateVariants("MainWindow", "First Quarter:"));
+    Label7 = FittedText(this, this, "Label7", 40, 400, 72, TranslateVariants("MainWindow", "Full Moon:"));
+    Label8 = FittedText(this, this, "Label8", 40, 440, 72, TranslateVariants("MainWindow", "Last Quarter:"));
     newmoon = Text(this, this, "newmoon", 114, 320, "newmoon");
     firstq = Text(this, this, "firstq", 114, 360, "firstq");
     fullmoon = Text(this, this, "fullmoon", 114, 400, "fullmoon");
@@ -293,27 +313,28 @@ void TForm1::CreateLocationLists() {
     RadioGroup1 = Create<TRadioGroup>(this, this, "RadioGroup1", 176, 415, 133, 59);
     // Its font first: a caption set before it is measured in the default font, loaded for that alone.
     UseFont(RadioGroup1, clBlack, false);
-    RadioGroup1->SetCaption("Show Lat. / Long.");
+    RadioGroup1->SetCaption(Translate("MainWindow", "Show Lat. / Long."));
     RadioGroup1->SetColor(clWhite);
-    RadioGroup1->Items()->Add("Decimal Degrees");
-    RadioGroup1->Items()->Add("Degrees, Minutes");
+    RadioGroup1->Items()->Add(Translate("MainWindow", "Decimal Degrees"));
+    RadioGroup1->Items()->Add(Translate("MainWindow", "Degrees, Minutes"));
     RadioGroup1->SetItemIndex(0);
     RadioGroup1->SetTabStop(true);
     RadioGroup1->OnClick = [this](TObject* Sender) { RadioGroup1Click(Sender); };
 }
 
 void TForm1::CreateDateAndZoneControls() {
-    Label17 = Text(this, this, "Label17", 313, 7, "Time Zone:");
-    Check05 = Box(this, this, "Check05", 388, 8, 110, 14, "+0.5h (+30 min)");
-    Checksommar = Box(this, this, "Checksommar", 516, 8, 100, 14, "Summer Time");
+    Label17 = FittedText(this, this, "Label17", 313, 7, 73, TranslateVariants("MainWindow", "Time Zone:"));
+    Check05 = Box(this, this, "Check05", 388, 8, 110, 14, TranslateVariants("MainWindow", "+0.5h (+30 min)"));
+    Checksommar = Box(this, this, "Checksommar", 516, 8, 100, 14, TranslateVariants("MainWindow", "Summer Time"));
     ListBox3 = List(this, this, "ListBox3", 310, 24, 360, 61);
     for (int row = 0; row < kZoneRows; ++row)
         ListBox3->Items()->Add(ZoneRowText(row));
     ListBox3->Items()->Add(ComputerZoneRowText(ComputerZoneName()));
-    Label1 = Text(this, this, "Label1", 311, 87, "Year:");
-    Label2 = Text(this, this, "Label2", 363, 87, "Month:");
-    Label4 = Text(this, this, "Label4", 409, 87, "Day:");
-    CheckStart = Box(this, this, "CheckStart", 516, 88, 156, 14, "Start Program Minimized");
+    Label1 = FittedText(this, this, "Label1", 311, 87, 50, TranslateVariants("MainWindow", "Year:"));
+    Label2 = FittedText(this, this, "Label2", 363, 87, 44, TranslateVariants("MainWindow", "Month:"));
+    Label4 = FittedText(this, this, "Label4", 409, 87, 105, TranslateVariants("MainWindow", "Day:"));
+    CheckStart =
+        Box(this, this, "CheckStart", 516, 88, 156, 14, TranslateVariants("MainWindow", "Start Program Minimized"));
     ListBox1 = List(this, this, "ListBox1", 311, 104, 50, 129);
     for (int year = 1600; year <= 2999; ++year)
         ListBox1->Items()->Add(IntToStr(year));
@@ -339,11 +360,16 @@ void TForm1::CreateDateAndZoneControls() {
     VelCalendar->SetHint("1");
     VelCalendar->SetTabStop(true);
 
-    Checkfiske = Box(this, this, "Checkfiske", 518, 214, 153, 19, "Show Good Fish Days");
+    Checkfiske =
+        Box(this, this, "Checkfiske", 518, 214, 153, 19, TranslateVariants("MainWindow", "Show Good Fish Days"));
     // The first method's times and quarter days, for comparison; unticked shows the precise ones.
-    Checkmetod = Box(this, this, "Checkmetod", 692, 151, 100, 14, "Classic Times");
-    Checkmetod->SetHint(
-        "Rise, set and transit of the UT day by one correction step, quarter days of the mean cycle");
+    Checkmetod = Box(this, this, "Checkmetod", 692, 151, 100, 14, TranslateVariants("MainWindow", "Classic Times"));
+    const std::string method =
+        Translate("MainWindow", "Rise, set and transit of the UT day by one correction step, quarter days of the mean cycle");
+    // A shortened caption's full text leads its hint.
+    Checkmetod->SetHint(Checkmetod->Caption() == Checkmetod->FullCaption()
+                            ? method
+                            : FormatText(Translate("MainWindow", "%1: %2"), {Checkmetod->FullCaption(), method}));
     Checkmetod->SetShowHint(true);
 
     Check05->OnClick = [this](TObject* Sender) { Check05Click(Sender); };
@@ -398,17 +424,19 @@ void TForm1::CreateReadoutsAndLinks() {
     latlongdeg = Text(this, this, "latlongdeg", 645, 415, "-----", clSilver, true, -13);
     latlongdeg->SetAlignment(taRightJustify);
     latlongdeg->SetLeft(671 - latlongdeg->Width());
-    Labeldec = Text(this, this, "Labeldec", 314, 432, "Decimal Degrees");
-    Labeldeg = Text(this, this, "Labeldeg", 571, 432, "Degrees, Minutes", clSilver);
+    // The two names share their line, each in its half; the second keeps its right edge at x 671.
+    Labeldec = FittedText(this, this, "Labeldec", 314, 432, 176, TranslateVariants("MainWindow", "Decimal Degrees"));
+    Labeldeg =
+        FittedText(this, this, "Labeldeg", 492, 432, 179, TranslateVariants("MainWindow", "Degrees, Minutes"), clSilver);
     Labeldeg->SetAlignment(taRightJustify);
-    Labeldeg->SetLeft(671 - Labeldeg->Width());
-    Label10 =
-        Text(this, this, "Label10", 314, 448, "Nivara 3.3 - a moon almanac for the Southern Hemisphere");
+    // The product line ends before the credit line of the right column.
+    Label10 = FittedText(this, this, "Label10", 314, 448, 362,
+                         TranslateVariants("MainWindow", "Nivara 3.3 - a moon almanac for the Southern Hemisphere"));
 
     // The contact line; the two links lie exactly over their parts of it.
-    const std::string homeLead = "Home page: ";
+    const std::string homeLead = Translate("MainWindow", "Home page: ");
     const std::string home = "www.example.org";
-    const std::string mailLead = "   E-mail: ";
+    const std::string mailLead = Translate("MainWindow", "   E-mail: ");
     const std::string mail = "nivara@example.org";
     Label3 = Text(this, this, "Label3", 314, 461, homeLead + home + mailLead + mail, clWhite, false);
     Label3->SetCaption(homeLead);
@@ -429,7 +457,8 @@ void TForm1::CreateReadoutsAndLinks() {
     UrlLabel3 = link("UrlLabel3", mailLeft, 461, mail, "mailto:" + mail);
 
     // The image credit, its host a link too.
-    const std::string creditLead = "Credit: ";
+    //: The source of the Moon's photographs, before the name of the web site they come from.
+    const std::string creditLead = Translate("MainWindow", "Credit: ");
     const std::string host = "img.example.org";
     Label15 = Text(this, this, "Label15", 678, 454, creditLead, clWhite, false);
     const int hostLeft = Label15->Left() + Label15->Width();
@@ -456,11 +485,11 @@ void TForm1::CreatePictureButtons() {
     for (TImage* twin : {hideimg2, exitimg2, saveimg2, changeimg2, helpimg2})
         twin->SetVisible(false);
     // The hit areas are what a screen reader offers as the window's buttons.
-    exitknapp->SetAccessibleName("Exit");
-    hideknapp->SetAccessibleName("Minimize");
-    saveknapp->SetAccessibleName("Save settings");
-    changeknapp->SetAccessibleName("Change start of week");
-    helpknapp->SetAccessibleName("Help");
+    exitknapp->SetAccessibleName(Translate("MainWindow", "Exit"));
+    hideknapp->SetAccessibleName(Translate("MainWindow", "Minimize"));
+    saveknapp->SetAccessibleName(Translate("MainWindow", "Save settings"));
+    changeknapp->SetAccessibleName(Translate("MainWindow", "Change start of week"));
+    helpknapp->SetAccessibleName(Translate("MainWindow", "Help"));
 
     BindPictureButton(exitknapp, &TForm1::exitknappClick, &TForm1::exitknappMouseDown,
                       &TForm1::exitknappMouseMove, &TForm1::exitknappMouseUp);
@@ -490,23 +519,25 @@ void TForm1::BindPictureButton(TImage* hit, NotifyHandler click, MouseHandler do
 }
 
 void TForm1::CreateTimesAndValues() {
-    Label11 = Text(this, this, "Label11", 698, 169, "Moon Rise:");
+    // The right column's captions, from x 698 to the window's edge.
+    constexpr int kReadoutRoom = 100;
+    Label11 = FittedText(this, this, "Label11", 698, 169, kReadoutRoom, TranslateVariants("MainWindow", "Moon Rise:"));
     uppgang = Text(this, this, "uppgang", 698, 182, "1-");
-    Label14 = Text(this, this, "Label14", 698, 201, "Moon Transit:");
+    Label14 = FittedText(this, this, "Label14", 698, 201, kReadoutRoom, TranslateVariants("MainWindow", "Moon Transit:"));
     hogstupp = Text(this, this, "hogstupp", 698, 214, "1-");
-    Label13 = Text(this, this, "Label13", 698, 233, "Moon Set:");
+    Label13 = FittedText(this, this, "Label13", 698, 233, kReadoutRoom, TranslateVariants("MainWindow", "Moon Set:"));
     nedgang = Text(this, this, "nedgang", 698, 246, "1-");
-    Label19 = Text(this, this, "Label19", 698, 265, "Moon Phase:");
+    Label19 = FittedText(this, this, "Label19", 698, 265, kReadoutRoom, TranslateVariants("MainWindow", "Moon Phase:"));
     ManFasVarde = Text(this, this, "ManFasVarde", 711, 278, "1-");
     Imagestrack2 = Picture(this, this, "Imagestrack2", 699, 281, 10, 7, "approx.png", true);
-    Label22 = Text(this, this, "Label22", 698, 297, "Moon Distance:");
+    Label22 = FittedText(this, this, "Label22", 698, 297, kReadoutRoom, TranslateVariants("MainWindow", "Moon Distance:"));
     mandistans = Text(this, this, "mandistans", 711, 310, "1-");
     Imagedstrack = Picture(this, this, "Imagedstrack", 699, 313, 10, 7, "approx.png", true);
-    Label16 = Text(this, this, "Label16", 698, 343, "Sun Rise:", clBlack);
+    Label16 = FittedText(this, this, "Label16", 698, 343, kReadoutRoom, TranslateVariants("MainWindow", "Sun Rise:"), clBlack);
     soluppgang = Text(this, this, "soluppgang", 698, 356, "1-", clBlack);
-    Label21 = Text(this, this, "Label21", 698, 374, "Sun Transit:", clBlack);
+    Label21 = FittedText(this, this, "Label21", 698, 374, kReadoutRoom, TranslateVariants("MainWindow", "Sun Transit:"), clBlack);
     solhogstupp = Text(this, this, "solhogstupp", 698, 387, "1-", clBlack);
-    Label18 = Text(this, this, "Label18", 698, 406, "Sun Set:", clBlack);
+    Label18 = FittedText(this, this, "Label18", 698, 406, kReadoutRoom, TranslateVariants("MainWindow", "Sun Set:"), clBlack);
     solnedgang = Text(this, this, "solnedgang", 698, 419, "1-", clBlack);
     // The two small markers beside the values change the start of the week too.
     for (TImage* marker : {Imagestrack2, Imagedstrack})
@@ -538,16 +569,16 @@ void TForm1::CreateHiddenComponents() {
 
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName("PopupMenu1");
-    auto item = [this](const char* name, const char* caption) {
+    auto item = [this](const char* name, const std::string& caption) {
         TMenuItem* menuItem = new TMenuItem(this);
         menuItem->SetName(name);
         menuItem->SetCaption(caption);
         PopupMenu1->Items()->Add(menuItem);
         return menuItem;
     };
-    Open1 = item("Open1", "Open");
+    Open1 = item("Open1", Translate("MainWindow", "Open"));
     N1 = item("N1", "-");
-    Close1 = item("Close1", "Exit");
+    Close1 = item("Close1", Translate("MainWindow", "Exit"));
     Open1->OnClick = [this](TObject* Sender) { Open1Click(Sender); };
     Close1->OnClick = [this](TObject* Sender) { Close1Click(Sender); };
 
@@ -612,7 +643,7 @@ void TForm1::FormCreate(TObject* Sender) {
     const PreferenceFile loaded = LoadPreferenceFile(preferencePath_);
     const bool firstStart = loaded.State == PreferenceFileState::Missing;
     if (loaded.State != PreferenceFileState::Read && !firstStart)
-        ShowMessage(std::string(kPreferenceLoadError) + "\n" +
+        ShowMessage(Translate("Preferences", kPreferenceLoadError) + "\n" +
                     Utf8ToCp1252(PreferenceLoadProblem(preferencePath_, loaded)));
     Memospara->Lines()->Clear();
     for (const std::string& line :
@@ -663,18 +694,19 @@ void TForm1::ButtonSparaClick(TObject*) {
             lines.push_back(Memospara->Lines()->Strings(i));
         SavePreferenceFile(preferencePath_, lines);
     } catch (const std::exception& e) {
-        ShowMessage(std::string("An error occurred during saving settings\n") + Utf8ToCp1252(e.what()));
+        ShowMessage(Translate("MainWindow", "An error occurred during saving settings") + "\n" + Utf8ToCp1252(e.what()));
         return;
     }
     const bool startHidden = CheckStart->Checked();
     try {
         UpdateAutostartEntry(startHidden);
     } catch (const std::exception& e) {
-        ShowMessage(std::string("Settings saved, but the autostart entry was not ") +
-                    (startHidden ? "written" : "removed") + ":\n" + Utf8ToCp1252(e.what()));
+        ShowMessage((startHidden ? Translate("MainWindow", "Settings saved, but the autostart entry was not written:")
+                                 : Translate("MainWindow", "Settings saved, but the autostart entry was not removed:")) +
+                    "\n" + Utf8ToCp1252(e.what()));
         return;
     }
-    ShowMessage("Settings saved");
+    ShowMessage(Translate("MainWindow", "Settings saved"));
 }
 
 void TForm1::CheckStartClick(TObject*) {
@@ -805,10 +837,14 @@ void TForm1::ShowTimes() {
         {Label21, solhogstupp, &texts.SunTransit}, {Label18, solnedgang, &texts.SunSet}};
     for (const auto& [heading, label, text] : labels) {
         label->SetCaption(text->Text);
-        for (TLabel* hinted : {heading, label}) {
-            hinted->SetHint(text->Hint);
-            hinted->SetShowHint(!text->Hint.empty());
-        }
+        label->SetHint(text->Hint);
+        label->SetShowHint(!text->Hint.empty());
+        // A shortened heading's full text leads its hint.
+        const bool shortened = heading->Caption() != heading->FullCaption();
+        heading->SetHint(!shortened        ? text->Hint
+                         : text->Hint.empty() ? heading->FullCaption()
+                                              : FormatText(Translate("MainWindow", "%1: %2"), {heading->FullCaption(), text->Hint}));
+        heading->SetShowHint(!heading->Hint().empty());
     }
 }
 
@@ -821,7 +857,7 @@ void TForm1::CalendarChange(TObject* Sender) {
         // follows it; the lists follow with it.
         Button1Click(Sender);
     } catch (const std::exception&) {
-        ShowMessage(kDayError);
+        ShowMessage(Tr(kDayError));
     }
 }
 
@@ -839,7 +875,7 @@ void TForm1::ListBox1Click(TObject* Sender) {
         if (CalendarReady == 1)
             CalendarChange(Sender);
     } catch (const std::exception&) {
-        ShowMessage(kDayError);
+        ShowMessage(Tr(kDayError));
     }
 }
 
@@ -858,7 +894,7 @@ void TForm1::ListBox2Click(TObject* Sender) {
         if (CalendarReady == 1)
             CalendarChange(Sender);
     } catch (const std::exception&) {
-        ShowMessage(kDayError);
+        ShowMessage(Tr(kDayError));
     }
 }
 
@@ -1204,7 +1240,7 @@ void TForm1::FormClose(TObject*, TCloseAction& Action) {
             instance.Claim();
             RestartPending = false;
             Action = caNone;
-            ShowMessage(kRestartError);
+            ShowMessage(Tr(kRestartError));
             return;
         }
         relaunched_ = true;

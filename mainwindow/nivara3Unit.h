@@ -14,6 +14,7 @@
 #include "PopupMenu.h"
 #include "RadioGroup.h"
 #include "Timer.h"
+#include "Translation.h"
 #include "TrayIcon.h"
 #include "UrlLabel.h"
 #include "VelCal.h"
@@ -242,4 +243,4 @@ extern bool PicturesTurned;
 extern bool TurnPending;
 
 // The application's title and the window's caption.
-inline constexpr const char* kProgramTitle = "Nivara 3.3 - the Southern Hemisphere";
+inline constexpr const char* kProgramTitle = QT_TRANSLATE_NOOP("MainWindow", "Nivara 3.3 - the Southern Hemisphere");

@@ -11,6 +11,7 @@ class PopupMenuService;
 class ShellService;
 class TClipboard;
 class TimerService;
+class TranslationCatalogue;
 class TrayService;
 struct TPoint;
 
@@ -26,6 +27,8 @@ struct TServices {
     TClipboard* clipboard = nullptr;
     CursorService* cursor = nullptr;
     InstanceService* instance = nullptr;
+    // Optional: without it the texts stay English (Translation.h).
+    const TranslationCatalogue* translations = nullptr;
 
     // Each raises an error naming the service when none was given.
     TimerService& Timers() const;

@@ -4,6 +4,8 @@
 #include "QtControl.h"
 
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, NewWidget<QCheckBox>()) {
     SetClickEvents(false);
@@ -19,6 +21,16 @@ bool TCheckBox::Checked() const {
 
 void TCheckBox::SetChecked(bool value) {
     WidgetAs<QCheckBox>()->setChecked(value);
+}
+
+bool TCheckBox::CaptionFits(const std::string& text) const {
+    // As QCheckBox sizes itself for a text.
+    const auto* box = WidgetAs<QCheckBox>();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = FromAnsi(text);
+    const QSize textSize = box->fontMetrics().size(Qt::TextShowMnemonic, option.text);
+    return box->style()->sizeFromContents(QStyle::CT_CheckBox, &option, textSize, box).width() <= Width();
 }
 
 void TCheckBox::TextChanged() {

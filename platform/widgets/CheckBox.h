@@ -10,6 +10,8 @@ public:
 
     bool Checked() const;
     void SetChecked(bool value);
+    // The box, its spacing and the text within the width.
+    bool CaptionFits(const std::string& text) const override;
 
 protected:
     void TextChanged() override;

@@ -277,10 +277,30 @@ void TControl::SetShowHint(bool value) {
 }
 
 void TControl::SetCaption(const std::string& value) {
+    fullCaption_.clear();
     if (value == caption_)
         return;
     caption_ = value;
     TextChanged();
+}
+
+void TControl::SetCaptionVariants(const std::vector<std::string>& variants) {
+    if (variants.empty())
+        return;
+    std::size_t shown = 0;
+    while (shown + 1 < variants.size() && !CaptionFits(variants[shown]))
+        ++shown;
+    SetCaption(variants[shown]);
+    fullCaption_ = shown > 0 ? variants.front() : std::string();
+    if (shown > 0) {
+        SetHint(variants.front());
+        SetShowHint(true);
+        SetAccessibleName(variants.front());
+    }
+}
+
+bool TControl::CaptionFits(const std::string&) const {
+    return true;
 }
 
 void TControl::SetColor(TColor value) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 class TCanvas;
@@ -83,6 +84,15 @@ public:
     // Windows-1252 text: the caption of a label, box, group or form.
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& value);
+    // Shows the first of the texts (a translation's length variants, the full one first) that fits
+    // the control, else the last; when a shorter one is shown the full text becomes the hint (shown)
+    // and what a screen reader says.
+    void SetCaptionVariants(const std::vector<std::string>& variants);
+    // The full text that a shorter variant stands in for, else the caption.
+    const std::string& FullCaption() const { return fullCaption_.empty() ? caption_ : fullCaption_; }
+    // Whether the text would fit the control as it is now: every control's text fits, but that of a
+    // label of a fixed size or of a box, which must fit their width.
+    virtual bool CaptionFits(const std::string& text) const;
 
     // The background, which forms, panels, boxes and labels that are not transparent fill.
     TColor Color() const { return color_; }
@@ -153,6 +163,7 @@ private:
     bool showHint_ = false;
     TPopupMenu* popupMenu_ = nullptr;
     std::string caption_;
+    std::string fullCaption_;
     TColor color_ = clBtnFace;
     std::unique_ptr<TFont> font_;
     bool clickEvents_ = true;

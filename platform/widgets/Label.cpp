@@ -31,6 +31,17 @@ void TLabel::SetAlignment(TAlignment value) {
         label->setAlignment(QtAlignment(value));
 }
 
+void TLabel::SetAutoSize(bool value) {
+    if (value == autoSize_)
+        return;
+    autoSize_ = value;
+    AdjustBounds();
+}
+
+bool TLabel::CaptionFits(const std::string& text) const {
+    return autoSize_ || QFontMetrics(ToQFont(*Font())).horizontalAdvance(FromAnsi(text)) <= Width();
+}
+
 void TLabel::SetTransparent(bool value) {
     if (value == transparent_)
         return;
@@ -75,8 +86,10 @@ void TLabel::AdjustBounds() {
 
 void TLabel::Bound() {
     const QFontMetrics metrics(ToQFont(*Font()));
-    const int width = metrics.horizontalAdvance(FromAnsi(Caption()));
     const int height = metrics.height();
+    if (!autoSize_)
+        return SetBounds(Left(), Top(), Width(), height);
+    const int width = metrics.horizontalAdvance(FromAnsi(Caption()));
     // Right-aligned text keeps its right edge.
     const int left = alignment_ == taRightJustify ? Left() + Width() - width : Left();
     SetBounds(left, Top(), width, height);

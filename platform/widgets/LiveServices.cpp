@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 QtTimerService::~QtTimerService() {
@@ -43,6 +44,7 @@ void QtMessageBoxService::Show(const std::string& text, bool error) {
     QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, FromAnsi(Application->Title()),
                     FromAnsi(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(FromAnsi(Translate("MessageBox", "OK")));
     box.exec();
 }
 

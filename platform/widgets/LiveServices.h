@@ -9,6 +9,7 @@
 #include "Services.h"
 #include "ShellService.h"
 #include "TimerService.h"
+#include "Translation.h"
 
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QTimer;
+class QTranslator;
 
 // The window system's timers (QTimer); an error escaping a tick is shown and the program goes on.
 class QtTimerService : public TimerService {
@@ -103,6 +105,23 @@ private:
     bool claimed_ = false;
 };
 
+// The program's translations as Qt's .qm files in the resources (":/i18n/nivara_de.qm"): that of the
+// first of the user's languages (UserLanguages()) that has one; English, the source, before any
+// later one. A length variant is one of the translation's variants.
+class QtTranslationCatalogue : public TranslationCatalogue {
+public:
+    explicit QtTranslationCatalogue(const std::vector<std::string>& languages);
+    ~QtTranslationCatalogue() override;
+    // The language of the file loaded ("de"), "" for English.
+    const std::string& Language() const { return language_; }
+    std::vector<std::string> Find(const char* context, const char* text, const char* disambiguation,
+                                  int n) const override;
+
+private:
+    std::unique_ptr<QTranslator> chosen_;
+    std::string language_;
+};
+
 // The desktop's own services, as the real program runs on them; a program's main() makes one and
 // hands Services() to the application, whose Initialize makes the window system they use.
 struct LiveServices {
@@ -114,6 +133,9 @@ struct LiveServices {
     QtClipboard Clipboard;
     QtCursorService Cursor;
     DBusInstanceService Instance{"org.example.nivara"};
+    QtTranslationCatalogue Translations{UserLanguages()};
 
-    TServices Services() { return {&Timers, &Messages, &Shell, &Tray, &Menus, &Clipboard, &Cursor, &Instance}; }
+    TServices Services() {
+        return {&Timers, &Messages, &Shell, &Tray, &Menus, &Clipboard, &Cursor, &Instance, &Translations};
+    }
 };

@@ -3,7 +3,13 @@
 #include "AnsiText.h"
 #include "QtControl.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -245,4 +251,44 @@ int ListRowAt(const TListBox* list, TPoint point) {
 int TextWidth(const TFont& font, const std::string& text) {
     EnsureQtApplication();
     return QFontMetrics(ToQFont(font)).horizontalAdvance(FromAnsi(text));
+}
+
+std::vector<std::string> TextsBeyondTheirBoxes(const TWinControl* root) {
+    std::vector<std::string> beyond;
+    const auto report = [&](const QWidget* widget, const QString& text, int need, int room) {
+        if (need <= room)
+            return;
+        const QWidget* named = widget;
+        while (named && !TControlAccess::ControlOf(named))
+            named = named->parentWidget();
+        const std::string name = named ? TControlAccess::ControlOf(named)->Name() : "?";
+        beyond.push_back(name + " \"" + ToAnsi(text) + "\" " + std::to_string(need) + " > " + std::to_string(room));
+    };
+    QWidget* top = TControlAccess::WidgetOf(root);
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(top))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            report(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()), label->width());
+            if (label->parentWidget())
+                report(label, label->text(), label->geometry().right() + 1, label->parentWidget()->width());
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            report(box, box->text(), box->sizeHint().width(), box->width());
+        } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+            report(radio, radio->text(), radio->geometry().x() + radio->sizeHint().width(),
+                   radio->parentWidget()->width());
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            report(group, group->title(), group->fontMetrics().horizontalAdvance(group->title()) + 8, group->width());
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            // The text and the margins the item delegate leaves on each side of it.
+            const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; model && row < model->rowCount(); ++row) {
+                const QString text = model->index(row, 0).data().toString();
+                report(view, text, view->fontMetrics().horizontalAdvance(text) + margins, view->viewport()->width());
+            }
+        }
+    }
+    return beyond;
 }

@@ -63,3 +63,9 @@ std::vector<TControl*> ChildControls(const TWinControl* parent);
 int ListRowAt(const TListBox* list, TPoint point);
 // The width of a line of text (Windows-1252) in the font, in pixels.
 int TextWidth(const TFont& font, const std::string& text);
+
+// Every text of the control and the controls inside it (shown ones) that does not fit its box, as
+// "Label5 \"First Quarter:\" 80 > 72": a label wider than its width or reaching out of its parent,
+// a box's or a radio button's caption beyond its width, a group's caption beyond the group, a list's
+// row beyond the list's rows' area. Texts in Windows-1252.
+std::vector<std::string> TextsBeyondTheirBoxes(const TWinControl* root);

@@ -253,6 +253,14 @@ void TControl::SetCursor(TCursor value) {
         widget_->setCursor(ToQCursor(value));
 }
 
+void TControl::SetTabStop(bool value) {
+    TControlAccess::WidgetOf(this)->setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus);
+}
+
+bool TControl::Focused() const {
+    return widget_ && widget_->window()->focusWidget() == widget_;
+}
+
 void TControl::SetMouseThrough(bool value) {
     mouseThrough_ = value;
     if (widget_)
@@ -355,6 +363,11 @@ void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
         OnMouseUp(this, Button, Shift, X, Y);
 }
 
+void TControl::KeyDown(Word& Key, TShiftState Shift) {
+    if (OnKeyDown)
+        OnKeyDown(this, Key, Shift);
+}
+
 // ---- the widget's side
 
 QWidget* TControlAccess::WidgetOf(const TControl* control) {
@@ -433,9 +446,6 @@ void TControlAccess::Mouse(TControl* control, QWidget* receiver, const QMouseEve
 }
 
 bool TControlAccess::Key(TControl* control, const QKeyEvent& event) {
-    auto* windowed = dynamic_cast<TWinControl*>(control);
-    if (!windowed)
-        return false;
     const TShiftState shift = ShiftStateOf(event.modifiers(), Qt::NoButton);
     Word key = VirtualKeyOf(event.key());
     // Tab moves the focus as the window system does.
@@ -444,6 +454,12 @@ bool TControlAccess::Key(TControl* control, const QKeyEvent& event) {
     if (key == 0)
         return false;
     QPointer<QWidget> alive(control->widget_);
-    Guarded([&] { windowed->KeyDown(key, shift); });
+    Guarded([&] { control->KeyDown(key, shift); });
+    // The keyboard's click, once per press however long the key is held.
+    if (alive && (key == VK_SPACE || key == VK_RETURN) && control->clickEvents_) {
+        if (!event.isAutoRepeat())
+            Guarded([&] { control->Click(); });
+        key = 0;
+    }
     return key == 0 || !alive;
 }

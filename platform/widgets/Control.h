@@ -68,6 +68,12 @@ public:
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor value);
 
+    // Whether Tab reaches the control. A painted control or a label then takes the keyboard focus
+    // from Tab alone (a click leaves it where it is) and receives keys; Space and Enter press one that
+    // raises Click from the mouse, as a click does.
+    virtual void SetTabStop(bool value);
+    bool Focused() const;
+
     // What a screen reader says for the control (Windows-1252); labels and boxes say their text.
     void SetAccessibleName(const std::string& value);
 
@@ -111,6 +117,7 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    TKeyEvent OnKeyDown;
 
 protected:
     // A control on a Qt widget of another kind (a list, a box), which it then owns; with nullptr the
@@ -129,6 +136,9 @@ protected:
     virtual void Click();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // Key handling of the focused control: KeyDown raises OnKeyDown; a control's own key handling
+    // follows the inherited call and sees the Key the handler left (0 when handled).
+    virtual void KeyDown(Word& Key, TShiftState Shift);
     // After every change of the size.
     virtual void Resize() {}
     // Draws the control on Canvas, which is ready while it runs.

@@ -6,7 +6,9 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -237,7 +239,27 @@ void TForm::BringToFront() {
     widget->activateWindow();
 }
 
-void TForm::SetTabOrder(std::initializer_list<TWinControl*> order) {
+void TForm::SetTabOrder(std::initializer_list<TControl*> order) {
     for (auto next = order.begin(); next != order.end() && next + 1 != order.end(); ++next)
         QWidget::setTabOrder(TControlAccess::WidgetOf(next[0]), TControlAccess::WidgetOf(next[1]));
+}
+
+void TForm::SetShortcut(TStandardKey key, TNotifyEvent handler) {
+    // The desktop's key, or the common one where its conventions give none (quit, on some).
+    const struct {
+        QKeySequence::StandardKey Standard;
+        QKeySequence Common;
+    } keys[] = {{QKeySequence::HelpContents, Qt::Key_F1},
+                {QKeySequence::Save, Qt::CTRL | Qt::Key_S},
+                {QKeySequence::Quit, Qt::CTRL | Qt::Key_Q},
+                {QKeySequence::UnknownKey, Qt::Key_Escape}}; // cancel is Escape everywhere
+    const QKeySequence standard(keys[key].Standard);
+    const QKeySequence sequence = standard.isEmpty() ? keys[key].Common : standard;
+    // A key has one command: two would each leave it to the other.
+    for (QShortcut* earlier : Widget()->findChildren<QShortcut*>())
+        if (earlier->key() == sequence)
+            delete earlier;
+    auto* shortcut = new QShortcut(sequence, Widget());
+    shortcut->setAutoRepeat(false);
+    QObject::connect(shortcut, &QShortcut::activated, [this, handler] { Guarded([&] { handler(this); }); });
 }

@@ -10,6 +10,9 @@
 
 enum TPosition { poDesigned, poScreenCenter };
 enum TWindowState { wsNormal, wsMinimized };
+// The keys the desktop gives a window's commands: help, save, quit (F1, Ctrl+S, Ctrl+Q on most
+// desktops) and cancel (Escape).
+enum TStandardKey { skHelpContents, skSave, skQuit, skCancel };
 
 // A top-level window. Its constructor body (in a derived form) is its description: the form and
 // every component it owns that is created meanwhile are loading until TApplication::CreateForm
@@ -42,7 +45,10 @@ public:
     // far as the desktop lets a program raise its own window).
     void BringToFront();
     // Tab moves through these controls in this order (Shift+Tab back).
-    void SetTabOrder(std::initializer_list<TWinControl*> order);
+    void SetTabOrder(std::initializer_list<TControl*> order);
+    // Runs handler when the key is pressed in the shown window, wherever the focus is; once per
+    // press, however long the key is held.
+    void SetShortcut(TStandardKey key, TNotifyEvent handler);
 
     TNotifyEvent OnCreate;
     TCloseEvent OnClose;

@@ -82,6 +82,7 @@ void EnsureQtApplication() {
         palette.setColor(role.Role, ToQColor(role.Color));
     QApplication::setPalette(palette);
     QAccessible::installFactory(PaintedAccessibleOf);
+    QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) { MarkFocus(now); });
 }
 
 QColor ToQColor(TColor color) {

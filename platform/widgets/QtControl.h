@@ -18,6 +18,11 @@
 
 // Creates the QApplication when there is none yet (tests need no main of their own).
 void EnsureQtApplication();
+// Puts the focus mark around the widget of a control of a form that has the keyboard focus
+// (nullptr or any other widget: no mark).
+void MarkFocus(QWidget* focus);
+// Whether the widget is a window's focus mark, which is no control.
+bool IsFocusMark(const QWidget* widget);
 
 QColor ToQColor(TColor color);
 inline QRect ToQRect(const TRect& rect) {

@@ -25,11 +25,3 @@ void TWinControl::SetTabStop(bool value) {
     Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-bool TWinControl::Focused() const {
-    return Widget()->window()->focusWidget() == Widget();
-}
-
-void TWinControl::KeyDown(Word& Key, TShiftState Shift) {
-    if (OnKeyDown)
-        OnKeyDown(this, Key, Shift);
-}

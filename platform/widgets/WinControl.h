@@ -4,29 +4,22 @@
 
 #include <vector>
 
-// A windowed control: it can contain other controls, take the keyboard focus and receive keys. Its
-// controls are listed in drawing order (the last is drawn on top). The focus moves with Tab and
-// Shift+Tab through the visible, enabled controls with TabStop of a form, in the order they were
-// put into it unless the form sets another (TForm::SetTabOrder).
+// A windowed control: it can contain other controls. Its controls are listed in drawing order (the
+// last is drawn on top). The focus moves with Tab and Shift+Tab through the visible, enabled controls
+// with TabStop of a form, in the order they were put into it unless the form sets another
+// (TForm::SetTabOrder).
 class TWinControl : public TControl {
 public:
     // A windowed control that paints itself.
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
 
-    // Whether Tab reaches the control; set by the controls that take the focus (lists, boxes, grids),
-    // which a click focuses either way. Panels and forms take no focus.
-    void SetTabStop(bool value);
-
-    bool Focused() const;
-
-    TKeyEvent OnKeyDown;
+    // Set by the controls that take the focus (lists, boxes, grids), which a click focuses either
+    // way. Panels and forms take no focus.
+    void SetTabStop(bool value) override;
 
 protected:
     TWinControl(TComponent* AOwner, QWidget* widget);
-    // Key handling: KeyDown raises OnKeyDown; a control's own key handling follows the inherited
-    // call and sees the Key the handler left (0 when handled).
-    virtual void KeyDown(Word& Key, TShiftState Shift);
 
 private:
     friend class TControl;

@@ -687,6 +687,101 @@ TEST_F(FocusTest, TabSkipsHiddenDisabledAndNonStopControls) {
     EXPECT_EQ(FocusedControl(form.get()), last);
 }
 
+// A painted control or a label that Tab reaches: a keyboard user's button or link.
+TEST_F(FocusTest, TabReachesAPaintedStopWhichSpaceAndEnterPressOncePerPress) {
+    TListBox* first = List(form.get(), 120);
+    TImage* button = Block(form.get(), 100, 120, 40, 20, clGray);
+    auto* link = new TLabel(form.get());
+    link->SetParent(form.get());
+    link->SetBounds(150, 120, 40, 15);
+    link->SetCaption("link");
+    TListBox* last = List(form.get(), 150);
+    for (TControl* stop : std::initializer_list<TControl*>{button, link})
+        stop->SetTabStop(true);
+    form->SetTabOrder({first, button, link, last});
+    std::vector<std::string> events;
+    button->OnClick = [&](TObject*) { events.push_back("button click"); };
+    link->OnClick = [&](TObject*) { events.push_back("link click"); };
+    button->OnKeyDown = [&](TObject*, Word& key, TShiftState) {
+        events.push_back("button key " + std::to_string(key));
+        if (key == VK_DOWN)
+            key = 0;
+    };
+
+    // A click does not take the focus from the list.
+    GiveFocus(first);
+    UserClick(button, 5, 5);
+    EXPECT_EQ(FocusedControl(form.get()), first);
+    UserKeyPressFocused(form.get(), VK_TAB);
+    EXPECT_EQ(FocusedControl(form.get()), button);
+    EXPECT_TRUE(button->Focused());
+    events.clear();
+    UserKeyPressFocused(form.get(), VK_SPACE, {}, ' ');
+    UserKeyPressFocused(form.get(), VK_RETURN);
+    UserKeyPressFocused(form.get(), VK_DOWN);
+    // Held down, Enter repeats its press; the control is pressed once.
+    for (const bool repeated : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(TControlAccess::WidgetOf(button), &press);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"button key 32", "button click", "button key 13", "button click",
+                                                "button key 40", "button key 13", "button click", "button key 13",
+                                                "button key 13"}));
+
+    UserKeyPressFocused(form.get(), VK_TAB);
+    EXPECT_EQ(FocusedControl(form.get()), link);
+    UserKeyPressFocused(form.get(), VK_RETURN);
+    EXPECT_EQ(events.back(), "link click");
+    UserKeyPressFocused(form.get(), VK_TAB);
+    EXPECT_EQ(FocusedControl(form.get()), last);
+    UserKeyPressFocused(form.get(), VK_TAB, TShiftState{ssShift});
+    EXPECT_EQ(FocusedControl(form.get()), link);
+}
+
+// The focus mark: a white line outside a black one around the control, above every panel, so that
+// a control filling its panel is framed too.
+TEST_F(FocusTest, TheFocusedControlIsFramedInWhiteAndBlack) {
+    form->SetColor(clNavy);
+    TListBox* list = List(form.get(), 120);
+    list->SetLeft(100);
+    TImage* filling = Block(panel, 0, 0, 200, 100, clGreen);
+    filling->SetTabStop(true);
+    GiveFocus(list);
+    auto window = RenderControl(form.get());
+    const int left = list->Left(), top = list->Top(), right = left + list->Width() - 1;
+    EXPECT_EQ(window->Pixel(left - 2, top + 10), clWhite);
+    EXPECT_EQ(window->Pixel(left - 1, top + 10), clBlack);
+    EXPECT_EQ(window->Pixel(right + 2, top + 10), clWhite);
+    EXPECT_EQ(window->Pixel(left + 10, top - 2), clWhite);
+    EXPECT_EQ(window->Pixel(left - 3, top + 10), clNavy) << "two pixels wide";
+
+    GiveFocus(filling);
+    window = RenderControl(form.get());
+    EXPECT_EQ(window->Pixel(left - 2, top + 10), clNavy) << "the mark follows the focus";
+    const int inLeft = panel->Left(), inTop = panel->Top();
+    EXPECT_EQ(window->Pixel(inLeft - 2, inTop + 50), clWhite);
+    EXPECT_EQ(window->Pixel(inLeft - 1, inTop + 50), clBlack);
+    EXPECT_EQ(window->Pixel(inLeft, inTop + 50), clGreen);
+    EXPECT_EQ(window->Pixel(inLeft + 50, inTop + 101), clWhite);
+}
+
+TEST_F(FocusTest, TheDesktopsKeysForCommandsRunTheirHandlersWhereverTheFocusIs) {
+    TListBox* list = List(form.get(), 120);
+    std::vector<std::string> run;
+    form->SetShortcut(skHelpContents, [&](TObject*) { run.push_back("help"); });
+    form->SetShortcut(skSave, [&](TObject*) { run.push_back("first save"); });
+    form->SetShortcut(skSave, [&](TObject*) { run.push_back("save"); });
+    form->SetShortcut(skQuit, [&](TObject*) { run.push_back("quit"); });
+    form->SetShortcut(skCancel, [&](TObject*) { run.push_back("cancel"); });
+    GiveFocus(list);
+    UserKeyPressFocused(form.get(), VK_F1);
+    UserKeyPressFocused(form.get(), 'S', TShiftState{ssCtrl});
+    UserKeyPressFocused(form.get(), 'Q', TShiftState{ssCtrl});
+    UserKeyPressFocused(form.get(), VK_ESCAPE);
+    UserKeyPressFocused(form.get(), 'S', {}, 's');
+    EXPECT_EQ(run, (std::vector<std::string>{"help", "save", "quit", "cancel"}));
+}
+
 TEST_F(FocusTest, ClickingAListGivesItTheFocus) {
     TListBox* a = List(form.get(), 120);
     a->Items()->Add("row");

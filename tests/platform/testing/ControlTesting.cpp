@@ -186,7 +186,7 @@ void UserWheel(TControl* control, int X, int Y, int notches) {
     QApplication::sendEvent(target, &event);
 }
 
-void UserKeyPress(TWinControl* control, Word key, TShiftState shift, char text) {
+void UserKeyPress(TControl* control, Word key, TShiftState shift, char text) {
     // The key goes to the part of the control that has the focus (a radio button of a group).
     QWidget* widget = TControlAccess::WidgetOf(control);
     if (QWidget* focus = QApplication::focusWidget(); focus && widget->isAncestorOf(focus))
@@ -198,12 +198,12 @@ void UserKeyPress(TWinControl* control, Word key, TShiftState shift, char text) 
     QApplication::sendEvent(widget, &release);
 }
 
-void GiveFocus(TWinControl* control) {
+void GiveFocus(TControl* control) {
     TControlAccess::WidgetOf(control)->setFocus(Qt::OtherFocusReason);
 }
 
 void UserKeyPressFocused(TForm* form, Word key, TShiftState shift, char text) {
-    TWinControl* focused = FocusedControl(form);
+    TControl* focused = FocusedControl(form);
     UserKeyPress(focused ? focused : form, key, shift, text);
 }
 
@@ -211,10 +211,10 @@ bool Showing(const TControl* control) {
     return TControlAccess::WidgetOf(control)->isVisible();
 }
 
-TWinControl* FocusedControl(const TForm* form) {
+TControl* FocusedControl(const TForm* form) {
     QWidget* window = TControlAccess::WidgetOf(form);
     for (QWidget* focus = window->focusWidget(); focus && focus != window; focus = focus->parentWidget())
-        if (auto* control = dynamic_cast<TWinControl*>(TControlAccess::ControlOf(focus)))
+        if (TControl* control = TControlAccess::ControlOf(focus))
             return control;
     return nullptr;
 }

@@ -25,7 +25,7 @@ void FillPicture(TGraphic& picture, int width, int height, TColor color = clWhit
 void SetPicturePixel(TGraphic& picture, int x, int y, TColor color);
 
 // Gives the control the keyboard focus.
-void GiveFocus(TWinControl* control);
+void GiveFocus(TControl* control);
 
 // Puts the form on the (virtual) screen and makes it the active window, so that it takes the focus.
 void ShowForm(TForm* form);
@@ -46,7 +46,7 @@ void UserWheel(TControl* control, int X, int Y, int notches);
 // A key pressed and released while the control has the focus (it goes to the focused part of the
 // control); text is the Windows-1252 character it types (0 for none). Tab and Shift+Tab move the focus as on
 // the screen.
-void UserKeyPress(TWinControl* control, Word key, TShiftState shift = {}, char text = 0);
+void UserKeyPress(TControl* control, Word key, TShiftState shift = {}, char text = 0);
 // The same for whatever control of the form has the focus.
 void UserKeyPressFocused(TForm* form, Word key, TShiftState shift = {}, char text = 0);
 
@@ -56,7 +56,7 @@ void UserKeyPressFocused(TForm* form, Word key, TShiftState shift = {}, char tex
 bool Showing(const TControl* control);
 // The form's control that has the keyboard focus (which may rest on a part of it: a radio button of
 // a group), or nullptr.
-TWinControl* FocusedControl(const TForm* form);
+TControl* FocusedControl(const TForm* form);
 // The controls whose parent is parent.
 std::vector<TControl*> ChildControls(const TWinControl* parent);
 // The row of the list at a point of its rows' area, or -1.

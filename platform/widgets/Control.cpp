@@ -59,6 +59,11 @@ public:
                 watched->event(event);
             event->accept();
             return true;
+        case QEvent::FocusIn:
+            // A grid taking the focus tells of its current cell, which screen readers then read.
+            if ((control = TControlAccess::ControlOf(widget)) && TControlAccess::Table(control).Columns > 0)
+                AnnounceCurrentCell(widget, true);
+            return false;
         case QEvent::Enter:
             // The screen's table may have changed since the cursor was set.
             if ((control = TControlAccess::ControlOf(widget)) && control->Cursor() != crDefault)
@@ -271,6 +276,14 @@ void TControl::SetAccessibleName(const std::string& value) {
     accessibleName_ = value;
     if (widget_)
         widget_->setAccessibleName(FromAnsi(value));
+}
+
+void TControl::SetAccessibleDescription(const std::string& value) {
+    TControlAccess::WidgetOf(this)->setAccessibleDescription(FromAnsi(value));
+}
+
+void TControl::SetAccessibleLabel(TControl* label) {
+    NameByLabel(TControlAccess::WidgetOf(this), label ? TControlAccess::WidgetOf(label) : nullptr);
 }
 
 void TControl::SetHint(const std::string& value) {

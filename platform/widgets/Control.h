@@ -17,6 +17,8 @@ class TWinControl;
 class TPopupMenu;
 struct TControlAccess;
 
+enum TAccessibleRole { arAutomatic, arLink };
+
 // A visible element with a place inside its parent, on a Qt widget of its own. Left and Top are pixels
 // relative to the parent's client area, Width and Height the outer size. A control is shown when it and all
 // its parents are visible; among the controls of one parent a later one (by SetParent) is drawn above an
@@ -74,8 +76,17 @@ public:
     virtual void SetTabStop(bool value);
     bool Focused() const;
 
-    // What a screen reader says for the control (Windows-1252); labels and boxes say their text.
+    // What a screen reader says for the control (Windows-1252); labels and boxes say their text. A
+    // picture without a name is decoration, which screen readers are not shown.
     void SetAccessibleName(const std::string& value);
+    // Said after the name: what the control does, or how to use it.
+    void SetAccessibleDescription(const std::string& value);
+    // What a screen reader calls the control; arAutomatic: what it shows (a picture, a text, a list
+    // ...), and a clicked picture without a bitmap is a button.
+    void SetAccessibleRole(TAccessibleRole value) { accessibleRole_ = value; }
+    // The label whose text names the control to screen readers, which relate the two and say the
+    // label's text before a label's own ("Moon Rise: 07:56:27").
+    void SetAccessibleLabel(TControl* label);
 
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& value);
@@ -181,6 +192,7 @@ private:
     bool mouseThrough_ = false;
     bool boundsPending_ = false;
     std::string accessibleName_;
+    TAccessibleRole accessibleRole_ = arAutomatic;
     const TControl& Bounded() const {
         if (boundsPending_)
             BoundNow();

@@ -2,9 +2,6 @@
 
 #include "AnsiText.h"
 
-#include "Image.h"
-
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -16,28 +13,6 @@
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
-
-namespace {
-
-// A painted control as a screen reader sees it: a picture that is clicked is a button.
-class PaintedAccessible : public QAccessibleWidget {
-public:
-    explicit PaintedAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
-    QAccessible::Role role() const override {
-        const auto* image = dynamic_cast<const TImage*>(TControlAccess::ControlOf(widget()));
-        if (!image)
-            return QAccessible::Client;
-        return image->OnClick && image->Picture()->Empty() ? QAccessible::Button
-                                                                     : QAccessible::Graphic;
-    }
-};
-
-QAccessibleInterface* PaintedAccessibleOf(const QString&, QObject* object) {
-    auto* widget = dynamic_cast<PaintedWidget*>(object);
-    return widget ? new PaintedAccessible(widget) : nullptr;
-}
-
-} // namespace
 
 void EnsureQtApplication() {
     if (QCoreApplication::instance())
@@ -81,7 +56,7 @@ void EnsureQtApplication() {
     for (const auto& role : roles)
         palette.setColor(role.Role, ToQColor(role.Color));
     QApplication::setPalette(palette);
-    QAccessible::installFactory(PaintedAccessibleOf);
+    InstallAccessibility();
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) { MarkFocus(now); });
 }
 

@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "Control.h"
 #include "Graphic.h"
+#include "WinControl.h"
 
 #include <QColor>
 #include <QFont>
@@ -18,6 +19,14 @@
 
 // Creates the QApplication when there is none yet (tests need no main of their own).
 void EnsureQtApplication();
+// Makes screen readers see the controls on the program's own widgets through the interfaces of
+// Accessible.cpp.
+void InstallAccessibility();
+// Label names control to screen readers (TControl::SetAccessibleLabel).
+void NameByLabel(QWidget* control, QWidget* label);
+// A grid's current cell moved or says something new (TWinControl::AccessibleCellChanged); with
+// Force the cell is told again as focused, as when the grid takes the focus.
+void AnnounceCurrentCell(QWidget* grid, bool force = false);
 // Puts the focus mark around the widget of a control of a form that has the keyboard focus
 // (nullptr or any other widget: no mark).
 void MarkFocus(QWidget* focus);
@@ -98,6 +107,16 @@ struct TControlAccess {
     static bool Key(TControl* control, const QKeyEvent& event);
     // Closing, moving, showing a form; whether the event is done with.
     static bool WindowEvent(TControl* control, QEvent& event);
+    // What screen readers are shown: the role asked for, whether the control is a picture without a
+    // name (decoration), whether a press does something, and the press itself (a click).
+    static TAccessibleRole AccessibleRole(const TControl* control) { return control->accessibleRole_; }
+    static bool Decoration(const TControl* control);
+    static bool Pressable(const TControl* control);
+    static void Press(TControl* control);
+    // A grid's table of cells; no columns for any other control.
+    static TWinControl::TAccessibleTable Table(const TControl* control);
+    static TWinControl::TAccessibleCell Cell(TControl* control, int col, int row);
+    static void ChooseCell(TControl* control, int col, int row);
 };
 
 // A control's widget of type W, made once the application exists.

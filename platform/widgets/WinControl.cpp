@@ -25,3 +25,13 @@ void TWinControl::SetTabStop(bool value) {
     Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+
+TWinControl::TAccessibleCell TWinControl::AccessibleCell(int, int) {
+    return {};
+}
+
+void TWinControl::AccessibleChooseCell(int, int) {}
+
+void TWinControl::AccessibleCellChanged() {
+    AnnounceCurrentCell(Widget());
+}

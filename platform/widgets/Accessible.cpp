@@ -419,6 +419,16 @@ void InstallAccessibility() {
     QAccessible::installFactory(ControlAccessibleOf);
 }
 
+void ShowAsControl(QWidget* widget) {
+    // A label tells Qt of its first text while it is made, before it is a control's: Qt then made
+    // its own interface for it, which goes, so that the next question finds the control's.
+    if (!qobject_cast<QLabel*>(widget))
+        return;
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made && !dynamic_cast<ControlAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 void NameByLabel(QWidget* control, QWidget* label) {
     if (!label) {
         NamingLabels().erase(control);

@@ -109,6 +109,7 @@ void TControl::Attach(QWidget* widget) {
     // A press belongs to the control under the pointer, never to the parent behind it.
     widget_->setAttribute(Qt::WA_NoMousePropagation);
     Owners()[widget_] = this;
+    ShowAsControl(widget_);
     widget_->installEventFilter(&Events());
     // A list's rows lie in a viewport of its own, which receives the mouse.
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_)) {

@@ -22,6 +22,8 @@ void EnsureQtApplication();
 // Makes screen readers see the controls on the program's own widgets through the interfaces of
 // Accessible.cpp.
 void InstallAccessibility();
+// Called once the widget is a control's: screen readers are shown it as the control.
+void ShowAsControl(QWidget* widget);
 // Label names control to screen readers (TControl::SetAccessibleLabel).
 void NameByLabel(QWidget* control, QWidget* label);
 // A grid's current cell moved or says something new (TWinControl::AccessibleCellChanged); with

@@ -58,15 +58,12 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
-        if (const auto* label = qobject_cast<const QLabel*>(widget())) {
-            if (const auto* naming = qobject_cast<const QLabel*>(NamingLabelOf(widget())))
-                return naming->text() + QLatin1Char(' ') + label->text();
-            return label->text();
-        }
-        if (QWidget* naming = NamingLabelOf(widget()))
-            if (const auto* label = qobject_cast<const QLabel*>(naming))
-                return label->text();
-        return QAccessibleWidget::text(t);
+        // What the naming label says: its full text where it shows a shorter one.
+        QWidget* naming = NamingLabelOf(widget());
+        const QString named = naming ? QAccessible::queryAccessibleInterface(naming)->text(QAccessible::Name) : QString();
+        if (const auto* label = qobject_cast<const QLabel*>(widget()))
+            return named.isEmpty() ? label->text() : named + QLatin1Char(' ') + label->text();
+        return named.isEmpty() ? QAccessibleWidget::text(t) : named;
     }
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>

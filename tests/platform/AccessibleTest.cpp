@@ -148,6 +148,13 @@ TEST_F(AccessibleTest, AValueIsNamedByItsLabelAndTheTwoAreRelated) {
     EXPECT_EQ(Name(Of(value)), "Moon Rise: -") << "the name follows the value";
     EXPECT_EQ(Name(Of(caption)), "Moon Rise:");
 
+    // A caption too long for its place shows a shorter text, but names the value in full.
+    caption->SetAutoSize(false);
+    caption->SetWidth(TextWidth(*caption->Font(), "Rise:"));
+    caption->SetCaptionVariants({"Moon Rise:", "Rise:"});
+    ASSERT_EQ(caption->Caption(), "Rise:");
+    EXPECT_EQ(Name(Of(value)), "Moon Rise: -");
+
     const auto labels = Of(value)->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels[0].first, Of(caption));

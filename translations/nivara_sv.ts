@@ -628,6 +628,56 @@
     </message>
 </context>
 <context>
+    <name>ReadAloud</name>
+    <message>
+        <source>Sunday</source>
+        <translation>söndag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>måndag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>tisdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>onsdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>torsdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>fredag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>lördag</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 %4</source>
+        <extracomment>A day of the calendar: %1 weekday, %2 day of the month, %3 month, %4 year.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>i dag</translation>
+    </message>
+    <message>
+        <source>selected</source>
+        <extracomment>The day that the calendar has chosen.</extracomment>
+        <translation>vald</translation>
+    </message>
+    <message>
+        <source>Moon, %1, %2 % lit</source>
+        <extracomment>The photograph of the Moon: %1 its phase (&quot;waxing crescent&quot;), %2 the percentage lit.</extracomment>
+        <translation>Månen, %1, %2 % belyst</translation>
+    </message>
+</context>
+<context>
     <name>Seasons</name>
     <message>
         <source>winter</source>

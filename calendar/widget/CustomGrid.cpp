@@ -144,6 +144,7 @@ bool TCustomGrid::MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show) {
     col_ = ACol;
     row_ = ARow;
     Invalidate();
+    AccessibleCellChanged();
     return true;
 }
 
@@ -273,4 +274,17 @@ void TCustomGrid::KeyDown(Word& Key, TShiftState Shift) {
     row = std::clamp(row, fixedRows_, rowCount_ - 1);
     if (col != col_ || row != row_)
         FocusCell(col, row, !Shift.Contains(ssShift));
+}
+
+TWinControl::TAccessibleTable TCustomGrid::AccessibleTable() const {
+    return {colCount_, rowCount_, fixedRows_, col_, row_};
+}
+
+TWinControl::TAccessibleCell TCustomGrid::AccessibleCell(int ACol, int ARow) {
+    const bool choosable = ACol >= fixedCols_ && ARow >= fixedRows_ && SelectCell(ACol, ARow);
+    return {"", CellRect(ACol, ARow), choosable};
+}
+
+void TCustomGrid::AccessibleChooseCell(int ACol, int ARow) {
+    FocusCell(ACol, ARow, true);
 }

@@ -35,6 +35,10 @@ using TGridDrawState = TSet<TGridDrawStateItem>;
 // current cell; when it is allowed the cell becomes current and Click follows. KeyDown is the hook
 // in front of the grid's own key moves: an override that handles a key sets it to 0 before calling
 // the inherited KeyDown. FocusCell and MoveColRow move the current cell from code.
+//
+// Screen readers see a table: the fixed rows its column headings, the cells those SelectCell allows
+// choosable (a screen reader's choice is a click), the current cell selected and told of whenever it
+// moves; what each cell says is AccessibleCell's Name, empty unless a derived grid gives one.
 class TCustomGrid : public TWinControl {
 public:
     explicit TCustomGrid(TComponent* AOwner);
@@ -89,6 +93,10 @@ protected:
     void Paint() override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
+
+    TAccessibleTable AccessibleTable() const override;
+    TAccessibleCell AccessibleCell(int ACol, int ARow) override;
+    void AccessibleChooseCell(int ACol, int ARow) override;
 
 private:
     int colCount_ = 5;

@@ -5,6 +5,7 @@
 #include "Locale.h"
 #include "MonthLayout.h"
 #include "Numbers.h"
+#include "ReadAloud.h"
 #include "TimeFunc.h"
 #include "VelUtils.h"
 #include "Zodiac.h"
@@ -464,6 +465,32 @@ void TVelCalendar::Resize() {
     TCustomGrid::Resize();
     SetDefaultColWidth((ClientWidth() - 6 * GridLineWidth()) / 7);
     SetDefaultRowHeight((ClientHeight() - 6 * GridLineWidth()) / 7);
+}
+
+TWinControl::TAccessibleCell TVelCalendar::AccessibleCell(int ACol, int ARow) {
+    TAccessibleCell cell = TCustomGrid::AccessibleCell(ACol, ARow);
+    if (ARow == 0) {
+        cell.Name = WeekdayName(ColumnWeekday(startOfWeek_, ACol));
+        return cell;
+    }
+    const int n = CellDay(firstDayOffset_, ACol, ARow);
+    if (n < 1 || n > DaysInMonth()) {
+        return cell;
+    }
+    const TDateTime date = DateOfShownDay(n);
+    TDayMarks marks;
+    // As painted: legal holidays, not the special days.
+    if (const int holiday = GetHolidayCode(germanState_, date); holiday > 0) {
+        marks.Holiday = ::HolidayName(holiday);
+    }
+    if (calendarOptions_.Contains(coShowMarks) && marks_[n]) {
+        marks.Mark = markName_;
+    }
+    marks.Note = dayNotes_[n];
+    marks.Today = DatePart(date) == DatePart(Now());
+    marks.Selected = ACol == Col() && ARow == Row();
+    cell.Name = DayDescription(date, marks);
+    return cell;
 }
 
 // ---- Painting ----

@@ -101,6 +101,11 @@ public:
     // Day 1..31 of the shown month.
     void SetMark(int Day, bool Marked);
     bool Marks(int Day) const { return marks_[Day]; }
+    // What a mark means to screen readers ("good fishing day"); "marked" until set.
+    void SetMarkName(const std::string& value) { markName_ = value; }
+    // The few words screen readers add to day 1..31 of the shown month ("first quarter"); "" for
+    // none. Kept by day number, as the owner sets them.
+    void SetDayNote(int Day, const std::string& value) { dayNotes_[Day] = value; }
     virtual int DaysInMonth() const;
     // Recomputes the data of the selected date and lays out the month. TimeZone: hours east of UT
     // added to the six rise/transit/set times and to the moment of MoonFraction. Errors of the
@@ -171,6 +176,8 @@ protected:
     void Click() override;
     void KeyDown(Word& Key, TShiftState Shift) override;
     void Resize() override;
+    // A heading says its weekday; a day its date and marks (see DayDescription), an empty cell nothing.
+    TAccessibleCell AccessibleCell(int ACol, int ARow) override;
 
     virtual void BeforeChange();
     virtual void Change();
@@ -209,6 +216,8 @@ private:
     float latitude_ = static_cast<float>(StateLatitudes[gsNordrhein_Westfalen]);
     // Index 1..31.
     std::array<bool, 32> marks_{};
+    std::string markName_ = "marked";
+    std::array<std::string, 32> dayNotes_;
     int firstDayOffset_ = 1;
     TMoonData moon_;
     // The updates of one user action ask for the same day two or three times.

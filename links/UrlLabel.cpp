@@ -28,6 +28,9 @@ TUrlLabel::TUrlLabel(TComponent* AOwner) : TLabel(AOwner) {
     copyItem_->OnClick = [this](TObject* Sender) { CopyToClipboard(Sender); };
     linkMenu_->Items()->Add(copyItem_);
     SetPopupMenu(linkMenu_);
+    // A link is reached by Tab and opened by Enter too, and screen readers know it as one.
+    SetTabStop(true);
+    SetAccessibleRole(arLink);
 }
 
 TUrlLabel::~TUrlLabel() {

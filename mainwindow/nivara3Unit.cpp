@@ -9,8 +9,10 @@
 #include "Locale.h"
 #include "MeanCycle.h"
 #include "Numbers.h"
+#include "PhaseInstants.h"
 #include "Preferences.h"
 #include "ProgramPath.h"
+#include "ReadAloud.h"
 #include "SettingsLocation.h"
 #include "StartupSky.h"
 #include "TimeZoneChoice.h"
@@ -18,7 +20,9 @@
 #include "ZoneTable.h"
 
 #include <exception>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 double TimeZoneHours = 0;
@@ -49,6 +53,8 @@ const char* const kRestartError =
 std::string Tr(const char* text) {
     return Translate("MainWindow", text);
 }
+//: What a screen reader calls the map. %1: the point its cross-hair or marker shows, "59°N  18°E".
+const char* const kMapName = QT_TRANSLATE_NOOP("MainWindow", "World map, %1");
 
 constexpr int kSlotCount = 31;
 
@@ -185,6 +191,11 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     CreateTimesAndValues();
     CreateHiddenComponents();
     SetFocusOrder();
+    // The picture buttons' commands on the desktop's keys; Escape hides as MINIMIZE does.
+    SetShortcut(skHelpContents, [this](TObject* Sender) { ButtonHelpknappClick(Sender); });
+    SetShortcut(skSave, [this](TObject* Sender) { ButtonSparaClick(Sender); });
+    SetShortcut(skQuit, [this](TObject* Sender) { Button3Click(Sender); });
+    SetShortcut(skCancel, [this](TObject* Sender) { Button2Click(Sender); });
 
     // The window is visible as soon as it has been created; the notification icon's start-up
     // setting only keeps the application's own window out of sight.
@@ -242,23 +253,28 @@ void TForm1::CreateHelpPanel() {
         const char* text;
         bool underlined;
     };
+    // Single-spaced, so that the keys fit under the help as well.
     const Line lines[] = {
-        {"Label25", 8, 32, QT_TRANSLATE_NOOP("Help", "How to get correct Moon and Sun data about your location:"), true},
-        {"Label26", 8, 56, QT_TRANSLATE_NOOP("Help", "1. Choose Time Zone (hint from the numbers under the map)"), false},
-        {"Label33", 10, 72, QT_TRANSLATE_NOOP("Help", "Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9"), false},
-        {"Label27", 8, 88, QT_TRANSLATE_NOOP("Help", "2. Mark +0.5 h (+30 min) if you are in for example:"), false},
-        {"Label28", 21, 104, QT_TRANSLATE_NOOP("Help", "Middle Australia, India, Burma, Afghanistan or Venezuela"), false},
-        {"Label29", 8, 120, QT_TRANSLATE_NOOP("Help", "3. Mark Summer Time (added 1 h) if daylight saving time"), false},
-        {"Label24", 8, 136, QT_TRANSLATE_NOOP("Help", "4. Click on map where you are located"), false},
-        {"Label30", 8, 152, QT_TRANSLATE_NOOP("Help", "5. Look in map book or search the Internet and refine"), false},
-        {"Label31", 20, 168, QT_TRANSLATE_NOOP("Help", "latitude and longitude to the left of the  map"), false},
-        {"Label32", 8, 184, QT_TRANSLATE_NOOP("Help", "6. Click on \"Save settings\""), false},
-        {"Label12", 8, 216, QT_TRANSLATE_NOOP("Help", "Button \"Change start of week\":"), true},
-        {"Label20", 8, 232, QT_TRANSLATE_NOOP("Help", " A week starts with Sunday or Monday in different countries"), false},
-        {"Label34", 8, 264, QT_TRANSLATE_NOOP("Help", "Mark \"Show Good Fish Days\":"), true},
-        {"Label35", 8, 280, QT_TRANSLATE_NOOP("Help", "Shows a Fish Calendar (good fish days are marked green)"), false},
+        {"Label25", 8, 22, QT_TRANSLATE_NOOP("Help", "How to get correct Moon and Sun data about your location:"), true},
+        {"Label26", 8, 36, QT_TRANSLATE_NOOP("Help", "1. Choose Time Zone (hint from the numbers under the map)"), false},
+        {"Label33", 10, 50, QT_TRANSLATE_NOOP("Help", "Examples: New York:-4, Great Britain:0 Moscow:+3, Japan:+9"), false},
+        {"Label27", 8, 64, QT_TRANSLATE_NOOP("Help", "2. Mark +0.5 h (+30 min) if you are in for example:"), false},
+        {"Label28", 21, 78, QT_TRANSLATE_NOOP("Help", "Middle Australia, India, Burma, Afghanistan or Venezuela"), false},
+        {"Label29", 8, 92, QT_TRANSLATE_NOOP("Help", "3. Mark Summer Time (added 1 h) if daylight saving time"), false},
+        {"Label24", 8, 106, QT_TRANSLATE_NOOP("Help", "4. Click on map where you are located"), false},
+        {"Label30", 8, 120, QT_TRANSLATE_NOOP("Help", "5. Look in map book or search the Internet and refine"), false},
+        {"Label31", 20, 134, QT_TRANSLATE_NOOP("Help", "latitude and longitude to the left of the  map"), false},
+        {"Label32", 8, 148, QT_TRANSLATE_NOOP("Help", "6. Click on \"Save settings\""), false},
+        {"Label12", 8, 168, QT_TRANSLATE_NOOP("Help", "Button \"Change start of week\":"), true},
+        {"Label20", 8, 182, QT_TRANSLATE_NOOP("Help", " A week starts with Sunday or Monday in different countries"), false},
+        {"Label34", 8, 202, QT_TRANSLATE_NOOP("Help", "Mark \"Show Good Fish Days\":"), true},
+        {"Label35", 8, 216, QT_TRANSLATE_NOOP("Help", "Shows a Fish Calendar (good fish days are marked green)"), false},
+        {"LabelKeys", 8, 236, QT_TRANSLATE_NOOP("Help", "Keys:"), true},
+        {"LabelKeysTab", 8, 250, QT_TRANSLATE_NOOP("Help", "Tab: next control, Shift+Tab: previous; Space, Enter: press"), false},
+        {"LabelKeysCommands", 8, 264, QT_TRANSLATE_NOOP("Help", "F1: help   Ctrl+S: save settings   Ctrl+Q: exit   Esc: minimize"), false},
+        {"LabelKeysMap", 8, 278, QT_TRANSLATE_NOOP("Help", "Map: arrows move the cross-hair (Shift: by 10), Enter sets place"), false},
     };
-    Text(this, PanelHelp, "Label23", 8, 8, Translate("Help", "Help"), clWhite, true, -13);
+    Text(this, PanelHelp, "Label23", 8, 4, Translate("Help", "Help"), clWhite, true, -13);
     for (const Line& line : lines)
         Text(this, PanelHelp, line.name, line.left, line.top, Translate("Help", line.text), clWhite, false, -11,
              line.underlined ? TFontStyles{fsUnderline} : TFontStyles{});
@@ -278,6 +294,14 @@ void TForm1::CreateQuarterDates() {
     firstq = Text(this, this, "firstq", 114, 360, "firstq");
     fullmoon = Text(this, this, "fullmoon", 114, 400, "fullmoon");
     lastq = Text(this, this, "lastq", 114, 440, "lastq");
+    newimg->SetAccessibleName(Translate("PhaseNames", "new moon"));
+    firstimg->SetAccessibleName(Translate("PhaseNames", "first quarter"));
+    fullimg->SetAccessibleName(Translate("PhaseNames", "full moon"));
+    lastimg->SetAccessibleName(Translate("PhaseNames", "last quarter"));
+    newmoon->SetAccessibleLabel(Label5);
+    firstq->SetAccessibleLabel(Label6);
+    fullmoon->SetAccessibleLabel(Label7);
+    lastq->SetAccessibleLabel(Label8);
 }
 
 void TForm1::CreateLocationLists() {
@@ -303,6 +327,15 @@ void TForm1::CreateLocationLists() {
     }
     Listlatdeg->SetVisible(false);
     Listlongdeg->SetVisible(false);
+    // What screen readers call the pictures of the two words and the lists they stand before.
+    Imagelat->SetAccessibleName(Translate("MainWindow", "Latitude"));
+    Imagelong->SetAccessibleName(Translate("MainWindow", "Longitude"));
+    ListLat1->SetAccessibleName(Translate("MainWindow", "Latitude, degrees"));
+    ListLat2->SetAccessibleName(Translate("MainWindow", "Latitude, hundredths of a degree"));
+    Listlatdeg->SetAccessibleName(Translate("MainWindow", "Latitude, minutes"));
+    ListLong1->SetAccessibleName(Translate("MainWindow", "Longitude, degrees"));
+    ListLong2->SetAccessibleName(Translate("MainWindow", "Longitude, hundredths of a degree"));
+    Listlongdeg->SetAccessibleName(Translate("MainWindow", "Longitude, minutes"));
     ListLat1->OnClick = [this](TObject* Sender) { ListLat1Click(Sender); };
     ListLong1->OnClick = [this](TObject* Sender) { ListLong1Click(Sender); };
     ListLat2->OnClick = [this](TObject* Sender) { ListLat2Click(Sender); };
@@ -327,6 +360,7 @@ void TForm1::CreateDateAndZoneControls() {
     Check05 = Box(this, this, "Check05", 388, 8, 110, 14, TranslateVariants("MainWindow", "+0.5h (+30 min)"));
     Checksommar = Box(this, this, "Checksommar", 516, 8, 100, 14, TranslateVariants("MainWindow", "Summer Time"));
     ListBox3 = List(this, this, "ListBox3", 310, 24, 360, 61);
+    ListBox3->SetAccessibleName(Translate("MainWindow", "Time zone"));
     for (int row = 0; row < kZoneRows; ++row)
         ListBox3->Items()->Add(ZoneRowText(row));
     ListBox3->Items()->Add(ComputerZoneRowText(ComputerZoneName()));
@@ -338,7 +372,9 @@ void TForm1::CreateDateAndZoneControls() {
     ListBox1 = List(this, this, "ListBox1", 311, 104, 50, 129);
     for (int year = 1600; year <= 2999; ++year)
         ListBox1->Items()->Add(IntToStr(year));
+    ListBox1->SetAccessibleName(Translate("MainWindow", "Year"));
     ListBox2 = List(this, this, "ListBox2", 363, 104, 41, 129);
+    ListBox2->SetAccessibleName(Translate("MainWindow", "Month"));
     for (int month = 1; month <= 12; ++month)
         ListBox2->Items()->Add(IntToStr(month));
 
@@ -359,6 +395,9 @@ void TForm1::CreateDateAndZoneControls() {
     VelCalendar->SetStartOfWeek(dowSunday);
     VelCalendar->SetHint("1");
     VelCalendar->SetTabStop(true);
+    VelCalendar->SetAccessibleName(Translate("MainWindow", "Calendar"));
+    //: What a screen reader says of a day the calendar marks green.
+    VelCalendar->SetMarkName(Translate("MainWindow", "good fishing day"));
 
     Checkfiske =
         Box(this, this, "Checkfiske", 518, 214, 153, 19, TranslateVariants("MainWindow", "Show Good Fish Days"));
@@ -410,6 +449,10 @@ void TForm1::CreateMap() {
     for (TImage* mark :
          {prick, vansterhoger1, vansterhoger2, uppner1, uppner2, prickvanst, prickhoger, prickupp, prickner})
         mark->SetMouseThrough(true);
+    map->SetTabStop(true);
+    map->SetAccessibleDescription(
+        Translate("MainWindow", "Arrow keys move the cross-hair a degree, with Shift ten degrees; Enter chooses its place"));
+    map->OnKeyDown = [this](TObject* Sender, Word& Key, TShiftState Shift) { mapKeyDown(Sender, Key, Shift); };
     map->OnClick = [this](TObject* Sender) { mapClick(Sender); };
     map->OnMouseMove = [this](TObject* Sender, TShiftState Shift, int X, int Y) {
         mapMouseMove(Sender, Shift, X, Y);
@@ -429,6 +472,8 @@ void TForm1::CreateReadoutsAndLinks() {
     Labeldeg =
         FittedText(this, this, "Labeldeg", 492, 432, 179, TranslateVariants("MainWindow", "Degrees, Minutes"), clSilver);
     Labeldeg->SetAlignment(taRightJustify);
+    latlongdec->SetAccessibleLabel(Labeldec);
+    latlongdeg->SetAccessibleLabel(Labeldeg);
     // The product line ends before the credit line of the right column.
     Label10 = FittedText(this, this, "Label10", 314, 448, 362,
                          TranslateVariants("MainWindow", "Nivara 3.3 - a moon almanac for the Southern Hemisphere"));
@@ -490,6 +535,8 @@ void TForm1::CreatePictureButtons() {
     saveknapp->SetAccessibleName(Translate("MainWindow", "Save settings"));
     changeknapp->SetAccessibleName(Translate("MainWindow", "Change start of week"));
     helpknapp->SetAccessibleName(Translate("MainWindow", "Help"));
+    for (TImage* hit : {exitknapp, hideknapp, saveknapp, changeknapp, helpknapp})
+        hit->SetTabStop(true);
 
     BindPictureButton(exitknapp, &TForm1::exitknappClick, &TForm1::exitknappMouseDown,
                       &TForm1::exitknappMouseMove, &TForm1::exitknappMouseUp);
@@ -539,6 +586,11 @@ void TForm1::CreateTimesAndValues() {
     solhogstupp = Text(this, this, "solhogstupp", 698, 387, "1-", clBlack);
     Label18 = FittedText(this, this, "Label18", 698, 406, kReadoutRoom, TranslateVariants("MainWindow", "Sun Set:"), clBlack);
     solnedgang = Text(this, this, "solnedgang", 698, 419, "1-", clBlack);
+    const std::pair<TLabel*, TLabel*> named[] = {
+        {uppgang, Label11},    {hogstupp, Label14},   {nedgang, Label13},    {ManFasVarde, Label19},
+        {mandistans, Label22}, {soluppgang, Label16}, {solhogstupp, Label21}, {solnedgang, Label18}};
+    for (const auto& [value, caption] : named)
+        value->SetAccessibleLabel(caption);
     // The two small markers beside the values change the start of the week too.
     for (TImage* marker : {Imagestrack2, Imagedstrack})
         BindPictureButton(marker, &TForm1::changeknappClick, &TForm1::changeknappMouseDown, nullptr,
@@ -607,9 +659,12 @@ void TForm1::CreateHiddenComponents() {
 }
 
 void TForm1::SetFocusOrder() {
-    SetTabOrder({ListBox1, ListBox2, VelCalendar, Checkfiske, ListBox3, Checksommar, Check05, ListLat1,
-                 ListLat2, ListLong1, ListLong2, CheckStart, RadioGroup1, Listlatdeg, Listlongdeg,
-                 Checkmetod});
+    // The map before the lists that refine its place; the right column's buttons from the top, then
+    // the links along the bottom line.
+    SetTabOrder({ListBox1,  ListBox2,    VelCalendar, Checkfiske, ListBox3,    Checksommar, Check05,
+                 map,       ListLat1,    ListLat2,    ListLong1,  ListLong2,   CheckStart,  RadioGroup1,
+                 Listlatdeg, Listlongdeg, exitknapp,  hideknapp,  saveknapp,   changeknapp, helpknapp,
+                 Checkmetod, UrlLabel1,   UrlLabel3,  UrlLabel2});
 }
 
 // ---------------------------------------------------------------- start-up and preferences
@@ -732,6 +787,10 @@ void TForm1::Button1Click(TObject*) {
     const int d0 = PhaseValue(year, month, day);
     const int d1 = PhaseValue(year, month, day + 1);
     TargetSlot = TargetSlotFor(d0, d1);
+    // Every photograph the animation passes says where it goes.
+    const std::string photo = MoonPhotoDescription(TargetSlot, VelCalendar->MoonFraction());
+    for (int k = 1; k <= 28; ++k)
+        Images[k]->SetAccessibleName(photo);
 
     const MonthScanResult scan = ScanMonth(year, month);
     const TSkyMethod method = VelCalendar->SkyMethod();
@@ -742,6 +801,10 @@ void TForm1::Button1Click(TObject*) {
     fullmoon->SetCaption(quarters.FullMoon);
     firstq->SetCaption(quarters.FirstQuarter);
     lastq->SetCaption(quarters.LastQuarter);
+    for (int d = 1; d <= 31; ++d) {
+        const std::optional<TMoonQuarter> quarter = QuarterOfDay(quarters, d);
+        VelCalendar->SetDayNote(d, quarter ? Translate("PhaseNames", QuarterName(*quarter)) : "");
+    }
     MarkFishDays(scan);
 
     if (firstRun || HiddenToTray == 1)
@@ -968,6 +1031,40 @@ void TForm1::mapMouseMove(TObject*, TShiftState, int X, int Y) {
     uppner1->SetLeft(X - 5);
     uppner2->SetLeft(X + 5);
     latlongmap->SetCaption(PointerReadout(MapLatitude, MapLongitude));
+    NameMapPoint();
+}
+
+void TForm1::mapKeyDown(TObject* Sender, Word& Key, TShiftState Shift) {
+    const int step = Shift.Contains(ssShift) ? 10 : 1;
+    int north = 0, west = 0;
+    switch (Key) {
+    case VK_UP:
+        north = step;
+        break;
+    case VK_DOWN:
+        north = -step;
+        break;
+    case VK_LEFT:
+        west = step;
+        break;
+    case VK_RIGHT:
+        west = -step;
+        break;
+    default:
+        return;
+    }
+    Key = 0;
+    if (!vansterhoger1->Visible()) {
+        MapLatitude = LatitudeFromRow(ListLat1->ItemIndex());
+        MapLongitude = LongitudeFromRow(ListLong1->ItemIndex());
+    }
+    // East and west go round the world; north and south stop at the map's edge.
+    const int column = ((180 - (MapLongitude + west)) % kMapWidth + kMapWidth) % kMapWidth;
+    mapMouseMove(Sender, Shift, column, 90 - (MapLatitude + north));
+}
+
+void TForm1::NameMapPoint() {
+    map->SetAccessibleName(FormatText(Tr(kMapName), {PointerReadout(MapLatitude, MapLongitude)}));
 }
 
 void TForm1::mapClick(TObject* Sender) {
@@ -1003,6 +1100,7 @@ void TForm1::mapClick(TObject* Sender) {
     Listlongdeg->SetItemIndex(MinutesFromHundredths(longitudeHundredths));
     latlongdeg->SetCaption(
         DegreesMinutesReadout(latitudeRow, latitudeHundredths, longitudeRow, longitudeHundredths));
+    NameMapPoint();
     UpdateCalendarInZone();
     ShowTimes();
 }
@@ -1049,6 +1147,9 @@ void TForm1::RadioGroup1Click(TObject*) {
     const bool minutes = RadioGroup1->ItemIndex() == 1;
     Listlatdeg->SetVisible(minutes);
     Listlongdeg->SetVisible(minutes);
+    // Covered by the minutes, the hundredths take no focus that nobody could see.
+    ListLat2->SetTabStop(!minutes);
+    ListLong2->SetTabStop(!minutes);
     latlongdeg->Font()->SetColor(minutes ? clWhite : clSilver);
     Labeldeg->Font()->SetColor(minutes ? clWhite : clSilver);
     latlongdec->Font()->SetColor(minutes ? clSilver : clWhite);

@@ -107,6 +107,9 @@ public:
     // X, Y: map pixels, 0 ... 359 and 0 ... 179, or beyond them while a drag from the map lasts.
     void mapMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void mapClick(TObject* Sender);
+    // On the focused map the arrow keys move the cross-hair a degree (with Shift ten), from the chosen
+    // place when it is not shown; Enter then chooses its point, as a click there (the control's press).
+    void mapKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     // The end of a press on the map, wherever the pointer is.
     void mapMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void ListLat1Click(TObject* Sender);
@@ -204,6 +207,8 @@ private:
     std::string Line(int index) const;
     void SetLine(int index, const std::string& value);
     void PlaceDashesAtMarker();
+    // Screen readers hear the map's point: the cross-hair's, or the place's once chosen.
+    void NameMapPoint();
     // The map's four crosshair lines and its pointer readout, shown and hidden together.
     void SetCrosshairVisible(bool visible);
     // Reads the four dashes, lets move place them around the marker and puts them there.

@@ -349,6 +349,22 @@
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Tasten:</translation>
+    </message>
+    <message>
+        <source>Tab: next control, Shift+Tab: previous; Space, Enter: press</source>
+        <translation>Tab, Umschalt+Tab: vor, zurück; Leertaste, Eingabe: drücken</translation>
+    </message>
+    <message>
+        <source>F1: help   Ctrl+S: save settings   Ctrl+Q: exit   Esc: minimize</source>
+        <translation>F1: Hilfe  Strg+S: speichern  Strg+Q: beenden  Esc: minimieren</translation>
+    </message>
+    <message>
+        <source>Map: arrows move the cross-hair (Shift: by 10), Enter sets place</source>
+        <translation>Karte: Pfeile schieben das Kreuz (Umschalt: 10), Eingabe: Ort</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -555,6 +571,68 @@
     <message>
         <source>Nivara 3.3 - the Southern Hemisphere</source>
         <translation>Nivara 3.3 - die Südhalbkugel</translation>
+    </message>
+    <message>
+        <source>World map, %1</source>
+        <extracomment>What a screen reader calls the map. %1: the point its cross-hair or marker shows, &quot;59°N 18°E&quot;.</extracomment>
+        <translation>Weltkarte, %1</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Latitude, degrees</source>
+        <translation>Breite, Grad</translation>
+    </message>
+    <message>
+        <source>Latitude, hundredths of a degree</source>
+        <translation>Breite, Hundertstelgrad</translation>
+    </message>
+    <message>
+        <source>Latitude, minutes</source>
+        <translation>Breite, Minuten</translation>
+    </message>
+    <message>
+        <source>Longitude, degrees</source>
+        <translation>Länge, Grad</translation>
+    </message>
+    <message>
+        <source>Longitude, hundredths of a degree</source>
+        <translation>Länge, Hundertstelgrad</translation>
+    </message>
+    <message>
+        <source>Longitude, minutes</source>
+        <translation>Länge, Minuten</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>good fishing day</source>
+        <extracomment>What a screen reader says of a day the calendar marks green.</extracomment>
+        <translation>guter Angeltag</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair a degree, with Shift ten degrees; Enter chooses its place</source>
+        <translation>Die Pfeiltasten bewegen das Fadenkreuz um ein Grad, mit Umschalt um zehn Grad; die Eingabetaste wählt seinen Ort</translation>
     </message>
 </context>
 <context>

@@ -349,6 +349,22 @@
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Teclas:</translation>
+    </message>
+    <message>
+        <source>Tab: next control, Shift+Tab: previous; Space, Enter: press</source>
+        <translation>Tab: siguiente, Mayús+Tab: anterior; Espacio, Intro: pulsar</translation>
+    </message>
+    <message>
+        <source>F1: help   Ctrl+S: save settings   Ctrl+Q: exit   Esc: minimize</source>
+        <translation>F1: ayuda   Ctrl+S: guardar   Ctrl+Q: salir   Esc: minimizar</translation>
+    </message>
+    <message>
+        <source>Map: arrows move the cross-hair (Shift: by 10), Enter sets place</source>
+        <translation>Mapa: flechas mueven la cruz (Mayús: de 10 en 10), Intro: lugar</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -567,6 +583,68 @@
     <message>
         <source>Nivara 3.3 - the Southern Hemisphere</source>
         <translation>Nivara 3.3 - el hemisferio sur</translation>
+    </message>
+    <message>
+        <source>World map, %1</source>
+        <extracomment>What a screen reader calls the map. %1: the point its cross-hair or marker shows, &quot;59°N 18°E&quot;.</extracomment>
+        <translation>Mapa del mundo, %1</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Latitude, degrees</source>
+        <translation>Latitud, grados</translation>
+    </message>
+    <message>
+        <source>Latitude, hundredths of a degree</source>
+        <translation>Latitud, centésimas de grado</translation>
+    </message>
+    <message>
+        <source>Latitude, minutes</source>
+        <translation>Latitud, minutos</translation>
+    </message>
+    <message>
+        <source>Longitude, degrees</source>
+        <translation>Longitud, grados</translation>
+    </message>
+    <message>
+        <source>Longitude, hundredths of a degree</source>
+        <translation>Longitud, centésimas de grado</translation>
+    </message>
+    <message>
+        <source>Longitude, minutes</source>
+        <translation>Longitud, minutos</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>good fishing day</source>
+        <extracomment>What a screen reader says of a day the calendar marks green.</extracomment>
+        <translation>buen día de pesca</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair a degree, with Shift ten degrees; Enter chooses its place</source>
+        <translation>Las flechas mueven la cruz un grado, con Mayús diez grados; Intro elige su lugar</translation>
     </message>
 </context>
 <context>

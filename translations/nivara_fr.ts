@@ -349,6 +349,22 @@
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Touches :</translation>
+    </message>
+    <message>
+        <source>Tab: next control, Shift+Tab: previous; Space, Enter: press</source>
+        <translation>Tab : suivant, Maj+Tab : précédent ; Espace, Entrée : appuyer</translation>
+    </message>
+    <message>
+        <source>F1: help   Ctrl+S: save settings   Ctrl+Q: exit   Esc: minimize</source>
+        <translation>F1 : aide  Ctrl+S : enregistrer  Ctrl+Q : quitter  Échap : réduire</translation>
+    </message>
+    <message>
+        <source>Map: arrows move the cross-hair (Shift: by 10), Enter sets place</source>
+        <translation>Carte : flèches déplacent le réticule (Maj : de 10), Entrée : lieu</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -570,6 +586,68 @@
     <message>
         <source>Nivara 3.3 - the Southern Hemisphere</source>
         <translation>Nivara 3.3 - l&apos;hémisphère sud</translation>
+    </message>
+    <message>
+        <source>World map, %1</source>
+        <extracomment>What a screen reader calls the map. %1: the point its cross-hair or marker shows, &quot;59°N 18°E&quot;.</extracomment>
+        <translation>Carte du monde, %1</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Latitude, degrees</source>
+        <translation>Latitude en degrés</translation>
+    </message>
+    <message>
+        <source>Latitude, hundredths of a degree</source>
+        <translation>Latitude en centièmes de degré</translation>
+    </message>
+    <message>
+        <source>Latitude, minutes</source>
+        <translation>Latitude en minutes</translation>
+    </message>
+    <message>
+        <source>Longitude, degrees</source>
+        <translation>Longitude en degrés</translation>
+    </message>
+    <message>
+        <source>Longitude, hundredths of a degree</source>
+        <translation>Longitude en centièmes de degré</translation>
+    </message>
+    <message>
+        <source>Longitude, minutes</source>
+        <translation>Longitude en minutes</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>good fishing day</source>
+        <extracomment>What a screen reader says of a day the calendar marks green.</extracomment>
+        <translation>bon jour de pêche</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair a degree, with Shift ten degrees; Enter chooses its place</source>
+        <translation>Les flèches déplacent le réticule d&apos;un degré, de dix avec Maj ; Entrée choisit ce lieu</translation>
     </message>
 </context>
 <context>

@@ -349,6 +349,22 @@
         <source>Help</source>
         <translation>Hjälp</translation>
     </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Tangenter:</translation>
+    </message>
+    <message>
+        <source>Tab: next control, Shift+Tab: previous; Space, Enter: press</source>
+        <translation>Tab: nästa, Skift+Tab: föregående; Mellanslag, Retur: tryck</translation>
+    </message>
+    <message>
+        <source>F1: help   Ctrl+S: save settings   Ctrl+Q: exit   Esc: minimize</source>
+        <translation>F1: hjälp   Ctrl+S: spara   Ctrl+Q: avsluta   Esc: minimera</translation>
+    </message>
+    <message>
+        <source>Map: arrows move the cross-hair (Shift: by 10), Enter sets place</source>
+        <translation>Karta: pilarna flyttar hårkorset (Skift: 10 i taget), Retur: plats</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -545,6 +561,68 @@
     <message>
         <source>Nivara 3.3 - the Southern Hemisphere</source>
         <translation>Nivara 3.3 - södra halvklotet</translation>
+    </message>
+    <message>
+        <source>World map, %1</source>
+        <extracomment>What a screen reader calls the map. %1: the point its cross-hair or marker shows, &quot;59°N 18°E&quot;.</extracomment>
+        <translation>Världskarta, %1</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Latitude, degrees</source>
+        <translation>Latitud, grader</translation>
+    </message>
+    <message>
+        <source>Latitude, hundredths of a degree</source>
+        <translation>Latitud, hundradels grader</translation>
+    </message>
+    <message>
+        <source>Latitude, minutes</source>
+        <translation>Latitud, minuter</translation>
+    </message>
+    <message>
+        <source>Longitude, degrees</source>
+        <translation>Longitud, grader</translation>
+    </message>
+    <message>
+        <source>Longitude, hundredths of a degree</source>
+        <translation>Longitud, hundradels grader</translation>
+    </message>
+    <message>
+        <source>Longitude, minutes</source>
+        <translation>Longitud, minuter</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Tidszon</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>År</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Månad</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>good fishing day</source>
+        <extracomment>What a screen reader says of a day the calendar marks green.</extracomment>
+        <translation>bra fiskedag</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair a degree, with Shift ten degrees; Enter chooses its place</source>
+        <translation>Piltangenterna flyttar hårkorset en grad, med Skift tio grader; Retur väljer platsen</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,14 @@
 #include "ControlTesting.h"
 #include "Form.h"
 #include "PopupMenuService.h"
+#include "QtControl.h"
 #include "Screen.h"
 #include "ShellService.h"
 #include "TestServices.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
@@ -295,6 +297,21 @@ TEST_F(UrlLabelOnFormTest, PressTurnsActiveAndAReleaseOverTheLabelOpensTheLink) 
     EXPECT_EQ(clYellow, label->Font()->Color());
     ASSERT_EQ(1u, shell.Calls().size());
     EXPECT_EQ("http://www.example.org", shell.Calls()[0].File);
+}
+
+// A keyboard user reaches the link by Tab and opens it with Enter; a screen reader knows it as a
+// link, which its press action opens.
+TEST_F(UrlLabelOnFormTest, TabReachesTheLinkWhichEnterOrAScreenReaderOpens) {
+    UserKeyPressFocused(form.get(), VK_TAB);
+    EXPECT_EQ(FocusedControl(form.get()), label);
+    UserKeyPressFocused(form.get(), VK_RETURN);
+    ASSERT_EQ(1u, shell.Calls().size());
+    EXPECT_EQ("http://www.example.org", shell.Calls()[0].File);
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(TControlAccess::WidgetOf(label));
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name).toStdString(), "www.example.org");
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(2u, shell.Calls().size());
 }
 
 TEST_F(UrlLabelOnFormTest, DoubleClickOpensTheLinkOnceAndLeavesTheColour) {

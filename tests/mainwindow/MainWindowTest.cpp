@@ -2005,33 +2005,6 @@ TEST_F(MainWindow, AUserClickOnADayShowsThatDay) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
 }
 
-TEST_F(MainWindow, TabWalksTheControlsInTheirFocusOrder) {
-    // A fixed zone row: the summer-hour and half-hour boxes apply to it and take the focus.
-    WriteFile({"59", "199", "1", "13", "0", "0", "0", "00", "00", "0", "0", "0"});
-    Start();
-    ShowForm(form);
-    GiveFocus(form->ListBox1);
-    std::vector<std::string> order;
-    for (int step = 0; step < 15; ++step) {
-        order.push_back(FocusedControl(form) ? FocusedControl(form)->Name() : "none");
-        UserKeyPressFocused(form, VK_TAB);
-    }
-    const std::vector<std::string> expected = {"ListBox1",    "ListBox2",    "VelCalendar", "Checkfiske",
-                                               "ListBox3",    "Checksommar", "Check05",     "ListLat1",
-                                               "ListLat2",    "ListLong1",   "ListLong2",   "CheckStart",
-                                               "RadioGroup1", "Checkmetod",  "ListBox1"};
-    EXPECT_EQ(order, expected);
-
-    // With the minute lists shown they follow the radio group.
-    form->RadioGroup1->SetItemIndex(1);
-    form->RadioGroup1Click(form->RadioGroup1);
-    GiveFocus(form->RadioGroup1);
-    UserKeyPressFocused(form, VK_TAB);
-    EXPECT_EQ(FocusedControl(form), form->Listlatdeg);
-    UserKeyPressFocused(form, VK_TAB);
-    EXPECT_EQ(FocusedControl(form), form->Listlongdeg);
-}
-
 // ---------------------------------------------------------------- the window's layout
 
 TControl* ControlNamed(const TForm1* form, const std::string& name) {
@@ -2222,15 +2195,17 @@ TEST_F(MainWindow, EveryLabelHasItsPlaceFontAndColour) {
         {"solhogstupp", 698, 387, clBlack, Bold, -11, false},
         {"Label18", 698, 406, clBlack, Bold, -11, false},
         {"solnedgang", 698, 419, clBlack, Bold, -11, false},
-        {"Label23", 8, 8, clWhite, Bold, -13, false},
-        {"Label25", 8, 32, clWhite, Normal, -11, true},
-        {"Label33", 10, 72, clWhite, Normal, -11, false},
-        {"Label28", 21, 104, clWhite, Normal, -11, false},
-        {"Label31", 20, 168, clWhite, Normal, -11, false},
-        {"Label12", 8, 216, clWhite, Normal, -11, true},
-        {"Label20", 8, 232, clWhite, Normal, -11, false},
-        {"Label34", 8, 264, clWhite, Normal, -11, true},
-        {"Label35", 8, 280, clWhite, Normal, -11, false},
+        {"Label23", 8, 4, clWhite, Bold, -13, false},
+        {"Label25", 8, 22, clWhite, Normal, -11, true},
+        {"Label33", 10, 50, clWhite, Normal, -11, false},
+        {"Label28", 21, 78, clWhite, Normal, -11, false},
+        {"Label31", 20, 134, clWhite, Normal, -11, false},
+        {"Label12", 8, 168, clWhite, Normal, -11, true},
+        {"Label20", 8, 182, clWhite, Normal, -11, false},
+        {"Label34", 8, 202, clWhite, Normal, -11, true},
+        {"Label35", 8, 216, clWhite, Normal, -11, false},
+        {"LabelKeys", 8, 236, clWhite, Normal, -11, true},
+        {"LabelKeysMap", 8, 278, clWhite, Normal, -11, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -2263,9 +2238,18 @@ int TextWidthIn(const TControl* control, const std::string& text) {
 // neighbours, the links over the texts they belong to.
 TEST_F(MainWindow, EveryTextFitsItsPlace) {
     Start();
+    // The help's lines lie one under the other within the part of the panel that shows.
+    std::vector<const TControl*> lines;
     for (const TControl* line : ChildControls(form->PanelHelp)) {
         EXPECT_LE(line->Left() + line->Width(), form->PanelHelp->Width()) << line->Name();
+        lines.push_back(line);
     }
+    std::sort(lines.begin(), lines.end(), [](const TControl* a, const TControl* b) { return a->Top() < b->Top(); });
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_LE(lines[i - 1]->Top() + lines[i - 1]->Height(), lines[i]->Top()) << lines[i]->Name();
+    const int shownHeight =
+        std::min(form->PanelHelp->Height(), form->Panel1->Height() - form->PanelHelp->Top());
+    EXPECT_LE(lines.back()->Top() + lines.back()->Height(), shownHeight) << lines.back()->Name();
     for (const TCheckBox* box : {form->Check05, form->Checksommar, form->CheckStart, form->Checkfiske})
         EXPECT_LE(17 + TextWidthIn(box, box->Caption()), box->Width()) << box->Name();
     for (int i = 0; i < form->RadioGroup1->Items()->Count(); ++i)

@@ -69,7 +69,7 @@ const std::map<std::string, std::set<QString>> kSameAsEnglish = {
     {"de", {"April", "August", "September", "November", "Phase", "OK", "-10 Hawaii ", "-9  Alaska, Yukon ",
             "-4  Labrador, New Brunswick, Nova Scotia "}},
     {"sv", {"OK", "-10 Hawaii ", "-9  Alaska, Yukon ", "-4  Labrador, New Brunswick, Nova Scotia "}},
-    {"fr", {"Date", "Distance", "Phase", "OK", "-9  Alaska, Yukon ", "Cancer"}},
+    {"fr", {"Date", "Distance", "Phase", "OK", "-9  Alaska, Yukon ", "Cancer", "Latitude", "Longitude"}},
     {"es", {"Aries", "Leo", "Virgo", "Libra"}},
 };
 

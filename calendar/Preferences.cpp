@@ -1,9 +1,9 @@
 #include "Preferences.h"
 
 #include "Exceptions.h"
-#include "StreamErrors.h"
 #include "Location.h"
 #include "Numbers.h"
+#include "StreamErrors.h"
 #include "TextFile.h"
 #include "TimeZoneChoice.h"
 #include "Translation.h"
@@ -20,8 +20,8 @@ struct NumberLine {
     int line, lowest, highest;
 };
 constexpr NumberLine kNumberLines[] = {
-    {0, 0, kLatitudeRows - 1},     {1, 0, kLongitudeRows - 1},    {2, -kMaxZoneHours, kMaxZoneHours},
-    {3, 0, kComputerZoneRow},      {7, 0, kHundredthsRows - 1},   {8, 0, kHundredthsRows - 1},
+    {0, 0, kLatitudeRows - 1}, {1, 0, kLongitudeRows - 1},  {2, -kMaxZoneHours, kMaxZoneHours},
+    {3, 0, kComputerZoneRow},  {7, 0, kHundredthsRows - 1}, {8, 0, kHundredthsRows - 1},
 };
 
 bool HoldsNumberWithin(const std::string& text, int lowest, int highest) {

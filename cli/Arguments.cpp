@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <ostream>
-#include <string_view>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -210,10 +210,12 @@ struct Axis {
     const char* accepted;
 };
 
-constexpr Axis kLatitude = {"--lat", "latitude", 'n', 's', 90,
-                            "use degrees within ±90°, north positive, such as 59.33, -33.87 or 59°20'N"};
-constexpr Axis kLongitude = {"--lon", "longitude", 'e', 'w', 180,
-                             "use degrees within ±180°, east positive, such as 18.05, -74 or 18°03'E"};
+constexpr const char* kLatitudeAccepted =
+    "use degrees within ±90°, north positive, such as 59.33, -33.87 or 59°20'N";
+constexpr const char* kLongitudeAccepted =
+    "use degrees within ±180°, east positive, such as 18.05, -74 or 18°03'E";
+constexpr Axis kLatitude = {"--lat", "latitude", 'n', 's', 90, kLatitudeAccepted};
+constexpr Axis kLongitude = {"--lon", "longitude", 'e', 'w', 180, kLongitudeAccepted};
 
 [[noreturn]] void BadAngle(const Axis& axis, const std::string& problem) {
     throw UsageError(std::string(axis.option) + ": " + problem + " (" + axis.accepted + ")");
@@ -265,7 +267,8 @@ double ParseAngle(const std::string& original, const Axis& axis) {
     if (!scanner.AtEnd() || (letter && (hasSign || (letter != axis.positive && letter != axis.negative))))
         BadAngle(axis, malformed);
     if (minutes >= 60 || seconds >= 60)
-        BadAngle(axis, std::string(axis.name) + " " + Quoted(original) + " has minutes or seconds of 60 or more");
+        BadAngle(axis,
+                 std::string(axis.name) + " " + Quoted(original) + " has minutes or seconds of 60 or more");
     double value = *degrees + minutes / 60 + seconds / 3600;
     if (negativeSign || letter == axis.negative)
         value = -value;
@@ -382,6 +385,7 @@ std::string OneLine(const std::string& message) {
     for (std::size_t i = 0; i < length;) {
         const auto byte = static_cast<unsigned char>(message[i]);
         const std::size_t size = Utf8SequenceLength(std::string_view(message).substr(i, length - i));
+        const unsigned char next = size > 1 ? static_cast<unsigned char>(message[i + 1]) : 0;
         if (byte == '\n')
             line += "\\n";
         else if (byte == '\r')
@@ -390,8 +394,8 @@ std::string OneLine(const std::string& message) {
             line += "\\t";
         else if (byte < 0x20 || byte == 0x7F || size == 0)
             line += "\\x" + hex(byte);
-        else if (byte == 0xC2 && static_cast<unsigned char>(message[i + 1]) <= 0x9F) // C1, obeyed by terminals too
-            line += "\\u00" + hex(static_cast<unsigned char>(message[i + 1]));
+        else if (byte == 0xC2 && next <= 0x9F) // a C1 control, which terminals obey too
+            line += "\\u00" + hex(next);
         else if (message.compare(i, 3, "\xE2\x80\xA8") == 0) // the line separator
             line += "\\u2028";
         else if (message.compare(i, 3, "\xE2\x80\xA9") == 0) // the paragraph separator

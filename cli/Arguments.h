@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AlmanacCalendar.h"
-#include "DayRecords.h"
 #include "DateTime.h"
+#include "DayRecords.h"
 #include "GermanState.h"
 #include "SkyMethod.h"
 #include "TimeZoneChoice.h"

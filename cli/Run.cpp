@@ -56,7 +56,8 @@ std::optional<PreferenceLines> SavedLines(bool needed, bool used, std::ostream& 
     if (loaded.State == PreferenceFileState::Missing)
         return FirstStartLines(ZoneCoordinatesOf(ComputerZoneName()));
     if (loaded.State == PreferenceFileState::Repaired && used)
-        err << kProgram << OneLine(std::string(kPreferenceLoadError) + ": " + PreferenceLoadProblem(file, loaded))
+        err << kProgram
+            << OneLine(std::string(kPreferenceLoadError) + ": " + PreferenceLoadProblem(file, loaded))
             << "\n";
     if (loaded.State != PreferenceFileState::Unreadable)
         return std::move(loaded.Lines);

@@ -148,7 +148,8 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& content, std::string* problem) {
+FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& content,
+                       std::string* problem) {
     std::string why;
     // Not blocking: a pipe in the file's place must not hang the program.
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -242,7 +243,8 @@ void CreateParentFolders(const std::string& path) {
         made /= part;
         struct stat info {};
         if (mkdir(made.c_str(), 0700) != 0 && (stat(made.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)))
-            throw EFCreateError("Cannot create folder \"" + made.string() + "\": " +
-                                (errno == EEXIST ? "a file of that name is in the way" : SystemMessage(errno)));
+            throw EFCreateError(
+                "Cannot create folder \"" + made.string() +
+                "\": " + (errno == EEXIST ? "a file of that name is in the way" : SystemMessage(errno)));
     }
 }

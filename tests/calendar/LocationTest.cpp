@@ -213,7 +213,9 @@ TEST(Readouts, ThePointerReadoutHasNoLeadingZeros) {
                  {0, 179, "89\xB0S  180\xB0W"},
                  {175, 85, "5\xB0N  5\xB0W"},
                  {10, 0, "89\xB0N  170\xB0W"}, // the top row, which a click takes as 89 N
-                 {449, -95, "89\xB0N  179\xB0" "E"}};
+                 {449, -95,
+                  "89\xB0N  179\xB0"
+                  "E"}};
     for (const auto& c : cases)
         EXPECT_EQ(PointerReadout(MapLatitudeAt(MapRowAt(c.y)), MapLongitudeAt(MapColumnAt(c.x))), c.expected);
 }

@@ -45,8 +45,8 @@ TEST(RepairPreferenceLines, AZoneBeyondFourteenHoursTakesItsDefault) {
     const struct {
         const char* zone;
         const char* repaired;
-    } cases[] = {{"2147483647", "1"}, {"10000000", "1"}, {"99999", "1"},    {"15", "1"},   {"-15", "1"},
-                 {"99999999999", "1"}, {"14", "14"},     {"-14", "-14"},    {"13", "13"}, {"-3", "-3"}};
+    } cases[] = {{"2147483647", "1"},  {"10000000", "1"}, {"99999", "1"}, {"15", "1"},  {"-15", "1"},
+                 {"99999999999", "1"}, {"14", "14"},      {"-14", "-14"}, {"13", "13"}, {"-3", "-3"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone);
         const PreferenceLines lines = {"30", "199", c.zone, "13", "0", "0", "0", "33", "7", "0", "0", "0"};
@@ -85,14 +85,34 @@ TEST(LoadPreferenceFile, ReportsAnythingButASoundFileAndGivesSafeLines) {
         const char* problem;
     } cases[] = {
         {"sound", "", sound, PreferenceFileState::Read, soundLines, {}, ""},
-        {"short", "", "30\r\nx\r\n", PreferenceFileState::Repaired,
-         {"30", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, ""},
-        {"a damaged line", "", "30\r\nx\r\n99999\r\n13\r\n1\r\n0\r\n0\r\n00\r\n00\r\n1\r\n0\r\n1\r\n",
-         PreferenceFileState::Repaired, {"30", "-18", "1", "13", "1", "0", "0", "00", "00", "1", "0", "1"}, {1, 2}, ""},
-        {"empty", "", "", PreferenceFileState::Repaired, DefaultPreferenceLines(),
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, ""},
+        {"short",
+         "",
+         "30\r\nx\r\n",
+         PreferenceFileState::Repaired,
+         {"30", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0"},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         ""},
+        {"a damaged line",
+         "",
+         "30\r\nx\r\n99999\r\n13\r\n1\r\n0\r\n0\r\n00\r\n00\r\n1\r\n0\r\n1\r\n",
+         PreferenceFileState::Repaired,
+         {"30", "-18", "1", "13", "1", "0", "0", "00", "00", "1", "0", "1"},
+         {1, 2},
+         ""},
+        {"empty",
+         "",
+         "",
+         PreferenceFileState::Repaired,
+         DefaultPreferenceLines(),
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         ""},
         {"missing", nullptr, "", PreferenceFileState::Missing, DefaultPreferenceLines(), {}, ""},
-        {"over the limit", "", big, PreferenceFileState::Unreadable, DefaultPreferenceLines(), {},
+        {"over the limit",
+         "",
+         big,
+         PreferenceFileState::Unreadable,
+         DefaultPreferenceLines(),
+         {},
          "it is larger than 65536 bytes"},
     };
     for (const auto& c : cases) {
@@ -126,7 +146,8 @@ TEST(PreferenceLoadProblem, NamesTheFileAndItsLinesAsAnEditorCountsThem) {
         {repaired({0, 1}), "/home/u/mfpref.ini: lines 1 and 2 set to their defaults"},
         {repaired({0, 2, 4}), "/home/u/mfpref.ini: lines 1, 3 and 5 set to their defaults"},
         {repaired({2, 9, 10, 11}), "/home/u/mfpref.ini: lines 3 and 10 to 12 set to their defaults"},
-        {repaired({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "/home/u/mfpref.ini: lines 1 to 12 set to their defaults"},
+        {repaired({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}),
+         "/home/u/mfpref.ini: lines 1 to 12 set to their defaults"},
         {{DefaultPreferenceLines(), PreferenceFileState::Unreadable, {}, "it is a folder"},
          "/home/u/mfpref.ini: not read (it is a folder)"},
         {{DefaultPreferenceLines(), PreferenceFileState::Read, {}, ""}, ""},
@@ -172,8 +193,8 @@ TEST(SavePreferenceFile, WritesOnlyWhatIsReadBackAndLeavesTheFileWhenItWouldNotB
         return text;
     };
     std::vector<std::string> files = {twelve, file_of(44041, 1, "\n")}; // the second saved 66,041 bytes
-    for (const std::size_t size : {std::size_t{1000}, kPreferenceFileLimit / 2, kPreferenceFileLimit * 2 / 3 + 10,
-                                   kPreferenceFileLimit})
+    for (const std::size_t size : {std::size_t{1000}, kPreferenceFileLimit / 2,
+                                   kPreferenceFileLimit * 2 / 3 + 10, kPreferenceFileLimit})
         for (const std::size_t length : {0, 1, 7, 200})
             for (const char* ending : {"\r\n", "\n", "\r"})
                 files.push_back(file_of(size, length, ending));
@@ -196,7 +217,8 @@ TEST(SavePreferenceFile, WritesOnlyWhatIsReadBackAndLeavesTheFileWhenItWouldNotB
                 ADD_FAILURE() << "saved " << saved << " bytes";
             } catch (const EFCreateError& e) {
                 EXPECT_NE(e.Message().find(file.string()), std::string::npos) << e.Message();
-                EXPECT_NE(e.Message().find(std::to_string(saved) + " bytes"), std::string::npos) << e.Message();
+                EXPECT_NE(e.Message().find(std::to_string(saved) + " bytes"), std::string::npos)
+                    << e.Message();
             }
             EXPECT_EQ(read(), bytes);
             EXPECT_EQ(LoadPreferenceFile(file).Lines, loaded.Lines);

@@ -80,8 +80,8 @@ private:
             const std::string from = Date();
             command = {"ics", from, DaysAfter(from)};
             if (Chance(50)) {
-                static const char* const kEvents[] = {"phases", "fishing,holidays", "seasons,moon-times", "moon",
-                                                      "phases,,", ""};
+                static const char* const kEvents[] = {"phases", "fishing,holidays", "seasons,moon-times",
+                                                      "moon",   "phases,,",         ""};
                 command.insert(command.end(), {"--events", OneOf(kEvents)});
             }
         } else {
@@ -91,15 +91,16 @@ private:
         if (Chance(80)) {
             options.insert(options.end(), {"--lat", Angle(90), "--lon", Angle(180)});
         } else if (Chance(40)) {
-            static const char* const kPlaces[] = {"Stockholm", "new york", "Kolkata", "Stokholm", "Nowhere", "",
-                                                  "Sao Paulo", "\xff"};
+            static const char* const kPlaces[] = {"Stockholm", "new york", "Kolkata",   "Stokholm",
+                                                  "Nowhere",   "",         "Sao Paulo", "\xff"};
             options.insert(options.end(), {"--place", OneOf(kPlaces)});
         }
         if (Chance(75))
             options.insert(options.end(), {"--zone", Zone()});
         static const char* const kOptions[] = {"--summer", "--method", "--format", "--holidays", "--colour"};
-        static const char* const kValues[] = {"precise", "classic", "text", "json", "csv", "waybar", "plain",
-                                              "BY", "nordrhein-westfalen", "none", "exact", "xml", "bavaria", ""};
+        static const char* const kValues[] = {
+            "precise", "classic", "text", "json",    "csv", "waybar", "plain", "BY", "nordrhein-westfalen",
+            "none",    "exact",   "xml",  "bavaria", ""};
         for (int n = Pick(0, 2); n > 0; --n) {
             const std::string option = Chance(97) ? OneOf(kOptions) : Chance(50) ? "--help" : "--version";
             if (option == "--colour" && Chance(70))
@@ -118,8 +119,8 @@ private:
     std::string Date() {
         char text[40];
         const bool sound = Chance(90);
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d", Pick(1590, 3010), sound ? Pick(1, 12) : Pick(0, 99),
-                      sound ? Pick(1, 28) : Pick(0, 99));
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", Pick(1590, 3010),
+                      sound ? Pick(1, 12) : Pick(0, 99), sound ? Pick(1, 28) : Pick(0, 99));
         return text;
     }
 
@@ -153,8 +154,9 @@ private:
             const double degrees = std::fabs(value);
             const char* letters = limit == 90 ? (value < 0 ? "SsN" : "NnS") : (value < 0 ? "WwE" : "EeW");
             static const char* const kSigns[] = {"°", "d", "º", "° ", "d "};
-            std::snprintf(text, sizeof text, "%d%s%02d'%s%c", static_cast<int>(degrees), OneOf(kSigns).c_str(),
-                          Chance(95) ? Pick(0, 59) : Pick(60, 99), Chance(50) ? "30\"" : "", letters[Pick(0, 2)]);
+            std::snprintf(text, sizeof text, "%d%s%02d'%s%c", static_cast<int>(degrees),
+                          OneOf(kSigns).c_str(), Chance(95) ? Pick(0, 59) : Pick(60, 99),
+                          Chance(50) ? "30\"" : "", letters[Pick(0, 2)]);
         } else {
             return Odd();
         }
@@ -162,8 +164,21 @@ private:
     }
 
     std::string Zone() {
-        static const char* const kZones[] = {"auto", "AUTO", "0", "+1", "-3.5", "5.75", "14", "-14", "14.5",
-                                             "+05", "UTC", "CET", "Europe/Stockholm", "+", "1h"};
+        static const char* const kZones[] = {"auto",
+                                             "AUTO",
+                                             "0",
+                                             "+1",
+                                             "-3.5",
+                                             "5.75",
+                                             "14",
+                                             "-14",
+                                             "14.5",
+                                             "+05",
+                                             "UTC",
+                                             "CET",
+                                             "Europe/Stockholm",
+                                             "+",
+                                             "1h"};
         if (Chance(50))
             return OneOf(kZones);
         if (Chance(60)) {
@@ -186,8 +201,9 @@ private:
         case 2:
             return "0." + std::string(static_cast<std::size_t>(Pick(300, 400)), '0') + "1";
         case 3: {
-            static const char* const kWords[] = {"1e308", "1e-400", "nan", "inf", "-inf", "0x10", "-0", "+-1",
-                                                 "1,5", "١٢", "59°20′30″N", "59''", ".5", "5.", "--5"};
+            static const char* const kWords[] = {"1e308",      "1e-400", "nan", "inf", "-inf",
+                                                 "0x10",       "-0",     "+-1", "1,5", "١٢",
+                                                 "59°20′30″N", "59''",   ".5",  "5.",  "--5"};
             return OneOf(kWords);
         }
         case 4:
@@ -199,10 +215,10 @@ private:
 
     std::string AnyToken() {
         // Not --output: a random path would be written to.
-        static const char* const kTokens[] = {"day", "month", "year", "range", "now", "ics", "week", "--lat",
-                                              "--lon", "--place", "--zone", "--summer", "--method", "--format",
-                                              "--holidays", "--events", "--help", "-h", "--", "-", "", "--lat=",
-                                              "--zone=-15"};
+        static const char* const kTokens[] = {
+            "day",    "month",   "year",   "range",    "now",      "ics",      "week",       "--lat",
+            "--lon",  "--place", "--zone", "--summer", "--method", "--format", "--holidays", "--events",
+            "--help", "-h",      "--",     "-",        "",         "--lat=",   "--zone=-15"};
         switch (Pick(0, 4)) {
         case 0:
             return Date();
@@ -225,8 +241,9 @@ private:
     // One character changed, removed, doubled or followed by a control character or bytes.
     std::string Damaged(std::string text) {
         const auto at = static_cast<std::size_t>(Pick(0, static_cast<int>(text.size())));
-        static const char* const kInserts[] = {"\n", "\r\n", "\t", "\x1b[2J", "\x7f", "\xc2\x85", "\xff", "'",
-                                               "\"", "°", "=", "-", ".", " ", "9999999999"};
+        static const char* const kInserts[] = {"\n",       "\r\n", "\t", "\x1b[2J", "\x7f",
+                                               "\xc2\x85", "\xff", "'",  "\"",      "°",
+                                               "=",        "-",    ".",  " ",       "9999999999"};
         switch (Pick(0, 3)) {
         case 0:
             if (at < text.size())
@@ -286,15 +303,16 @@ TEST(ArgumentFuzz, EveryRunEndsWithItsOutputOrOneLineSayingWhatIsWrong) {
         std::ostringstream out, err;
         const int status = RunAlmanac(static_cast<int>(argv.size()), argv.data(), out, err, false);
         const std::string message = err.str();
-        const bool good = status == 0 ? message.empty() && !out.str().empty()
-                          : status == 2
-                              ? out.str().empty() && !message.empty() && message.find('\n') == message.size() - 1
-                              : false;
+        const bool good =
+            status == 0   ? message.empty() && !out.str().empty()
+            : status == 2 ? out.str().empty() && !message.empty() && message.find('\n') == message.size() - 1
+                          : false;
         sound += status == 0;
         if (!good) {
             ++failures;
-            ADD_FAILURE() << "run " << run << ":" << Shown(args) << "\nstatus " << status << ", error stream: "
-                          << message.substr(0, 500) << "output: " << out.str().substr(0, 200);
+            ADD_FAILURE() << "run " << run << ":" << Shown(args) << "\nstatus " << status
+                          << ", error stream: " << message.substr(0, 500)
+                          << "output: " << out.str().substr(0, 200);
         }
     }
     std::cout << "argument fuzz: " << sound << " of " << runs << " runs sound" << std::endl;

@@ -58,8 +58,8 @@ TEST(Arguments, RejectsDegreesThatAreNotOnes) {
 // Numbers of hundreds or thousands of digits once overflowed the conversion or the stack.
 TEST(Arguments, ReadsNumbersUpToTheLengthLimitAndRefusesLongerOnesUnread) {
     const std::string zeros38 = std::string(38, '0');
-    EXPECT_DOUBLE_EQ(ParseLatitude("1." + zeros38), 1);       // 40 characters
-    EXPECT_DOUBLE_EQ(ParseLatitude("0" + zeros38 + "9"), 9);  // 40 characters
+    EXPECT_DOUBLE_EQ(ParseLatitude("1." + zeros38), 1);      // 40 characters
+    EXPECT_DOUBLE_EQ(ParseLatitude("0" + zeros38 + "9"), 9); // 40 characters
     EXPECT_DOUBLE_EQ(ParseZone("+1." + std::string(37, '0')).hours, 1);
     const struct {
         const char* what;
@@ -88,8 +88,10 @@ TEST(Arguments, WritesAMessageOnOneReadableLine) {
         {"a\r\nb\tc", "a\\r\\nb\\tc"},
         {"\x1b[2J\x7f", "\\x1b[2J\\x7f"},
         {"59°20′N, Grönland", "59°20′N, Grönland"},
-        {"next line \xC2\x85, separators \xE2\x80\xA8\xE2\x80\xA9", "next line \\u0085, separators \\u2028\\u2029"},
-        {"broken \xFF \xC3 \xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80", "broken \\xff \\xc3 \\xc0\\xaf \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80"},
+        {"next line \xC2\x85, separators \xE2\x80\xA8\xE2\x80\xA9",
+         "next line \\u0085, separators \\u2028\\u2029"},
+        {"broken \xFF \xC3 \xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80",
+         "broken \\xff \\xc3 \\xc0\\xaf \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80"},
         {"cut at the end \xE2\x80", "cut at the end \\xe2\\x80"},
         {std::string(1000, 'x'), std::string(400, 'x') + "…"},
     };
@@ -112,8 +114,8 @@ TEST(Arguments, ReadsTheZoneAsHoursOrTheComputersRules) {
         EXPECT_FALSE(zone.automatic);
         EXPECT_DOUBLE_EQ(zone.hours, c.hours);
     }
-    for (const char* text : {"14.25", "-14.5", "100", "99999", "2147483647", "UTC+1", "+", "1h", "", "1e3", "+-1",
-                             "nan", "14.", " 1"}) {
+    for (const char* text : {"14.25", "-14.5", "100", "99999", "2147483647", "UTC+1", "+", "1h", "", "1e3",
+                             "+-1", "nan", "14.", " 1"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(ParseZone(text), UsageError);
     }

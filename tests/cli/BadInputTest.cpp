@@ -98,7 +98,8 @@ TEST_F(BadInput, SaysWhatIsWrongInOneLineExitsWithTwoAndPrintsNothing) {
 // Numbers that aborted the command (an uncaught conversion error) or overflowed its stack (a
 // recursive pattern over 40,000 digits), and ones that broke its one line.
 TEST_F(BadInput, ABadNumberNamesItsOptionAndWhatItTakesOnOneLine) {
-    const std::string latitudeRange = "within ±90°", longitudeRange = "within ±180°", zoneRange = "within ±14";
+    const std::string latitudeRange = "within ±90°", longitudeRange = "within ±180°",
+                      zoneRange = "within ±14";
     const struct {
         const char* what;
         std::vector<std::string> args;
@@ -106,20 +107,44 @@ TEST_F(BadInput, ABadNumberNamesItsOptionAndWhatItTakesOnOneLine) {
         const std::string& range;
         const char* shown; // how the message quotes the value
     } cases[] = {
-        {"1 and 309 zeros", {"--lat", "1" + std::string(309, '0'), "--lon", "0", "--zone", "0"}, "--lat",
-         latitudeRange, "'1000000000"},
-        {"a zone of 310 zeros after the point", {"--lat", "1", "--lon", "0", "--zone", "0." + std::string(310, '0') + "1"},
-         "--zone", zoneRange, "'0.00000000"},
-        {"40,000 digits", {"--lat", std::string(40000, '7'), "--lon", "0", "--zone", "0"}, "--lat", latitudeRange,
+        {"1 and 309 zeros",
+         {"--lat", "1" + std::string(309, '0'), "--lon", "0", "--zone", "0"},
+         "--lat",
+         latitudeRange,
+         "'1000000000"},
+        {"a zone of 310 zeros after the point",
+         {"--lat", "1", "--lon", "0", "--zone", "0." + std::string(310, '0') + "1"},
+         "--zone",
+         zoneRange,
+         "'0.00000000"},
+        {"40,000 digits",
+         {"--lat", std::string(40000, '7'), "--lon", "0", "--zone", "0"},
+         "--lat",
+         latitudeRange,
          "'7777777777"},
         {"a line end inside", {"--lat", "1\n2", "--lon", "0"}, "--lat", latitudeRange, "'1\\n2'"},
-        {"an escape sequence", {"--lat", "0", "--lon", "\x1b[2J18", "--zone", "0"}, "--lon", longitudeRange,
+        {"an escape sequence",
+         {"--lat", "0", "--lon", "\x1b[2J18", "--zone", "0"},
+         "--lon",
+         longitudeRange,
          "'\\x1b[2J18'"},
-        {"longitude beyond 180", {"--lat", "0", "--lon", "180.01", "--zone", "0"}, "--lon", longitudeRange, "'180.01'"},
+        {"longitude beyond 180",
+         {"--lat", "0", "--lon", "180.01", "--zone", "0"},
+         "--lon",
+         longitudeRange,
+         "'180.01'"},
         {"an exponent", {"--lat", "0", "--lon", "0", "--zone", "1e1"}, "--zone", zoneRange, "'1e1'"},
         {"zone 99999", {"--lat", "0", "--lon", "0", "--zone", "99999"}, "--zone", zoneRange, "'99999'"},
-        {"zone 2147483647", {"--lat", "0", "--lon", "0", "--zone", "2147483647"}, "--zone", zoneRange, "'2147483647'"},
-        {"a word for a zone", {"--lat", "0", "--lon", "0", "--zone", "Stockholm"}, "--zone", zoneRange, "'Stockholm'"},
+        {"zone 2147483647",
+         {"--lat", "0", "--lon", "0", "--zone", "2147483647"},
+         "--zone",
+         zoneRange,
+         "'2147483647'"},
+        {"a word for a zone",
+         {"--lat", "0", "--lon", "0", "--zone", "Stockholm"},
+         "--zone",
+         zoneRange,
+         "'Stockholm'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,13 +182,15 @@ TEST_F(BadInput, ASettingsLineBeyondItsRangeTakesItsDefaultAndIsNamed) {
     for (const char* zone : {"2147483647", "10000000", "99999", "-15"}) {
         SCOPED_TRACE(zone);
         std::ofstream(file, std::ios::binary | std::ios::trunc)
-            << "30\r\n199\r\n" << zone << "\r\n13\r\n0\r\n0\r\n0\r\n33\r\n7\r\n0\r\n0\r\n0\r\n";
+            << "30\r\n199\r\n"
+            << zone << "\r\n13\r\n0\r\n0\r\n0\r\n33\r\n7\r\n0\r\n0\r\n0\r\n";
         EXPECT_EQ(Run({"day", "2025-03-01", "--format", "json"}), 0);
         EXPECT_NE(out.str().find("\"utc_offset\":\"+01:00\""), std::string::npos) << out.str();
         EXPECT_EQ(err.str(), "nivara-almanac: An error occurred while loading preferences: " + file.string() +
                                  ": line 3 set to its default\n");
         // Nothing of the file is used: nothing to tell.
-        EXPECT_EQ(Run({"day", "2025-03-01", "--lat", "1", "--lon", "2", "--zone", "3", "--method", "precise"}), 0);
+        EXPECT_EQ(
+            Run({"day", "2025-03-01", "--lat", "1", "--lon", "2", "--zone", "3", "--method", "precise"}), 0);
         EXPECT_EQ(err.str(), "");
     }
 }

@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(std::fabs(place.zoneHours) <= 14, "a zone beyond 14 hours");
     Check(std::fabs(place.latitude) < 90 && std::fabs(place.longitude) <= 181, "a place off the Earth");
     const bool told = !PreferenceLoadProblem(path, loaded).empty();
-    Check(told == (loaded.State == PreferenceFileState::Repaired || loaded.State == PreferenceFileState::Unreadable),
+    Check(told == (loaded.State == PreferenceFileState::Repaired ||
+                   loaded.State == PreferenceFileState::Unreadable),
           "a damaged file went untold, or a sound one was told");
 
     // Saving ends every line with CR LF, so a file of lone LFs near the limit would grow past it:

@@ -26,8 +26,8 @@
 #include <iterator>
 #include <set>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -181,22 +181,38 @@ TEST_F(MainWindow, ALineBeyondWhatItsControlShowsTakesItsDefaultAndIsNamed) {
         double hours;
         int latitudeRow, zoneRow;
     } cases[] = {
-        {"zone 2147483647", {"30", "199", "2147483647", "13", "0", "0", "0", "33", "7", "0", "0", "0"}, "line 3 set to its default",
-         1, 30, 13},
-        {"zone 10^7", {"30", "199", "10000000", "13", "0", "0", "0", "33", "7", "0", "0", "0"}, "line 3 set to its default", 1,
-         30, 13},
-        {"zone 99999", {"30", "199", "99999", "20", "0", "0", "0", "33", "7", "0", "0", "0"}, "line 3 set to its default", 1, 30,
+        {"zone 2147483647",
+         {"30", "199", "2147483647", "13", "0", "0", "0", "33", "7", "0", "0", "0"},
+         "line 3 set to its default",
+         1,
+         30,
+         13},
+        {"zone 10^7",
+         {"30", "199", "10000000", "13", "0", "0", "0", "33", "7", "0", "0", "0"},
+         "line 3 set to its default",
+         1,
+         30,
+         13},
+        {"zone 99999",
+         {"30", "199", "99999", "20", "0", "0", "0", "33", "7", "0", "0", "0"},
+         "line 3 set to its default",
+         1,
+         30,
          20},
-        {"rows beyond their lists", {"180", "199", "-14", "26", "0", "0", "0", "100", "7", "0", "0", "0"},
-         "lines 1, 4 and 8 set to their defaults", -14, 59, 12},
+        {"rows beyond their lists",
+         {"180", "199", "-14", "26", "0", "0", "0", "100", "7", "0", "0", "0"},
+         "lines 1, 4 and 8 set to their defaults",
+         -14,
+         59,
+         12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile(c.lines);
         Start();
         EXPECT_EQ(messages.Texts(),
-                  std::vector<std::string>{std::string("An error occurred while loading preferences\nmfpref.ini: ") +
-                                           c.named});
+                  std::vector<std::string>{
+                      std::string("An error occurred while loading preferences\nmfpref.ini: ") + c.named});
         EXPECT_EQ(TimeZoneHours, c.hours);
         EXPECT_EQ(form->ListLat1->ItemIndex(), c.latitudeRow);
         EXPECT_EQ(form->ListBox3->ItemIndex(), c.zoneRow);
@@ -264,11 +280,13 @@ TEST_F(MainWindow, AFailedSaveKeepsTheOldFileAndTheLinesAndSaysWhy) {
          [] { return fs::is_directory("mfpref.ini"); }},
         {"a named pipe", [] { fs::remove("mfpref.ini"), mkfifo("mfpref.ini", 0600); }, "it is a named pipe",
          [] { return fs::is_fifo("mfpref.ini"); }},
-        {"a link to a pipe", [] { fs::remove("mfpref.ini"), mkfifo("pipe", 0600), fs::create_symlink("pipe", "mfpref.ini"); },
-         "it leads to \"pipe\", a named pipe", [] { return fs::is_symlink("mfpref.ini") && fs::is_fifo("pipe"); }},
+        {"a link to a pipe",
+         [] { fs::remove("mfpref.ini"), mkfifo("pipe", 0600), fs::create_symlink("pipe", "mfpref.ini"); },
+         "it leads to \"pipe\", a named pipe",
+         [] { return fs::is_symlink("mfpref.ini") && fs::is_fifo("pipe"); }},
         {"lines past the size read back",
-         [this] { form->Memospara->Lines()->Add(std::string(kPreferenceFileLimit, 'x')); }, "bytes, more than the 65536",
-         [] { return SplitLines(ReadRaw())[3] == "12"; }},
+         [this] { form->Memospara->Lines()->Add(std::string(kPreferenceFileLimit, 'x')); },
+         "bytes, more than the 65536", [] { return SplitLines(ReadRaw())[3] == "12"; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,14 +307,17 @@ TEST_F(MainWindow, AFailedSaveKeepsTheOldFileAndTheLinesAndSaysWhy) {
         }
         ASSERT_EQ(messages.Texts().size(), 1u);
         const std::string message = messages.Texts().front();
-        EXPECT_EQ(message.rfind("An error occurred during saving settings\nCannot create file \"mfpref.ini\": ", 0), 0u)
+        EXPECT_EQ(
+            message.rfind("An error occurred during saving settings\nCannot create file \"mfpref.ini\": ", 0),
+            0u)
             << message;
         EXPECT_NE(message.find(c.why), std::string::npos) << message;
         EXPECT_TRUE(c.leftAsItWas());
         EXPECT_EQ(Lines(), lines);
         // No temporary file stays beside it.
         for (const auto& entry : fs::directory_iterator("."))
-            EXPECT_TRUE(entry.path().filename() == "mfpref.ini" || entry.path().filename() == "pipe") << entry.path();
+            EXPECT_TRUE(entry.path().filename() == "mfpref.ini" || entry.path().filename() == "pipe")
+                << entry.path();
         Stop();
     }
 }
@@ -307,8 +328,9 @@ TEST_F(MainWindow, AFileOverTheSizeLimitIsNotReadAndStaysUntilASaveReplacesIt) {
     big.resize(64 * 1024 + 1, 'x');
     WriteRaw(big);
     Start();
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"An error occurred while loading preferences\n"
-                                                         "mfpref.ini: not read (it is larger than 65536 bytes)"});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"An error occurred while loading preferences\n"
+                                       "mfpref.ini: not read (it is larger than 65536 bytes)"});
     EXPECT_EQ(Lines(),
               (std::vector<std::string>{"59", "0", "1", "12", "0", "0", "0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(form->ListLat1->ItemIndex(), 59);
@@ -386,8 +408,8 @@ TEST_F(MainWindow, ASaveSaysWhichOfItsTwoPartsFailedAndWhy) {
              std::ofstream(f) << "not a folder";
          },
          true,
-         "Settings saved, but the autostart entry was not written:\nCannot create folder \"" + folder.string() +
-             "\": a file of that name is in the way",
+         "Settings saved, but the autostart entry was not written:\nCannot create folder \"" +
+             folder.string() + "\": a file of that name is in the way",
          true},
         {"a folder in the entry's place",
          [](const fs::path&, const fs::path& e, const fs::path&) { fs::create_directories(e / "x"); }, true,
@@ -1183,11 +1205,20 @@ TEST_F(MainWindow, ADragBeyondTheMapStaysOnItsEdgeAndAReleaseThereChoosesIt) {
         int column, row; // the cross-hair's pixel
         int latitudeRow, longitudeRow;
     } cases[] = {
-        {449, -95, "89\xB0N  179\xB0" "E", 359, 0, 0, 360},
+        {449, -95,
+         "89\xB0N  179\xB0"
+         "E",
+         359, 0, 0, 360},
         {-40, 90, "0\xB0  180\xB0W", 0, 90, 90, 0},
-        {200, 500, "89\xB0S  20\xB0" "E", 200, 179, 179, 201},
+        {200, 500,
+         "89\xB0S  20\xB0"
+         "E",
+         200, 179, 179, 201},
         {-1, -1, "89\xB0N  180\xB0W", 0, 0, 0, 0},
-        {360, 180, "89\xB0S  179\xB0" "E", 359, 179, 179, 360},
+        {360, 180,
+         "89\xB0S  179\xB0"
+         "E",
+         359, 179, 179, 360},
     };
     Start();
     ShowForm(form);

@@ -109,8 +109,10 @@ TEST_F(TextFile, ASaveReplacesOnlyARegularFileAndSaysWhatIsInItsPlace) {
         bool (*leftAsItWas)(const fs::path&);
     } cases[] = {
         {"pipe", "it is a named pipe", [](const fs::path& p) { return fs::is_fifo(p); }},
-        {"folder", "it is a folder", [](const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p); }},
-        {"link to a pipe", "a named pipe", [](const fs::path& p) { return fs::is_symlink(p) && fs::is_fifo(p); }},
+        {"folder", "it is a folder",
+         [](const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p); }},
+        {"link to a pipe", "a named pipe",
+         [](const fs::path& p) { return fs::is_symlink(p) && fs::is_fifo(p); }},
         {"device", "it is a device", [](const fs::path& p) { return fs::is_character_file(p); }},
     };
     for (const auto& c : cases) {
@@ -122,7 +124,8 @@ TEST_F(TextFile, ASaveReplacesOnlyARegularFileAndSaysWhatIsInItsPlace) {
             ReplaceFile(target, "new\r\n");
             ADD_FAILURE() << "replaced";
         } catch (const EFCreateError& e) {
-            EXPECT_EQ(e.Message().rfind("Cannot create file \"" + target.string() + "\": ", 0), 0u) << e.Message();
+            EXPECT_EQ(e.Message().rfind("Cannot create file \"" + target.string() + "\": ", 0), 0u)
+                << e.Message();
             EXPECT_NE(e.Message().find(c.why), std::string::npos) << e.Message();
         }
         EXPECT_TRUE(c.leftAsItWas(target));

@@ -3,6 +3,8 @@
 // A fault shows as a failed check below or as a sanitizer report.
 //   NIVARA_MONKEY_EVENTS  how many events (default 2000)
 //   NIVARA_MONKEY_SEED    the random sequence (default 1), printed so that a failure can be repeated
+// A run of more than 2500 events prints the process's own memory (USS) after the first 2000 and over
+// the last 500, measured with the normal build.
 #include "MainWindowFixture.h"
 
 #include "ControlTesting.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +21,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,13 +30,19 @@ long EnvironmentNumber(const char* name, long fallback) {
     return text && *text ? std::strtol(text, nullptr, 10) : fallback;
 }
 
-// The resident memory of this process in kilobytes.
-long ResidentKilobytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+// The process's own memory, its private pages (USS), in kilobytes.
+long UniqueKilobytes() {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    long kilobytes = 0;
+    for (std::string line; std::getline(rollup, line);)
+        if (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0)
+            kilobytes += std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10);
+    return kilobytes;
+}
+
+long Median(std::vector<long> samples) {
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    return samples[samples.size() / 2];
 }
 
 class Monkey : public MainWindow {
@@ -40,6 +50,7 @@ protected:
     // A new copy of the program on the running clock, as after an exit or a relaunch.
     void StartCopy() {
         const TDateTime now = Now();
+        notify.Clear(); // the notification area's record of calls, which would grow with the run
         Stop();
         Start();
         clock.Set(now);
@@ -127,10 +138,11 @@ protected:
             ASSERT_GE(list->ItemIndex(), 0) << list->Name();
             ASSERT_LT(list->ItemIndex(), list->Items()->Count()) << list->Name();
         }
+        // By their first lines: the settings' messages name the file on the next.
         static const std::set<std::string> expected = {"An error occurred while loading preferences",
                                                        "Settings saved", "Day error, please choose day manually"};
         for (const std::string& text : messages.Texts())
-            ASSERT_TRUE(expected.count(text)) << text;
+            ASSERT_TRUE(expected.count(text.substr(0, text.find('\n')))) << text;
         messages.Clear();
     }
 
@@ -144,13 +156,20 @@ TEST_F(Monkey, RandomInputAcrossMidnightAndARelaunchBreaksNothing) {
     Start();
     clock.Set(EncodeDate(2000, 1, 6) + EncodeTime(23, 50, 0, 0)); // midnight comes within the run
     ShowForm(form);
-    long startKilobytes = 0;
+    // The own memory once every path has been through its first use, and at the end: the medians of
+    // samples over 500 events, taken while the window shows (a hidden one frees its pixels).
+    constexpr long kWarmUp = 2000, kSpan = 500;
+    std::vector<long> afterWarmUp, atTheEnd;
     int copies = 1;
     bool crossedMidnight = false;
     const TDateTime firstDay = static_cast<int>(Now());
     for (long i = 0; i < total; ++i) {
-        if (i == 1000)
-            startKilobytes = ResidentKilobytes(); // once every path has been through its first use
+        if (!closed && Showing(form) && i % 10 == 0) {
+            if (i >= kWarmUp && i < kWarmUp + kSpan)
+                afterWarmUp.push_back(UniqueKilobytes());
+            else if (i >= std::max(total - kSpan, kWarmUp + kSpan))
+                atTheEnd.push_back(UniqueKilobytes());
+        }
         if (i == total / 2) {
             // The four-hourly relaunch: the old copy closes and starts the new one.
             const std::size_t before = shell.Programs().size();
@@ -162,6 +181,7 @@ TEST_F(Monkey, RandomInputAcrossMidnightAndARelaunchBreaksNothing) {
             ++copies;
         }
         SendOneEvent();
+        ProcessQueuedEvents(); // as the program's event loop does before the next input
         // Mostly the pace of a user; now and then a pause of minutes.
         clock.AdvanceMs(Chance(1) ? Pick(60, 600) * 1000LL : Pick(0, 1500));
         crossedMidnight = crossedMidnight || static_cast<int>(Now()) > firstDay;
@@ -172,13 +192,15 @@ TEST_F(Monkey, RandomInputAcrossMidnightAndARelaunchBreaksNothing) {
     }
     EXPECT_TRUE(crossedMidnight);
     EXPECT_GE(copies, 2);
-    const long endKilobytes = ResidentKilobytes();
-    std::cout << events << " events, " << copies << " copies of the window; resident memory "
-              << startKilobytes / 1024 << " MB after the first 1000 events, " << endKilobytes / 1024
-              << " MB at the end\n";
+    std::cout << events << " events, " << copies << " copies of the window\n";
     RecordProperty("events", static_cast<int>(events));
-    RecordProperty("resident_kb_after_1000", static_cast<int>(startKilobytes));
-    RecordProperty("resident_kb_at_end", static_cast<int>(endKilobytes));
+    if (!afterWarmUp.empty() && !atTheEnd.empty()) {
+        const long warm = Median(afterWarmUp), end = Median(atTheEnd);
+        std::cout << "own memory (USS): " << warm << " kB after " << kWarmUp << " events, " << end
+                  << " kB over the last " << kSpan << " (" << (end - warm) << " kB more)\n";
+        RecordProperty("uss_kb_after_warm_up", static_cast<int>(warm));
+        RecordProperty("uss_kb_at_end", static_cast<int>(end));
+    }
 }
 
 } // namespace

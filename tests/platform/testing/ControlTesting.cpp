@@ -121,6 +121,10 @@ void ShowForm(TForm* form) {
     QWidget* window = TControlAccess::WidgetOf(form);
     window->activateWindow();
     QApplication::setActiveWindow(window);
+    ProcessQueuedEvents();
+}
+
+void ProcessQueuedEvents() {
     QApplication::processEvents();
 }
 

@@ -29,6 +29,9 @@ void GiveFocus(TControl* control);
 
 // Puts the form on the (virtual) screen and makes it the active window, so that it takes the focus.
 void ShowForm(TForm* form);
+// Delivers what the window system has queued (repaints, deferred deletions), as the program's event
+// loop does between one input and the next.
+void ProcessQueuedEvents();
 
 // The pointer at (X, Y) of control: a press goes to whatever control is topmost there, which then
 // receives the moves and the release until the button is up, wherever the pointer is.

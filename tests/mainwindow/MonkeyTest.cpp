@@ -3,8 +3,9 @@
 // A fault shows as a failed check below or as a sanitizer report.
 //   NIVARA_MONKEY_EVENTS  how many events (default 2000)
 //   NIVARA_MONKEY_SEED    the random sequence (default 1), printed so that a failure can be repeated
-// A run of more than 2500 events prints the process's own memory (USS) after the first 2000 and over
-// the last 500, measured with the normal build.
+// A run of 3000 events or more prints the process's own memory (USS) after the first 2000 and how it
+// grows over the rest, and so does the part of it the process allocated; measure it with the normal
+// build.
 #include "MainWindowFixture.h"
 
 #include "ControlTesting.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -30,19 +32,44 @@ long EnvironmentNumber(const char* name, long fallback) {
     return text && *text ? std::strtol(text, nullptr, 10) : fallback;
 }
 
-// The process's own memory, its private pages (USS), in kilobytes.
-long UniqueKilobytes() {
+// The process's own memory in kilobytes: its private pages (USS), and of those the ones it allocated
+// (anonymous pages). The rest are file pages that no other process maps at the moment, such as those
+// of a library no other program runs then, or of a file that was just written: they come and go
+// with what else runs on the machine.
+struct OwnMemory {
+    long unique = 0, allocated = 0;
+};
+OwnMemory OwnKilobytes() {
     std::ifstream rollup("/proc/self/smaps_rollup");
-    long kilobytes = 0;
-    for (std::string line; std::getline(rollup, line);)
+    OwnMemory memory;
+    for (std::string line; std::getline(rollup, line);) {
+        const long kilobytes = std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10);
         if (line.rfind("Private_Clean:", 0) == 0 || line.rfind("Private_Dirty:", 0) == 0)
-            kilobytes += std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10);
-    return kilobytes;
+            memory.unique += kilobytes;
+        else if (line.rfind("Anonymous:", 0) == 0)
+            memory.allocated += kilobytes;
+    }
+    return memory;
 }
 
-long Median(std::vector<long> samples) {
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    return samples[samples.size() / 2];
+// How much a part of the memory grows over events, by the least-squares line through its samples:
+// pictures decoded or given up, and library pages shared or not with other programs, move single
+// samples by megabytes either way.
+struct Sample {
+    long event;
+    OwnMemory memory;
+};
+long Trend(const std::vector<Sample>& samples, long OwnMemory::*part, long events) {
+    double meanX = 0, meanY = 0;
+    for (const Sample& s : samples)
+        meanX += s.event, meanY += s.memory.*part;
+    meanX /= samples.size(), meanY /= samples.size();
+    double covariance = 0, variance = 0;
+    for (const Sample& s : samples) {
+        covariance += (s.event - meanX) * (s.memory.*part - meanY);
+        variance += (s.event - meanX) * (s.event - meanX);
+    }
+    return std::lround(covariance / variance * events);
 }
 
 class Monkey : public MainWindow {
@@ -156,20 +183,16 @@ TEST_F(Monkey, RandomInputAcrossMidnightAndARelaunchBreaksNothing) {
     Start();
     clock.Set(EncodeDate(2000, 1, 6) + EncodeTime(23, 50, 0, 0)); // midnight comes within the run
     ShowForm(form);
-    // The own memory once every path has been through its first use, and at the end: the medians of
-    // samples over 500 events, taken while the window shows (a hidden one frees its pixels).
-    constexpr long kWarmUp = 2000, kSpan = 500;
-    std::vector<long> afterWarmUp, atTheEnd;
+    // The own memory from the time every path has been through its first use, sampled while the
+    // window shows (a hidden one frees its pixels).
+    constexpr long kWarmUp = 2000;
+    std::vector<Sample> samples;
     int copies = 1;
     bool crossedMidnight = false;
     const TDateTime firstDay = static_cast<int>(Now());
     for (long i = 0; i < total; ++i) {
-        if (!closed && Showing(form) && i % 10 == 0) {
-            if (i >= kWarmUp && i < kWarmUp + kSpan)
-                afterWarmUp.push_back(UniqueKilobytes());
-            else if (i >= std::max(total - kSpan, kWarmUp + kSpan))
-                atTheEnd.push_back(UniqueKilobytes());
-        }
+        if (i >= kWarmUp && i % 10 == 0 && !closed && Showing(form))
+            samples.push_back({i, OwnKilobytes()});
         if (i == total / 2) {
             // The four-hourly relaunch: the old copy closes and starts the new one.
             const std::size_t before = shell.Programs().size();
@@ -194,12 +217,17 @@ TEST_F(Monkey, RandomInputAcrossMidnightAndARelaunchBreaksNothing) {
     EXPECT_GE(copies, 2);
     std::cout << events << " events, " << copies << " copies of the window\n";
     RecordProperty("events", static_cast<int>(events));
-    if (!afterWarmUp.empty() && !atTheEnd.empty()) {
-        const long warm = Median(afterWarmUp), end = Median(atTheEnd);
-        std::cout << "own memory (USS): " << warm << " kB after " << kWarmUp << " events, " << end
-                  << " kB over the last " << kSpan << " (" << (end - warm) << " kB more)\n";
-        RecordProperty("uss_kb_after_warm_up", static_cast<int>(warm));
-        RecordProperty("uss_kb_at_end", static_cast<int>(end));
+    if (samples.size() >= 100) {
+        const long events = total - kWarmUp;
+        const long unique = Trend(samples, &OwnMemory::unique, events);
+        const long allocated = Trend(samples, &OwnMemory::allocated, events);
+        std::cout << "own memory (USS) after " << kWarmUp << " events " << samples.front().memory.unique
+                  << " kB, of it allocated " << samples.front().memory.allocated << " kB; over the next "
+                  << events << " events USS " << std::showpos << unique << " kB, allocated " << allocated
+                  << std::noshowpos << " kB\n";
+        RecordProperty("uss_kb_after_warm_up", static_cast<int>(samples.front().memory.unique));
+        RecordProperty("uss_trend_kb", static_cast<int>(unique));
+        RecordProperty("allocated_trend_kb", static_cast<int>(allocated));
     }
 }
 

@@ -69,8 +69,8 @@ void TGraphic::ReadAhead() {
     Pixels& pixels = *pixels_;
     if (pixels.Source.isEmpty() || !pixels.Image.isNull() || pixels.Ahead.valid())
         return;
-    // On Qt's pooled threads: most pictures are small, and a thread each would cost more to start
-    // than such a picture takes to read.
+    // On Qt's one pooled thread, one picture after another: most are small, and a thread each would
+    // cost more to start than such a picture takes to read.
     auto read =
         std::make_shared<std::packaged_task<QImage()>>([path = pixels.Source] { return ReadPicture(path); });
     pixels.Ahead = read->get_future().share();

@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QPalette>
+#include <QPixmapCache>
+#include <QThreadPool>
 
 #include <cstdlib>
 #include <malloc.h>
@@ -29,11 +31,22 @@ void EnsureQtApplication() {
     // Every thread allocates from the one heap: each of the threads reading pictures ahead would
     // otherwise keep a heap of its own, with what it freed, for the rest of the process.
     mallopt(M_ARENA_MAX, 1);
+    // Over 20,000 monkey events the program's allocations grew by 3.6 MB, with this threshold, one
+    // pooled thread and the bound of the style's pixmaps below by 0.8 MB. Pictures and the window's
+    // pixels stay in mappings of their own, handed back whole when freed: by default the first one
+    // freed raises the threshold, and the later ones stay in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // The font configuration is read while the window system is connected, instead of at the
     // first text the window measures.
     std::thread fonts([] { FcInit(); });
     new QApplication(argc, argv);
     fonts.join();
+    // Pictures are read ahead on one pooled thread, one after another, instead of a thread for each
+    // core, each idling half a minute with its stack after its picture.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // The style keeps what it draws of each scroll bar in each of its positions, up to Qt's 10 MB;
+    // the window's lists need a fortieth of that.
+    QPixmapCache::setCacheLimit(256);
     // The program lives on in the notification area when its window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match the windows with the installed entry and its icon (Wayland's app id).

@@ -218,12 +218,12 @@ TEST_F(Monkey, RandomInputAcrossMidnightAndARelaunchBreaksNothing) {
     std::cout << events << " events, " << copies << " copies of the window\n";
     RecordProperty("events", static_cast<int>(events));
     if (samples.size() >= 100) {
-        const long events = total - kWarmUp;
-        const long unique = Trend(samples, &OwnMemory::unique, events);
-        const long allocated = Trend(samples, &OwnMemory::allocated, events);
+        const long span = total - kWarmUp;
+        const long unique = Trend(samples, &OwnMemory::unique, span);
+        const long allocated = Trend(samples, &OwnMemory::allocated, span);
         std::cout << "own memory (USS) after " << kWarmUp << " events " << samples.front().memory.unique
                   << " kB, of it allocated " << samples.front().memory.allocated << " kB; over the next "
-                  << events << " events USS " << std::showpos << unique << " kB, allocated " << allocated
+                  << span << " events USS " << std::showpos << unique << " kB, allocated " << allocated
                   << std::noshowpos << " kB\n";
         RecordProperty("uss_kb_after_warm_up", static_cast<int>(samples.front().memory.unique));
         RecordProperty("uss_trend_kb", static_cast<int>(unique));

@@ -17,6 +17,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick trayer locales
   desktop-file-utils appstream groff-base dpkg-dev file lintian
   weston openbox libfaketime dbus-daemon time python3-dbus python3-gi
+  at-spi2-core python3-pyatspi
 )
 
 case "${1:-run}" in
